@@ -1,0 +1,23 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+// What the command line asked for.
+struct AppOptions {
+    bool headless = false;
+    std::optional<long> frames;           // run this many frames, then exit
+    std::optional<std::uint32_t> seed;    // absent: drawn at start and printed
+};
+
+// Outcome of reading the command line: either options to run with, or an exit
+// code with the text to print (help to stdout, errors to stderr).
+struct ParsedCommandLine {
+    std::optional<AppOptions> options;
+    int exitCode = 0;
+    std::string out;
+    std::string err;
+};
+
+ParsedCommandLine ParseCommandLine(int argc, const char* const* argv);

@@ -1,0 +1,13 @@
+#pragma once
+
+namespace engine {
+class Scene;
+}
+
+// Builds the main scene (build index 0): one object per manager, in a fixed order.
+class MainSceneTarnwick {
+public:
+    static constexpr int kBuildIndex = 0;
+    static void Register();
+    static void Build(engine::Scene& scene);
+};

@@ -1,0 +1,159 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <random>
+#include <vector>
+
+#include "engine/core/Application.h"
+#include "engine/core/Clock.h"
+#include "engine/core/CoroutineScheduler.h"
+#include "engine/core/Prefab.h"
+#include "engine/core/Resources.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+
+namespace engine {
+
+class Behaviour;
+class GameObject;
+
+// Places in the frame where the other engine layers plug in.
+enum class FramePhase {
+    PlatformEvents,  // window and OS events
+    Input,           // input state for this frame
+    PhysicsStep,     // once per fixed step, after FixedUpdate: step, then trigger events
+    Animation,       // animators advance and fire clip events
+    Navigation,      // navigation agents move
+    Tweens,          // tweens advance
+    CameraBlend,     // virtual camera blends, after LateUpdate
+    Render,          // draw (nothing headless)
+    StoreCommit,     // the key-value store commits the frame's changes
+    Count
+};
+
+struct EngineOptions {
+    std::unique_ptr<Clock> clock;  // null: a virtual clock
+    std::uint32_t seed = 0;
+};
+
+// One running game world: objects, scenes, time, coroutines, random, assets.
+// At most one is current at a time (the last constructed); the static facades
+// (Time, Random, SceneManager, Resources, Application) reach it.
+class Engine {
+public:
+    explicit Engine(EngineOptions options = {});
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine* Current() { return current_; }
+    static Engine& Get();  // aborts with a message when there is none
+
+    // One frame, in the order: platform events, input, time, pending loads,
+    // fixed steps (FixedUpdate, physics), Start, Update, coroutines, animation,
+    // navigation, tweens, LateUpdate, camera blends, render, end-of-frame
+    // coroutines, deferred destruction, store commit.
+    void Frame();
+    void RunFrames(long n) {
+        for (long i = 0; i < n && !app_.quitRequested; ++i) Frame();
+    }
+
+    int AddHook(FramePhase phase, std::function<void()> fn);
+    void RemoveHook(int id);
+
+    // Destroys every object of every scene and every template; the engine
+    // can still run frames afterwards (with an empty untitled scene).
+    void Shutdown();
+
+    TimeState& time() { return time_; }
+    CoroutineScheduler& coroutines() { return coroutines_; }
+    SceneManager& scenes() { return *scenes_; }
+    PrefabRegistry& prefabs() { return *prefabs_; }
+    Resources& resources() { return resources_; }
+    Application& application() { return app_; }
+    std::mt19937& random() { return random_; }
+    std::uint32_t seed() const { return seed_; }
+    void Reseed(std::uint32_t seed);
+    Clock& clock() { return *clock_; }
+
+    // Object bookkeeping, for GameObject and Behaviour.
+    GameObject* Adopt(std::unique_ptr<GameObject> object);
+    void Free(GameObject* object);
+    void RegisterBehaviour(Behaviour* b);
+    void UnregisterBehaviour(Behaviour* b);
+    void QueueStart(Behaviour* b);
+    void QueueDestroy(GameObject* object);
+    void DestroyNow(GameObject* object);
+    void DestroyComponentNow(Component* component);
+    void QueueDestroy(Component* component);
+    std::size_t objectCount() const { return objects_.size(); }
+    const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
+
+    // While a construction scope is open, new objects hold their callbacks;
+    // when the outermost one closes, Awake and OnEnable run in creation order.
+    void BeginConstruction();
+    void EndConstruction();
+    bool constructing() const { return constructionDepth_ > 0; }
+    void NoteConstructed(GameObject* object) { constructed_.push_back(object); }
+    // While open, new objects are dormant templates.
+    void BeginAssetBuild() { ++assetDepth_; }
+    void EndAssetBuild() { --assetDepth_; }
+    bool buildingAssets() const { return assetDepth_ > 0; }
+
+    // Tells every active behaviour; used by Application.
+    void BroadcastPause(bool paused);
+    void BroadcastFocus(bool focused);
+
+private:
+    void AdvanceTime();
+    void RunHooks(FramePhase phase);
+    void RunStarts();
+    void RunDestroys();
+    template <class F>
+    void ForEachBehaviour(std::vector<Behaviour*>& list, F&& f);
+    void CompactLists();
+
+    static Engine* current_;
+    Engine* previous_ = nullptr;
+
+    std::unique_ptr<Clock> clock_;
+    TimeState time_;
+    std::mt19937 random_;
+    std::uint32_t seed_ = 0;
+    Application app_;
+    Resources resources_;
+    CoroutineScheduler coroutines_;
+    std::unique_ptr<PrefabRegistry> prefabs_;
+    std::unique_ptr<SceneManager> scenes_;
+
+    std::vector<std::unique_ptr<GameObject>> objects_;
+    std::vector<Behaviour*> behaviours_;  // every live behaviour, in creation order; null = removed
+    std::vector<Behaviour*> updaters_, fixedUpdaters_, lateUpdaters_;
+    std::vector<Behaviour*> startQueue_;
+    std::vector<GameObject*> destroyQueue_;
+    std::vector<Component*> destroyComponentQueue_;
+    bool listsDirty_ = false;
+
+    struct Hook {
+        int id;
+        std::function<void()> fn;
+    };
+    std::vector<Hook> hooks_[static_cast<int>(FramePhase::Count)];
+    int nextHook_ = 1;
+
+    int constructionDepth_ = 0;
+    std::vector<GameObject*> constructed_;
+    int assetDepth_ = 0;
+};
+
+// RAII construction scope (see Engine::BeginConstruction).
+class ConstructionScope {
+public:
+    ConstructionScope() { Engine::Get().BeginConstruction(); }
+    ~ConstructionScope() { Engine::Get().EndConstruction(); }
+    ConstructionScope(const ConstructionScope&) = delete;
+    ConstructionScope& operator=(const ConstructionScope&) = delete;
+};
+
+}  // namespace engine
