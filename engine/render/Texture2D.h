@@ -1,0 +1,49 @@
+#pragma once
+#include <cstdint>
+#include <glm/vec4.hpp>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+enum class FilterMode { Point, Bilinear };
+enum class WrapMode { Clamp, Repeat };
+
+// A 2D image in CPU memory, 8-bit RGBA, row 0 at the bottom. Backends upload
+// it and re-upload when version() changes.
+class Texture2D {
+public:
+    Texture2D() = default;
+    Texture2D(int width, int height, std::string name = {});
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    const std::string& name() const { return name_; }
+    void SetName(std::string n) { name_ = std::move(n); }
+
+    // Resizes (contents cleared to transparent black).
+    void Resize(int width, int height);
+    // Out-of-range coordinates read transparent black and write nothing.
+    glm::vec4 GetPixel(int x, int y) const;
+    void SetPixel(int x, int y, const glm::vec4& rgba);
+    void Fill(const glm::vec4& rgba);
+    const std::vector<std::uint8_t>& data() const { return rgba_; }
+    std::vector<std::uint8_t>& MutableData() {
+        ++version_;
+        return rgba_;
+    }
+    void MarkChanged() { ++version_; }
+    std::uint64_t version() const { return version_; }
+
+    FilterMode filterMode = FilterMode::Bilinear;
+    WrapMode wrapMode = WrapMode::Clamp;
+
+private:
+    int width_ = 0;
+    int height_ = 0;
+    std::string name_;
+    std::vector<std::uint8_t> rgba_;
+    std::uint64_t version_ = 1;
+};
+
+}  // namespace engine
