@@ -26,6 +26,7 @@ Engine::~Engine() {
     coroutines_.StopEverything();
     scenes_.reset();
     prefabs_.reset();
+    while (!services_.empty()) services_.pop_back();
     current_ = previous_;
 }
 

@@ -77,6 +77,20 @@ public:
     void Reseed(std::uint32_t seed);
     Clock& clock() { return *clock_; }
 
+    // Per-engine state of another layer (its physics or navigation world),
+    // made on first use and owned by the engine. It is destroyed after every
+    // object, so components may still reach it from OnDisable during shutdown.
+    template <class T>
+    T& Service() {
+        static const char tag = 0;
+        for (auto& s : services_)
+            if (s.tag == &tag) return *static_cast<T*>(s.object.get());
+        auto made = std::make_shared<T>();
+        T& ref = *made;
+        services_.push_back({&tag, std::move(made)});
+        return ref;
+    }
+
     // Object bookkeeping, for GameObject and Behaviour.
     GameObject* Adopt(std::unique_ptr<GameObject> object);
     void Free(GameObject* object);
@@ -115,6 +129,11 @@ private:
     void CompactLists();
 
     static Engine* current_;
+    struct ServiceSlot {
+        const void* tag;
+        std::shared_ptr<void> object;
+    };
+    std::vector<ServiceSlot> services_;  // destroyed in reverse order of creation, after Shutdown
     Engine* previous_ = nullptr;
 
     std::unique_ptr<Clock> clock_;

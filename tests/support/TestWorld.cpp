@@ -5,6 +5,9 @@
 #include "engine/core/Coroutine.h"
 #include "engine/core/Object.h"
 #include "engine/core/Statics.h"
+#include "engine/storage/KeyValueStore.h"
+#include "engine/storage/MemoryKeyValueStore.h"
+#include "engine/storage/StoreAutoCommit.h"
 
 namespace testing_support {
 
@@ -17,9 +20,12 @@ TestWorld::TestWorld(std::uint32_t seed)
     engine::EngineOptions o;
     o.seed = seed;
     engine_ = std::make_unique<engine::Engine>(std::move(o));
+    engine::KeyValueStore::Install(std::make_unique<engine::MemoryKeyValueStore>());
+    storeCommit_ = std::make_unique<engine::StoreAutoCommit>(*engine_);
 }
 
 TestWorld::~TestWorld() {
+    storeCommit_.reset();
     engine_.reset();
     engine::Statics::ResetAll();
     capture_.reset();

@@ -9,9 +9,14 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 
+namespace engine {
+class StoreAutoCommit;
+}
+
 namespace testing_support {
 
-// A fresh engine for one test: virtual clock, seeded random, log captured
+// A fresh engine for one test: virtual clock, seeded random, a fresh in-memory
+// key-value store committed at the end of every frame, log captured
 // (and kept off stderr unless TARNWICK_TEST_LOG is set). At teardown every
 // object is destroyed, every static is reset, and the test fails if any
 // object or coroutine frame outlived the engine.
@@ -39,6 +44,7 @@ private:
     std::size_t framesBefore_;
     std::unique_ptr<engine::Debug::Capture> capture_;
     std::unique_ptr<engine::Engine> engine_;
+    std::unique_ptr<engine::StoreAutoCommit> storeCommit_;
 };
 
 // Base fixture: one TestWorld per test.
