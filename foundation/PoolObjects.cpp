@@ -58,12 +58,7 @@ RecylableObject* PoolObjects::SpawnObject(RecylableObject* prefab, engine::Trans
 }
 
 RecylableObject* PoolObjects::SpawnObject(RecylableObject* prefab, const glm::vec3& position) {
-    RecylableObject* copy = Take(prefab);
-    if (!copy) return nullptr;
-    copy->gameObject()->SetActive(true);
-    copy->transform().SetPosition(position);
-    copy->OnSpawn();
-    return copy;
+    return SpawnAt(prefab, position, nullptr);
 }
 
 RecylableObject* PoolObjects::SpawnAt(RecylableObject* prefab, const glm::vec3& position, engine::Transform* parent) {

@@ -68,32 +68,28 @@ void CoroutineScheduler::Finish(Entry& e) {
     if (e.host) --e.host->coroutineCount_;
 }
 
+void CoroutineScheduler::StopEntry(Entry& e) {
+    Finish(e);
+    // A routine stopped while it runs is destroyed when it next suspends.
+    if (!e.running && e.handle) {
+        e.handle.destroy();
+        e.handle = nullptr;
+        dirty_ = true;
+    }
+}
+
 void CoroutineScheduler::Stop(Behaviour* host, CoroutineHandle handle) {
     for (auto& p : entries_) {
         Entry& e = *p;
         if (e.id != handle.id()) continue;
-        if (e.host != host || e.finished) return;
-        Finish(e);
-        if (!e.running && e.handle) {
-            e.handle.destroy();
-            e.handle = nullptr;
-            dirty_ = true;
-        }
+        if (e.host == host && !e.finished) StopEntry(e);
         return;
     }
 }
 
 void CoroutineScheduler::StopAll(Behaviour* host) {
-    for (auto& p : entries_) {
-        Entry& e = *p;
-        if (e.host != host || e.finished) continue;
-        Finish(e);
-        if (!e.running && e.handle) {
-            e.handle.destroy();
-            e.handle = nullptr;
-            dirty_ = true;
-        }
-    }
+    for (auto& p : entries_)
+        if (p->host == host && !p->finished) StopEntry(*p);
 }
 
 void CoroutineScheduler::StopEverything() {

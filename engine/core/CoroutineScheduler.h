@@ -45,6 +45,7 @@ private:
     };
     void Resume(Entry& e);
     void Finish(Entry& e);
+    void StopEntry(Entry& e);
     void ResumeWaitersOf(std::uint64_t id);
     bool Ready(const Entry& e) const;
     void Compact();
