@@ -11,6 +11,11 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
     auto* framesOpt = cli.add_option("--frames", frames, "Run N frames, then exit")->check(CLI::NonNegativeNumber);
     std::uint32_t seed = 0;
     auto* seedOpt = cli.add_option("--seed", seed, "Seed of the random generator (printed at start when not given)");
+    cli.add_option("--data-dir", o.dataDir, "Folder of the stored progress (default $XDG_DATA_HOME/tarnwick)");
+    cli.add_option("--content-dir", o.contentDir, "Folder of the game's content (default: content/ beside the binary)");
+    cli.add_flag("--validate-content", o.validateContent, "Check every content file and exit (2 when a problem is found)");
+    cli.add_flag("--dev-unlock-all", o.devUnlockAll,
+                 "Developer setting: every shop item counts as owned (nothing is stored), 99999 coins, no ads");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {

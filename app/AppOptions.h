@@ -9,6 +9,10 @@ struct AppOptions {
     bool headless = false;
     std::optional<long> frames;           // run this many frames, then exit
     std::optional<std::uint32_t> seed;    // absent: drawn at start and printed
+    std::string dataDir;                  // empty: $XDG_DATA_HOME/tarnwick, else ~/.local/share/tarnwick
+    std::string contentDir;               // empty: content/ beside the binary, else the source tree's
+    bool validateContent = false;         // check every content file and exit
+    bool devUnlockAll = false;            // developer setting: every shop item counts as owned
 };
 
 // Outcome of reading the command line: either options to run with, or an exit

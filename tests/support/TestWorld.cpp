@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/NullAudioBackend.h"
 #include "engine/core/Coroutine.h"
 #include "engine/core/Object.h"
 #include "engine/core/Statics.h"
@@ -22,9 +24,13 @@ TestWorld::TestWorld(std::uint32_t seed)
     engine_ = std::make_unique<engine::Engine>(std::move(o));
     engine::KeyValueStore::Install(std::make_unique<engine::MemoryKeyValueStore>());
     storeCommit_ = std::make_unique<engine::StoreAutoCommit>(*engine_);
+    audio_ = std::make_unique<engine::AudioSystem>(*engine_, std::make_unique<engine::NullAudioBackend>());
 }
 
 TestWorld::~TestWorld() {
+    // Objects first, so that sources leave the audio system while it exists.
+    engine_->Shutdown();
+    audio_.reset();
     storeCommit_.reset();
     engine_.reset();
     engine::Statics::ResetAll();

@@ -10,13 +10,14 @@
 #include "engine/core/GameObject.h"
 
 namespace engine {
+class AudioSystem;
 class StoreAutoCommit;
 }
 
 namespace testing_support {
 
 // A fresh engine for one test: virtual clock, seeded random, a fresh in-memory
-// key-value store committed at the end of every frame, log captured
+// key-value store committed at the end of every frame, null audio, log captured
 // (and kept off stderr unless TARNWICK_TEST_LOG is set). At teardown every
 // object is destroyed, every static is reset, and the test fails if any
 // object or coroutine frame outlived the engine.
@@ -45,6 +46,7 @@ private:
     std::unique_ptr<engine::Debug::Capture> capture_;
     std::unique_ptr<engine::Engine> engine_;
     std::unique_ptr<engine::StoreAutoCommit> storeCommit_;
+    std::unique_ptr<engine::AudioSystem> audio_;
 };
 
 // Base fixture: one TestWorld per test.
