@@ -1,0 +1,22 @@
+#pragma once
+#include <glm/vec2.hpp>
+
+#include "engine/core/Component.h"
+
+namespace engine {
+
+// How a root canvas maps its units to screen pixels.
+class CanvasScaler final : public Component {
+public:
+    enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize };
+    ScaleMode uiScaleMode = ScaleMode::ScaleWithScreenSize;
+    glm::vec2 referenceResolution{1080, 1920};
+    // 0 matches the width, 1 the height, in between blends (logarithmically).
+    float matchWidthOrHeight = 0;
+    float scaleFactor = 1;  // for ConstantPixelSize
+
+    // Pixels per canvas unit on a screen of this size.
+    float ScaleFor(glm::vec2 screen) const;
+};
+
+}  // namespace engine

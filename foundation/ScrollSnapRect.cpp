@@ -1,0 +1,128 @@
+#include "foundation/ScrollSnapRect.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/PointerEventData.h"
+#include "engine/ui/RectTransform.h"
+
+namespace FerroExtension::UI {
+
+using engine::RectTransform;
+
+void ScrollSnapRect::Start() {
+    if (!initialised_) Init();
+}
+
+float ScrollSnapRect::PageWidth() const {
+    auto* rt = GetComponent<RectTransform>();
+    return rt ? rt->size().x : 0;
+}
+
+float ScrollSnapRect::Units(float pixels) const {
+    const float s = container ? std::abs(container->transform().lossyScale().x) : 1.0f;
+    return s > 0 ? pixels / s : pixels;
+}
+
+void ScrollSnapRect::Init() {
+    initialised_ = true;
+    pageCount_ = 0;
+    if (!container) return;
+    const float w = PageWidth();
+    for (engine::Transform* c : container->transform().children()) {
+        if (!c->gameObject()->activeSelf()) continue;
+        auto* page = c->gameObject()->GetComponent<RectTransform>();
+        if (!page) continue;
+        page->SetAnchors({0, 0}, {0, 1});
+        page->SetPivot({0, 0.5f});
+        page->SetSizeDelta({w, 0});
+        page->SetAnchoredPosition({w * static_cast<float>(pageCount_), 0});
+        ++pageCount_;
+    }
+    container->SetAnchors({0, 0}, {0, 1});
+    container->SetPivot({0, 0.5f});
+    container->SetSizeDelta({w * static_cast<float>(std::max(pageCount_, 1)), 0});
+    dragging_ = false;
+    SetPage(startingPage, false);
+}
+
+void ScrollSnapRect::SetPage(int page, bool animate) {
+    if (!container) return;
+    const int last = std::max(0, pageCount_ - 1);
+    page = std::clamp(page, 0, last);
+    const bool changed = page != currentPage_;
+    currentPage_ = page;
+    targetX_ = -PageWidth() * static_cast<float>(page);
+    if (animate) {
+        lerping_ = true;
+    } else {
+        lerping_ = false;
+        container->SetAnchoredPosition({targetX_, container->anchoredPosition().y});
+    }
+    UpdateMarkers();
+    if (changed) onPageChanged.Invoke(currentPage_);
+}
+
+void ScrollSnapRect::Update() {
+    if (!lerping_ || dragging_ || !container) return;
+    glm::vec2 p = container->anchoredPosition();
+    const float k = std::min(1.0f, decelerationRate * engine::Time::unscaledDeltaTime());
+    p.x += (targetX_ - p.x) * k;
+    if (std::abs(targetX_ - p.x) < 0.25f) {
+        p.x = targetX_;
+        lerping_ = false;
+    }
+    container->SetAnchoredPosition(p);
+}
+
+int ScrollSnapRect::NearestPage() const {
+    const float w = PageWidth();
+    if (w <= 0 || !container) return 0;
+    return static_cast<int>(std::lround(-container->anchoredPosition().x / w));
+}
+
+void ScrollSnapRect::UpdateMarkers() {
+    if (!pageMarkers) return;
+    int i = 0;
+    for (engine::Transform* c : pageMarkers->transform().children()) {
+        c->gameObject()->SetActive(i < pageCount_);
+        if (auto* g = c->gameObject()->GetComponent<engine::Graphic>())
+            g->SetColor(i == currentPage_ ? selectedMarkerColor : unselectedMarkerColor);
+        ++i;
+    }
+}
+
+void ScrollSnapRect::OnBeginDrag(engine::PointerEventData& e) {
+    if (!container) return;
+    dragging_ = true;
+    lerping_ = false;
+    dragStartTime_ = engine::Time::unscaledTime();
+    dragStartX_ = e.pressPosition.x;
+}
+
+void ScrollSnapRect::OnDrag(engine::PointerEventData& e) {
+    if (!dragging_ || !container) return;
+    glm::vec2 p = container->anchoredPosition();
+    p.x += Units(e.delta.x);
+    // Resist a little past the first and last pages.
+    const float minX = -PageWidth() * static_cast<float>(std::max(0, pageCount_ - 1));
+    if (p.x > 0 || p.x < minX) p.x -= Units(e.delta.x) * 0.5f;
+    container->SetAnchoredPosition(p);
+}
+
+void ScrollSnapRect::OnEndDrag(engine::PointerEventData& e) {
+    if (!dragging_) return;
+    dragging_ = false;
+    const float moved = e.position.x - dragStartX_;
+    const bool quick = engine::Time::unscaledTime() - dragStartTime_ < fastSwipeThresholdTime;
+    if (quick && std::abs(moved) > fastSwipeThresholdDistance)
+        SetPage(moved < 0 ? currentPage_ + 1 : currentPage_ - 1);
+    else
+        SetPage(NearestPage());
+}
+
+}  // namespace FerroExtension::UI

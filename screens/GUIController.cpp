@@ -1,0 +1,85 @@
+#include "screens/GUIController.h"
+
+#include <memory>
+
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Screen.h"
+
+namespace FerroExtension::GUI {
+
+void GUIController::RegisterTemplate(const std::string& name, engine::Prefab::Builder builder) {
+    engine::Resources::Register<engine::Prefab>("GUI/" + name,
+                                                std::make_shared<engine::Prefab>(name, std::move(builder)));
+}
+
+void GUIController::SetUp() {
+    engine::Screen::SetSleepTimeout(engine::Screen::kNeverSleep);
+    OnChangeScene();
+}
+
+void GUIController::Start() { HideAllGUI(); }
+
+BaseGUI* GUIController::GetGUI(const std::string& guiName) {
+    if (auto it = listGuis.find(guiName); it != listGuis.end())
+        if (BaseGUI* gui = it->second.Get()) return gui;
+    engine::Debug::Log("[GuiController] Instantiate GUI: " + guiName);
+    auto prefab = engine::Resources::Load<engine::Prefab>(UIPath + guiName);
+    if (!prefab) return nullptr;
+    engine::GameObject* copy = engine::Instantiate(*prefab, &transform());
+    if (!copy) return nullptr;
+    copy->SetName(guiName);
+    BaseGUI* gui = copy->GetComponent<BaseGUI>();
+    if (!gui) {
+        engine::Debug::LogError("[GuiController] Template has no screen: " + guiName);
+        engine::Destroy(copy);
+        return nullptr;
+    }
+    if (engine::Canvas* c = gui->MainCanvas()) c->worldCamera = mainCamera;
+    listGuis[guiName] = gui;
+    gui->EnsureSetUp();
+    return gui;
+}
+
+BaseGUI* GUIController::FindOrReport(const std::string& guiName) {
+    BaseGUI* gui = GetGUI(guiName);
+    if (!gui) engine::Debug::LogError("[GuiController] Not exist GUI: " + guiName);
+    return gui;
+}
+
+void GUIController::ShowGUI(const std::string& guiName) {
+    BaseGUI* gui = FindOrReport(guiName);
+    if (!gui) return;
+    engine::Debug::Log("[GuiController] Open gui: " + guiName);
+    gui->Open(nullptr, nullptr);
+}
+
+void GUIController::ShowGUI(const std::string& guiName, const BaseGUI::Params& pars) {
+    BaseGUI* gui = FindOrReport(guiName);
+    if (!gui) return;
+    gui->Open(&pars, nullptr);
+}
+
+void GUIController::HideGUI(const std::string& guiName) {
+    BaseGUI* gui = FindOrReport(guiName);
+    if (!gui) return;
+    gui->Close(nullptr);
+}
+
+void GUIController::HideAllGUI() {
+    std::vector<BaseGUI*> guis;
+    for (auto& [name, handle] : listGuis)
+        if (BaseGUI* g = handle.Get()) guis.push_back(g);
+    for (BaseGUI* g : guis) g->Close(nullptr);
+}
+
+void GUIController::OnChangeScene() {
+    if (findMainCamera) mainCamera = findMainCamera();
+    for (auto& [name, handle] : listGuis)
+        if (BaseGUI* g = handle.Get())
+            if (engine::Canvas* c = g->MainCanvas()) c->worldCamera = mainCamera;
+}
+
+}  // namespace FerroExtension::GUI

@@ -1,0 +1,47 @@
+#pragma once
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/core/Handle.h"
+#include "engine/core/Prefab.h"
+#include "foundation/Singleton.h"
+#include "screens/BaseGUI.h"
+
+namespace engine {
+class Camera;
+}
+
+namespace FerroExtension::GUI {
+
+// The screen manager: finds screens by name, creating each on first use from
+// the template "GUI/" + name, and opens or closes them. There is no stack.
+class GUIController : public Common::Singleton<GUIController> {
+public:
+    std::map<std::string, engine::Handle<BaseGUI>> listGuis;
+    engine::Camera* mainCamera = nullptr;
+    std::string UIPath = "GUI/";
+    // Answers the scene's main camera; unset, the current mainCamera stays.
+    std::function<engine::Camera*()> findMainCamera;
+
+    void SetUp() override;
+    void Start() override;
+
+    void ShowGUI(const std::string& guiName);
+    void ShowGUI(const std::string& guiName, const BaseGUI::Params& pars);
+    void HideGUI(const std::string& guiName);
+    // Null when there is no template of that name.
+    BaseGUI* GetGUI(const std::string& guiName);
+    void HideAllGUI();
+    void OnChangeScene();
+
+    // Makes a template reachable as "GUI/" + name; its root must carry a BaseGUI.
+    static void RegisterTemplate(const std::string& name, engine::Prefab::Builder builder);
+
+private:
+    // GetGUI, logging the missing-template error.
+    BaseGUI* FindOrReport(const std::string& guiName);
+};
+
+}  // namespace FerroExtension::GUI

@@ -1,0 +1,41 @@
+#pragma once
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+
+#include "engine/tween/Ease.h"
+#include "engine/tween/Tween.h"
+#include "screens/GUIAnim.h"
+#include "screens/SlideAnimDirection.h"
+
+namespace engine {
+class RectTransform;
+}
+
+namespace FerroExtension::GUI::Animation {
+
+// Slides a panel in from one side of the screen and out to another, on real
+// time (it runs while the game is paused).
+class SlideAnim : public GUIAnim {
+public:
+    SlideAnimDirection openDirection = SlideAnimDirection::Left;
+    SlideAnimDirection closeDirection = SlideAnimDirection::Left;
+    engine::Ease openEase = engine::Ease::OutQuad;
+    engine::Ease closeEase = engine::Ease::OutQuad;
+    engine::RectTransform* rootMotion = nullptr;  // scene data; the slide does nothing without it
+    float timeMove = 0.5f;                        // seconds
+    glm::vec3 rootAnchorPosition{0};              // resting anchored position (z = 0)
+
+    void Awake() override;
+    void Open(Callback finish) override;
+    void Close(Callback finish) override;
+
+    // Screen pixels from the resting place to off screen on that side.
+    static glm::vec2 OffscreenOffset(SlideAnimDirection direction);
+    bool isSliding() const { return slide_ && slide_->IsActive(); }
+
+private:
+    void Slide(glm::vec2 from, glm::vec2 to, engine::Ease ease, Callback finish);
+    engine::TweenPtr slide_;
+};
+
+}  // namespace FerroExtension::GUI::Animation
