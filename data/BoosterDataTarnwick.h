@@ -1,0 +1,10 @@
+#pragma once
+#include <string>
+
+#include "game/EnumsTarnwick.h"
+
+class BoosterDataTarnwick {
+public:
+    BoosterType Type = BoosterType::Speed;
+    std::string ItemPrefab;  // template name of the CollectableBoosterTarnwick pick-up
+};

@@ -1,0 +1,4 @@
+#pragma once
+#include "data/ShopDataTarnwick.h"
+
+class HatDataTarnwick : public ShopDataTarnwick {};

@@ -1,0 +1,129 @@
+#include "data/PictureLibraryTarnwick.h"
+
+#include <cmath>
+#include <cstdint>
+#include <glm/vec4.hpp>
+
+#include "engine/core/Resources.h"
+#include "engine/render/Texture2D.h"
+
+namespace {
+enum class Pattern { Solid, Stripes, Checker, Dots, Ring, Gradient, Rooms };
+
+struct PictureSpec {
+    const char* name;
+    Pattern pattern;
+    std::uint32_t a;  // 0xRRGGBB
+    std::uint32_t b;
+    int size;  // pixels, square
+};
+
+// clang-format off
+constexpr PictureSpec kPictures[] = {
+    // hats
+    {"icon_h01", Pattern::Solid,    0xd9413a, 0x7a1f1b, 64}, {"icon_h02", Pattern::Stripes,  0x3a6fd9, 0xf2f2f2, 64},
+    {"icon_h03", Pattern::Ring,     0xf2c230, 0x6b4e0c, 64}, {"icon_h04", Pattern::Checker,  0x2e9e4f, 0x16462a, 64},
+    {"icon_h05", Pattern::Dots,     0x8a3fd1, 0xe8d5ff, 64}, {"icon_h06", Pattern::Gradient, 0xff8a1f, 0x5a2a00, 64},
+    {"icon_h07", Pattern::Stripes,  0x1f1f1f, 0xd4af37, 64}, {"icon_h08", Pattern::Ring,     0x39d1c8, 0x0b3b38, 64},
+    {"icon_h09", Pattern::Dots,     0xff4fa3, 0xffe14f, 64},
+    // skins: shop icons and the textures put on the body
+    {"icon_s01", Pattern::Solid,    0x4a7bd1, 0x2b4a80, 64}, {"tex_s01", Pattern::Solid,    0x4a7bd1, 0x2b4a80, 64},
+    {"icon_s02", Pattern::Stripes,  0xd14a4a, 0xf2e6e6, 64}, {"tex_s02", Pattern::Stripes,  0xd14a4a, 0xf2e6e6, 64},
+    {"icon_s03", Pattern::Checker,  0x2f8f4e, 0xc9e8c0, 64}, {"tex_s03", Pattern::Checker,  0x2f8f4e, 0xc9e8c0, 64},
+    {"icon_s04", Pattern::Dots,     0xf2d13a, 0x3a2f0c, 64}, {"tex_s04", Pattern::Dots,     0xf2d13a, 0x3a2f0c, 64},
+    {"icon_s05", Pattern::Gradient, 0x9b59d0, 0x241038, 64}, {"tex_s05", Pattern::Gradient, 0x9b59d0, 0x241038, 64},
+    {"icon_s06", Pattern::Stripes,  0x101820, 0xf2aa4c, 64}, {"tex_s06", Pattern::Stripes,  0x101820, 0xf2aa4c, 64},
+    {"icon_s07", Pattern::Checker,  0xf2f2f2, 0x202020, 64}, {"tex_s07", Pattern::Checker,  0xf2f2f2, 0x202020, 64},
+    {"icon_s08", Pattern::Ring,     0x1fb5a8, 0x073b36, 64}, {"tex_s08", Pattern::Ring,     0x1fb5a8, 0x073b36, 64},
+    {"icon_s09", Pattern::Dots,     0xff6f61, 0x6b1d17, 64}, {"tex_s09", Pattern::Dots,     0xff6f61, 0x6b1d17, 64},
+    {"icon_s10", Pattern::Gradient, 0x6fd14f, 0x0f3a06, 64}, {"tex_s10", Pattern::Gradient, 0x6fd14f, 0x0f3a06, 64},
+    {"icon_s11", Pattern::Stripes,  0xd4af37, 0x4a3a0a, 64}, {"tex_s11", Pattern::Stripes,  0xd4af37, 0x4a3a0a, 64},
+    {"icon_s12", Pattern::Ring,     0xe0e0ff, 0x4040c0, 64}, {"tex_s12", Pattern::Ring,     0xe0e0ff, 0x4040c0, 64},
+    // pets
+    {"icon_p01", Pattern::Dots,     0xc98a4b, 0x4a2c10, 64}, {"icon_p02", Pattern::Ring,     0xf2f2f2, 0x808080, 64},
+    {"icon_p03", Pattern::Checker,  0xf29e4c, 0x3a1f06, 64}, {"icon_p04", Pattern::Gradient, 0x5ad1f2, 0x08324a, 64},
+    // weapons
+    {"icon_pan",     Pattern::Ring,     0x505050, 0x1a1a1a, 64}, {"icon_pistol",  Pattern::Solid,    0x3a3a3a, 0x101010, 64},
+    {"icon_bow",     Pattern::Stripes,  0x8b5a2b, 0xe8d1a0, 64}, {"icon_blaster", Pattern::Checker,  0xff7f27, 0x3a1a06, 64},
+    {"icon_trainer", Pattern::Dots,     0x3ad17f, 0x0a3a20, 64}, {"icon_rifle",   Pattern::Stripes,  0x4f5b3a, 0x1c2112, 64},
+    {"icon_sword",   Pattern::Gradient, 0xbfe6ff, 0x2a5a7a, 64},
+    // characters: full-body pictures and faces
+    {"full_pumpkin", Pattern::Ring,     0xff8c1a, 0x2a1400, 128}, {"face_pumpkin", Pattern::Ring,     0xff8c1a, 0x2a1400, 64},
+    {"full_wraith",  Pattern::Gradient, 0xd8d8f0, 0x30304a, 128}, {"face_wraith",  Pattern::Gradient, 0xd8d8f0, 0x30304a, 64},
+    {"full_slime",   Pattern::Dots,     0x7fe04f, 0x1f4a10, 128}, {"face_slime",   Pattern::Dots,     0x7fe04f, 0x1f4a10, 64},
+    {"full_stalker", Pattern::Stripes,  0x402050, 0xc040ff, 128}, {"face_stalker", Pattern::Stripes,  0x402050, 0xc040ff, 64},
+    {"full_hider",   Pattern::Solid,    0x4a7bd1, 0xf2c9a0, 128}, {"face_hider",   Pattern::Solid,    0xf2c9a0, 0x4a7bd1, 64},
+    // mini-maps of the three level scenes
+    {"minimap_house",    Pattern::Rooms, 0xcfc2a8, 0x4a4035, 128},
+    {"minimap_building", Pattern::Rooms, 0xb8c4cc, 0x333d44, 128},
+    {"minimap_grounds",  Pattern::Rooms, 0x9cc98a, 0x2f4a26, 128},
+};
+// clang-format on
+
+glm::vec4 Rgb(std::uint32_t c) {
+    return {((c >> 16) & 0xff) / 255.0f, ((c >> 8) & 0xff) / 255.0f, (c & 0xff) / 255.0f, 1.0f};
+}
+
+glm::vec4 Shade(const PictureSpec& s, int x, int y) {
+    const glm::vec4 a = Rgb(s.a), b = Rgb(s.b);
+    const int n = s.size;
+    const float cx = x - n / 2.0f + 0.5f, cy = y - n / 2.0f + 0.5f;
+    switch (s.pattern) {
+        case Pattern::Solid: {
+            // A rim of the second colour frames the swatch.
+            const bool rim = x < n / 16 || y < n / 16 || x >= n - n / 16 || y >= n - n / 16;
+            return rim ? b : a;
+        }
+        case Pattern::Stripes: return ((x + y) / (n / 8)) % 2 ? b : a;
+        case Pattern::Checker: return ((x / (n / 8)) + (y / (n / 8))) % 2 ? b : a;
+        case Pattern::Dots: {
+            const int cell = n / 4;
+            const float dx = x % cell - cell / 2.0f, dy = y % cell - cell / 2.0f;
+            return dx * dx + dy * dy < cell * cell / 9.0f ? b : a;
+        }
+        case Pattern::Ring: {
+            const float r = std::sqrt(cx * cx + cy * cy) / (n / 2.0f);
+            return (r > 0.55f && r < 0.8f) ? b : a;
+        }
+        case Pattern::Gradient: {
+            const float t = static_cast<float>(y) / static_cast<float>(n - 1);
+            return a + (b - a) * t;
+        }
+        case Pattern::Rooms: {
+            // Floor with walls every quarter and a door gap in each wall.
+            const int cell = n / 4;
+            const bool wall = x % cell < 2 || y % cell < 2 || x >= n - 2 || y >= n - 2;
+            const bool door = (x % cell < 2 && (y % cell) > cell / 3 && (y % cell) < 2 * cell / 3) ||
+                              (y % cell < 2 && (x % cell) > cell / 3 && (x % cell) < 2 * cell / 3);
+            return wall && !door ? b : a;
+        }
+    }
+    return a;
+}
+}  // namespace
+
+std::shared_ptr<engine::Texture2D> PictureLibraryTarnwick::Make(const std::string& name) {
+    for (const PictureSpec& s : kPictures) {
+        if (name != s.name) continue;
+        auto tex = std::make_shared<engine::Texture2D>(s.size, s.size, name);
+        for (int y = 0; y < s.size; ++y)
+            for (int x = 0; x < s.size; ++x) tex->SetPixel(x, y, Shade(s, x, y));
+        if (s.pattern == Pattern::Checker || s.pattern == Pattern::Rooms) tex->filterMode = engine::FilterMode::Point;
+        return tex;
+    }
+    return nullptr;
+}
+
+void PictureLibraryTarnwick::RegisterAll() {
+    for (const PictureSpec& s : kPictures) engine::Resources::Register<engine::Texture2D>(kPathPrefix + s.name, Make(s.name));
+}
+
+std::shared_ptr<engine::Texture2D> PictureLibraryTarnwick::Get(const std::string& name) {
+    return engine::Resources::Load<engine::Texture2D>(kPathPrefix + name);
+}
+
+std::vector<std::string> PictureLibraryTarnwick::Names() {
+    std::vector<std::string> names;
+    for (const PictureSpec& s : kPictures) names.emplace_back(s.name);
+    return names;
+}

@@ -1,0 +1,194 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+
+#include "data/CatalogCheckTarnwick.h"
+#include "data/CatalogLoaderTarnwick.h"
+#include "data/CatalogManifestTarnwick.h"
+#include "data/DataManagerTarnwick.h"
+#include "data/PictureLibraryTarnwick.h"
+#include "engine/audio/AudioSynth.h"
+#include "engine/core/Resources.h"
+#include "engine/render/Texture2D.h"
+#include "tests/support/TestWorld.h"
+
+namespace fs = std::filesystem;
+using M = CatalogManifestTarnwick;
+
+namespace {
+
+class ShippedCatalogTest : public testing_support::WorldTest {
+protected:
+    void SetUp() override {
+        PictureLibraryTarnwick::RegisterAll();
+        loader = CatalogLoaderTarnwick::Register(TARNWICK_TEST_CONTENT_DIR);
+    }
+    std::shared_ptr<CatalogLoaderTarnwick> loader;
+};
+
+TEST_F(ShippedCatalogTest, LoadsAndChecksWithoutErrors) {
+    CatalogCheckTarnwick::Registries registries;
+    const auto& presets = engine::AudioSynth::PresetNames();
+    registries.hasSound = [&](const std::string& n) { return std::find(presets.begin(), presets.end(), n) != presets.end(); };
+    registries.levelSceneCount = 3;
+    const auto result = CatalogCheckTarnwick::Check(*loader, registries);
+    for (const auto& e : result.errors) ADD_FAILURE() << e.ToString();
+    EXPECT_TRUE(loader->issues().empty());
+}
+
+// What the rules of the game need from the content.
+TEST_F(ShippedCatalogTest, HoldsWhatEveryRuleActsOn) {
+    using engine::Resources;
+    const auto weapons = Resources::Load<ListWeaponDataTarnwick>(M::Weapons);
+    const auto levels = Resources::Load<ListLevelDataTarnwick>(M::Levels);
+    const auto wheel = Resources::Load<SpinRewardDataTarnwick>(M::SpinRewards);
+    ASSERT_TRUE(weapons && levels && wheel);
+
+    std::set<float> hp, damage, reach;
+    for (const auto& name : M::Ghosts) {
+        auto c = Resources::Load<CharacterDataTarnwick>("Data/ModelData/Ghost/" + name);
+        ASSERT_NE(c, nullptr) << name;
+        EXPECT_FALSE(c->IsHuman) << name;
+        hp.insert(c->HP);
+        damage.insert(c->BaseDamage);
+        reach.insert(c->BaseAttackRange);
+    }
+    EXPECT_EQ(hp.size(), M::Ghosts.size()) << "every seeker has its own health";
+    EXPECT_GE(damage.size(), 3u);
+    EXPECT_EQ(reach.size(), M::Ghosts.size());
+    auto player = Resources::Load<CharacterDataTarnwick>(M::HiderPlayer);
+    auto bot = Resources::Load<CharacterDataTarnwick>(M::HiderBot);
+    ASSERT_TRUE(player && bot);
+    EXPECT_TRUE(player->IsHuman && bot->IsHuman);
+
+    int bows = 0;
+    for (const auto& w : weapons->listWeapon) bows += w->AttackClip == "bow";
+    EXPECT_GE(bows, 1);
+    EXPECT_GE(weapons->listWeapon.size(), 6u);
+
+    const auto& table = levels->Datas;
+    ASSERT_GE(table.size(), 20u);
+    std::set<Team> tutorialSides;
+    for (std::size_t i = 0; i < 2; ++i) {
+        EXPECT_TRUE(table[i].IsTutorial);
+        tutorialSides.insert(table[i].PlayerTeam);
+    }
+    EXPECT_EQ(tutorialSides.size(), 2u) << "the first levels teach each side";
+    std::set<int> scenes;
+    std::set<float> doorChances;
+    for (std::size_t i = 2; i < table.size(); ++i) {
+        EXPECT_FALSE(table[i].IsTutorial) << i;
+        EXPECT_GE(table[i].NumOfAlly + table[i].NumOfEnemy, table[i - 1].NumOfAlly + table[i - 1].NumOfEnemy - 1) << i;
+        EXPECT_GE(table[i].HiderRange, table[i - 1].HiderRange) << i;
+        EXPECT_GE(table[i].SeekerRange, table[i - 1].SeekerRange) << i;
+        scenes.insert(table[i].SceneId);
+        doorChances.insert(table[i].EnemyOpenDoorChance);
+    }
+    EXPECT_EQ(scenes, (std::set<int>{1, 2, 3}));
+    EXPECT_GE(doorChances.size(), 4u);
+
+    EXPECT_EQ(wheel->ListReward.size(), 6u);
+    int wheelOnly = 0;
+    std::size_t counts[3] = {};
+    for (const auto& name : M::ShopLists) {
+        auto list = Resources::Load<ListShopDataTarnwick>("Data/" + name);
+        ASSERT_NE(list, nullptr);
+        counts[static_cast<int>(list->Type)] = list->datas.size();
+        for (const auto& item : list->datas) wheelOnly += item->UnlockType == UnlockType::Reward;
+    }
+    EXPECT_GE(counts[0], 8u);
+    EXPECT_GE(counts[1], 12u);
+    EXPECT_GE(counts[2], 4u);
+    EXPECT_GE(wheelOnly, 2);
+}
+
+TEST_F(ShippedCatalogTest, TheStoreLoadsTheShippedListsThroughTheRegistry) {
+    auto* store = world.NewObject("DataManager")->AddComponent<DataManagerTarnwick>();
+    store->shopDatasResourcesName = M::ShopLists;
+    store->listGhostModelDataResourcesName = M::Ghosts;
+    world.Step(20);
+    ASSERT_TRUE(store->IsDataLoaded);
+    EXPECT_EQ(store->ghostCharacterDatas.size(), M::Ghosts.size());
+    ASSERT_EQ(store->shopDatas.size(), 3u);
+    // Records are shared: the wheel's slot holds the very item of the shop list.
+    auto wheel = engine::Resources::Load<SpinRewardDataTarnwick>(M::SpinRewards);
+    const auto& slotItem = wheel->ListReward[1].RewardData;
+    ASSERT_NE(slotItem, nullptr);
+    bool same = false;
+    for (const auto& list : store->shopDatas)
+        for (const auto& item : list->datas) same |= item == slotItem;
+    EXPECT_TRUE(same);
+}
+
+class CatalogFileTest : public testing_support::WorldTest {
+protected:
+    void SetUp() override {
+        root = fs::temp_directory_path() / ("tarnwick_catalog_" + std::to_string(::getpid()));
+        fs::create_directories(root / "Data");
+        loader = CatalogLoaderTarnwick::Register(root);
+    }
+    void TearDown() override { fs::remove_all(root); }
+    void Write(const std::string& rel, const std::string& text) { std::ofstream(root / rel) << text; }
+    fs::path root;
+    std::shared_ptr<CatalogLoaderTarnwick> loader;
+};
+
+TEST_F(CatalogFileTest, UnreadableFilesAreIssuesNeverCrashes) {
+    Write("Data/Boosters.json", "{\"Kind\": \"ListBoosterDataTarnwick\", \"listBooster\": [");
+    EXPECT_EQ(engine::Resources::Load<ListBoosterDataTarnwick>("Data/Boosters"), nullptr);
+    EXPECT_EQ(engine::Resources::Load<ListWeaponDataTarnwick>("Data/Weapons"), nullptr);
+    ASSERT_EQ(loader->issues().size(), 2u);
+    EXPECT_EQ(loader->issues()[0].path, "Data/Boosters.json");
+    EXPECT_NE(loader->issues()[0].reason.find("not valid JSON"), std::string::npos);
+    EXPECT_EQ(loader->issues()[1].path, "Data/Weapons.json");
+    EXPECT_NE(loader->issues()[1].reason.find("not found"), std::string::npos);
+    EXPECT_TRUE(world.log().Contains("Data/Boosters.json"));
+}
+
+TEST_F(CatalogFileTest, PathsOutsideTheDataFolderAreNotRead) {
+    Write("secret.json", "{\"Kind\": \"ListBoosterDataTarnwick\", \"listBooster\": []}");
+    EXPECT_EQ(engine::Resources::Load<ListBoosterDataTarnwick>("Data/../secret"), nullptr);
+    EXPECT_EQ(engine::Resources::Load<ListBoosterDataTarnwick>("secret"), nullptr);
+    EXPECT_TRUE(loader->issues().empty()) << "refused before any file is opened";
+}
+
+TEST_F(CatalogFileTest, MissingNamesAndScenesPastTheEndAreErrorsAndAbsentRegistriesWarnings) {
+    fs::copy(TARNWICK_TEST_CONTENT_DIR "/Data", root / "Data", fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    PictureLibraryTarnwick::RegisterAll();
+    CatalogCheckTarnwick::Registries registries;
+    registries.hasModel = [](const std::string& n) { return n != "WeaponPickupBow"; };
+    registries.levelSceneCount = 2;
+    const auto result = CatalogCheckTarnwick::Check(*loader, registries);
+    auto has = [&](const std::string& field, const std::string& reason) {
+        for (const auto& e : result.errors)
+            if (e.field == field && e.ToString().find(reason) != std::string::npos) return true;
+        return false;
+    };
+    EXPECT_TRUE(has("listWeapon[2].ItemPrefab", "no template \"WeaponPickupBow\""));
+    EXPECT_FALSE(has("listWeapon[1].ItemPrefab", "no template"));
+    std::string warnings;
+    for (const auto& w : result.warnings) warnings += w + "\n";
+    EXPECT_NE(warnings.find("sound preset references not checked"), std::string::npos) << warnings;
+    EXPECT_NE(warnings.find("animation set references not checked"), std::string::npos) << warnings;
+    bool scenePastEnd = false;
+    for (const auto& e : result.errors) scenePastEnd |= e.reason.find("past the last level scene (2)") != std::string::npos;
+    EXPECT_TRUE(scenePastEnd);
+}
+
+TEST(PictureLibrary, EveryNameDrawsAPictureAndUnknownNamesNone) {
+    testing_support::TestWorld world;
+    PictureLibraryTarnwick::RegisterAll();
+    for (const auto& name : PictureLibraryTarnwick::Names()) {
+        auto tex = PictureLibraryTarnwick::Get(name);
+        ASSERT_NE(tex, nullptr) << name;
+        EXPECT_GT(tex->width(), 0);
+        EXPECT_EQ(tex->name(), name);
+        EXPECT_EQ(tex->GetPixel(tex->width() / 2, tex->height() / 2).a, 1.0f) << name;
+    }
+    EXPECT_EQ(PictureLibraryTarnwick::Get("icon_nothing"), nullptr);
+    EXPECT_NE(PictureLibraryTarnwick::Make("icon_s02")->data(), PictureLibraryTarnwick::Make("icon_s03")->data());
+}
+
+}  // namespace
