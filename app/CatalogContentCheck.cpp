@@ -1,0 +1,55 @@
+#include "app/CatalogContentCheck.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <system_error>
+
+#include "data/CatalogCheckTarnwick.h"
+#include "data/CatalogLoaderTarnwick.h"
+#include "data/PictureLibraryTarnwick.h"
+#include "engine/audio/AudioSynth.h"
+#include "engine/core/Debug.h"
+#include "engine/core/Engine.h"
+
+namespace fs = std::filesystem;
+
+int CatalogContentCheck::LevelSceneCount(const fs::path& contentRoot) {
+    std::error_code ec;
+    int count = 0;
+    for (fs::directory_iterator it(contentRoot / "levels", ec), end; !ec && it != end; it.increment(ec))
+        if (it->path().extension() == ".json") ++count;
+    return count > 0 ? count : -1;
+}
+
+bool CatalogContentCheck::Run(const fs::path& contentRoot) {
+    PictureLibraryTarnwick::RegisterAll();
+    auto loader = CatalogLoaderTarnwick::Register(contentRoot);
+    CatalogCheckTarnwick::Registries registries;
+    const auto& presets = engine::AudioSynth::PresetNames();
+    registries.hasSound = [&presets](const std::string& n) {
+        return std::find(presets.begin(), presets.end(), n) != presets.end();
+    };
+    // Templates and animation sets stay unchecked (a warning) until their registries exist in
+    // this build: then hasModel asks engine::PrefabRegistry once the model kit has registered.
+    registries.levelSceneCount = LevelSceneCount(contentRoot);
+
+    // The loader logs each problem as it meets it; the check prints them once, here.
+    const bool wasLogging = engine::Debug::enabled();
+    engine::Debug::SetEnabled(false);
+    const auto result = CatalogCheckTarnwick::Check(*loader, registries);
+    engine::Debug::SetEnabled(wasLogging);
+    for (const auto& w : result.warnings) std::fprintf(stderr, "tarnwick: content warning: %s\n", w.c_str());
+    for (const auto& e : result.errors) std::fprintf(stderr, "tarnwick: content error: %s\n", e.ToString().c_str());
+    if (!result.ok())
+        std::fprintf(stderr, "tarnwick: %zu content error(s) in %s\n", result.errors.size(), contentRoot.c_str());
+    return result.ok();
+}
+
+bool CatalogContentCheck::PrepareForGame(const fs::path& contentRoot) { return Run(contentRoot); }
+
+int CatalogContentCheck::Validate(const fs::path& contentRoot) {
+    engine::Engine engine;
+    const bool ok = Run(contentRoot);
+    if (ok) std::printf("content OK: %s\n", contentRoot.c_str());
+    return ok ? 0 : 2;
+}

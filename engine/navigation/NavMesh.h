@@ -1,0 +1,30 @@
+#pragma once
+#include <glm/vec3.hpp>
+
+#include "engine/navigation/NavMeshHit.h"
+#include "engine/navigation/NavMeshPath.h"
+
+namespace engine {
+
+// Queries on the current engine's navigation mesh: that of the level scene
+// loaded last (an older copy is about to be unloaded). Area masks hold one
+// bit per area: walkable = area 0 (mask 1), doors = area 3 (mask 8).
+class NavMesh {
+public:
+    static constexpr int WalkableArea = 0;
+    static constexpr int DoorArea = 3;
+    static constexpr int WalkableMask = 1 << WalkableArea;
+    static constexpr int DoorMask = 1 << DoorArea;
+    static constexpr int AllAreas = -1;
+    static constexpr int kMaxDoors = 60;
+
+    // Nearest mesh point within maxDistance metres of source on an area of the mask.
+    static bool SamplePosition(const glm::vec3& source, NavMeshHit* hit, float maxDistance, int areaMask);
+    // Walks a straight line over the mesh surface from source towards target;
+    // true when an edge of the mesh (a wall, a closed area) blocks it first.
+    static bool Raycast(const glm::vec3& source, const glm::vec3& target, NavMeshHit* hit, int areaMask);
+    // True when a path exists (complete or partial); path gets status and corners either way.
+    static bool CalculatePath(const glm::vec3& source, const glm::vec3& target, int areaMask, NavMeshPath* path);
+};
+
+}  // namespace engine

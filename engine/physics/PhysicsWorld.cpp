@@ -1,0 +1,500 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include <btBulletCollisionCommon.h>
+#include <btBulletDynamicsCommon.h>
+
+#include <algorithm>
+#include <cmath>
+#include <glm/geometric.hpp>
+#include <glm/gtc/quaternion.hpp>
+#include <set>
+#include <utility>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/physics/CharacterController.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsDebugDraw.h"
+#include "engine/physics/Rigidbody.h"
+
+namespace engine {
+
+namespace {
+
+btVector3 ToBt(const glm::vec3& v) { return {v.x, v.y, v.z}; }
+glm::vec3 ToGlm(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
+btQuaternion ToBt(const glm::quat& q) { return {q.x, q.y, q.z, q.w}; }
+glm::quat ToGlm(const btQuaternion& q) { return glm::quat(q.w(), q.x(), q.y(), q.z()); }
+
+// The world's record of one collider.
+struct Body {
+    Collider* collider = nullptr;
+    int colliderId = 0;
+    std::size_t index = 0;  // position in Impl::bodies
+    std::unique_ptr<btCollisionShape> shape;
+    std::unique_ptr<btCollisionObject> object;  // a btRigidBody when rigid is set
+    btRigidBody* rigid = nullptr;
+    Rigidbody* rb = nullptr;
+    bool dynamic = false;  // simulated, writes its transform back
+    bool controller = false;
+    bool moved = false;    // its transform moved after it joined
+    bool detect = true;
+    int layer = 0;
+    std::uint64_t version = 0;
+    glm::vec3 scale{1.0f};
+
+    bool trigger() const { return collider->isTrigger(); }
+    bool mobile() const { return rb != nullptr || controller || moved; }
+};
+
+Body* BodyOf(const btCollisionObject* o) { return o ? static_cast<Body*>(o->getUserPointer()) : nullptr; }
+Body* BodyOf(const btBroadphaseProxy* p) {
+    return p ? BodyOf(static_cast<const btCollisionObject*>(p->m_clientObject)) : nullptr;
+}
+
+struct RayCallback : btCollisionWorld::ClosestRayResultCallback {
+    RayCallback(const btVector3& from, const btVector3& to, int mask) : ClosestRayResultCallback(from, to), mask(mask) {}
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        const Body* b = BodyOf(proxy);
+        return b && (mask & (1 << b->layer));
+    }
+    int mask;
+};
+
+// Collects the bodies touching one probe object.
+struct TouchCallback : btCollisionWorld::ContactResultCallback {
+    TouchCallback(const btCollisionObject* self, std::function<bool(const Body&)> accept)
+        : self(self), accept(std::move(accept)) {}
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        const Body* b = BodyOf(proxy);
+        return b && b->object.get() != self && accept(*b);
+    }
+    btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int,
+                             const btCollisionObjectWrapper* w1, int, int) override {
+        if (cp.getDistance() > 1e-4f) return 0;
+        const btCollisionObject* other = w0->getCollisionObject() == self ? w1->getCollisionObject() : w0->getCollisionObject();
+        if (Body* b = BodyOf(other)) touched.insert(b);
+        return 0;
+    }
+    const btCollisionObject* self;
+    std::function<bool(const Body&)> accept;
+    std::set<Body*> touched;
+};
+
+struct SweepCallback : btCollisionWorld::ClosestConvexResultCallback {
+    SweepCallback(const btVector3& from, const btVector3& to, const Body* self, int mask)
+        : ClosestConvexResultCallback(from, to), self(self), mask(mask) {}
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        const Body* b = BodyOf(proxy);
+        return b && b != self && !b->trigger() && b->detect && (mask & (1 << b->layer));
+    }
+    const Body* self;
+    int mask;
+};
+
+class DebugDrawAdapter : public btIDebugDraw {
+public:
+    explicit DebugDrawAdapter(PhysicsDebugDraw* target) : target_(target) {}
+    void drawLine(const btVector3& from, const btVector3& to, const btVector3& colour) override {
+        target_->DrawLine(ToGlm(from), ToGlm(to), ToGlm(colour));
+    }
+    void drawContactPoint(const btVector3&, const btVector3&, btScalar, int, const btVector3&) override {}
+    void reportErrorWarning(const char*) override {}
+    void draw3dText(const btVector3&, const char*) override {}
+    void setDebugMode(int mode) override { mode_ = mode; }
+    int getDebugMode() const override { return mode_; }
+
+private:
+    PhysicsDebugDraw* target_;
+    int mode_ = DBG_DrawWireframe;
+};
+
+std::unique_ptr<btCollisionShape> MakeShape(const Collider& c, const glm::vec3& scale) {
+    const glm::vec3 s = glm::abs(scale);
+    const glm::vec3 d = c.dimensions();
+    switch (c.shape()) {
+        case Collider::Shape::Box: {
+            const glm::vec3 half = glm::max(d * s * 0.5f, glm::vec3(0.0005f));
+            auto box = std::make_unique<btBoxShape>(ToBt(half));
+            // Bullet keeps the margin inside the box; thin boxes need a thin margin.
+            box->setMargin(std::min(0.04f, 0.2f * std::min({half.x, half.y, half.z})));
+            return box;
+        }
+        case Collider::Shape::Sphere:
+            return std::make_unique<btSphereShape>(std::max(0.0005f, d.x * std::max({s.x, s.y, s.z})));
+        case Collider::Shape::Capsule: {
+            const float r = std::max(0.0005f, d.x * std::max(s.x, s.z));
+            const float h = std::max(0.0f, d.y * s.y - 2.0f * r);
+            return std::make_unique<btCapsuleShape>(r, h);
+        }
+    }
+    return nullptr;
+}
+
+btTransform ColliderPose(const Collider& c) {
+    const Transform& t = c.transform();
+    const glm::vec3 p = t.TransformPoint(c.center());
+    return btTransform(ToBt(t.rotation()), ToBt(p));
+}
+
+}  // namespace
+
+struct PhysicsWorld::Impl {
+    btDefaultCollisionConfiguration config;
+    btCollisionDispatcher dispatcher{&config};
+    btDbvtBroadphase broadphase;
+    btSequentialImpulseConstraintSolver solver;
+    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
+    std::vector<std::unique_ptr<Body>> bodies;
+    std::set<std::pair<int, int>> pairs;  // trigger pairs by collider instance id, smaller id first
+    btSphereShape probeShape{1.0f};
+    btCollisionObject probe;
+
+    void Insert(Body& b, int group, int mask) {
+        if (b.rigid)
+            world.addRigidBody(b.rigid, group, mask);
+        else
+            world.addCollisionObject(b.object.get(), group, mask);
+    }
+    void Extract(Body& b) {
+        if (b.rigid)
+            world.removeRigidBody(b.rigid);
+        else
+            world.removeCollisionObject(b.object.get());
+    }
+};
+
+PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>()) {
+    std::fill(std::begin(matrix_), std::end(matrix_), -1);
+    impl_->world.setGravity(ToBt(gravity_));
+    engine_ = Engine::Current();
+    if (engine_) hook_ = engine_->AddHook(FramePhase::PhysicsStep, [this] { Step(Time::fixedDeltaTime()); });
+}
+
+PhysicsWorld::~PhysicsWorld() {
+    if (engine_) engine_->RemoveHook(hook_);
+    while (!impl_->bodies.empty()) Remove(impl_->bodies.back()->collider);
+}
+
+PhysicsWorld& PhysicsWorld::Current() { return Engine::Get().Service<PhysicsWorld>(); }
+
+std::size_t PhysicsWorld::colliderCount() const { return impl_->bodies.size(); }
+
+void PhysicsWorld::Add(Collider* c) {
+    if (!c || c->world_) return;
+    auto owned = std::make_unique<Body>();
+    Body& b = *owned;
+    b.collider = c;
+    b.colliderId = c->GetInstanceID();
+    b.index = impl_->bodies.size();
+    b.controller = dynamic_cast<CharacterController*>(c) != nullptr;
+    impl_->bodies.push_back(std::move(owned));
+    c->world_ = this;
+    c->body_ = &b;
+    Rebuild(c);
+}
+
+void PhysicsWorld::Remove(Collider* c) {
+    if (!c || c->world_ != this) return;
+    Body* b = static_cast<Body*>(c->body_);
+    if (b->object) impl_->Extract(*b);
+    // Pairs of a collider that leaves end without an exit event.
+    const int id = b->colliderId;
+    for (auto it = impl_->pairs.begin(); it != impl_->pairs.end();)
+        it = (it->first == id || it->second == id) ? impl_->pairs.erase(it) : std::next(it);
+    auto& list = impl_->bodies;
+    const std::size_t i = b->index;
+    std::swap(list[i], list.back());
+    list[i]->index = i;
+    list.pop_back();
+    c->world_ = nullptr;
+    c->body_ = nullptr;
+}
+
+void PhysicsWorld::Rebuild(Collider* c) {
+    if (!c || c->world_ != this) return;
+    Body& b = *static_cast<Body*>(c->body_);
+    if (b.object) impl_->Extract(b);
+    b.object.reset();
+    b.rigid = nullptr;
+    b.rb = nullptr;
+    b.dynamic = false;
+
+    Transform& t = c->transform();
+    b.scale = t.lossyScale();
+    b.shape = MakeShape(*c, b.scale);
+    b.layer = c->gameObject()->layer();
+    b.version = t.worldVersion();
+
+    Rigidbody* rb = c->GetComponent<Rigidbody>();
+    // Only the first collider of an object carries its rigid body; later ones follow the transform.
+    if (rb && rb->live_ && !b.controller && c->GetComponent<Collider>() == c) {
+        b.rb = rb;
+        b.dynamic = !rb->isKinematic();
+        btVector3 inertia(0, 0, 0);
+        const float mass = b.dynamic ? rb->mass() : 0.0f;
+        if (b.dynamic && !rb->freezeRotation()) b.shape->calculateLocalInertia(mass, inertia);
+        btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, b.shape.get(), inertia);
+        info.m_startWorldTransform = ColliderPose(*c);
+        auto body = std::make_unique<btRigidBody>(info);
+        b.rigid = body.get();
+        b.object = std::move(body);
+        b.rigid->setFlags(b.rigid->getFlags() | BT_DISABLE_WORLD_GRAVITY);
+        b.rigid->setGravity(rb->useGravity() && b.dynamic ? ToBt(gravity_) : btVector3(0, 0, 0));
+        if (b.dynamic) {
+            b.rigid->setLinearVelocity(ToBt(rb->velocity_));
+            b.rigid->setAngularVelocity(ToBt(rb->angularVelocity_));
+        } else {
+            b.rigid->setCollisionFlags(b.rigid->getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
+        }
+        b.rigid->setActivationState(DISABLE_DEACTIVATION);
+    } else {
+        b.object = std::make_unique<btCollisionObject>();
+        b.object->setCollisionShape(b.shape.get());
+        b.object->setWorldTransform(ColliderPose(*c));
+        // Static by default; those that move are kinematic so contacts with dynamic bodies update.
+        b.object->setCollisionFlags(btCollisionObject::CF_KINEMATIC_OBJECT);
+    }
+    if (c->isTrigger())
+        b.object->setCollisionFlags(b.object->getCollisionFlags() | btCollisionObject::CF_NO_CONTACT_RESPONSE);
+    b.object->setUserPointer(&b);
+    b.detect = !rb || !b.rb || rb->detectCollisions();
+    impl_->Insert(b, b.detect ? (1 << b.layer) : 0, b.detect ? matrix_[b.layer] : 0);
+}
+
+void PhysicsWorld::RebuildAll(const Rigidbody* rb) {
+    if (!rb) return;
+    for (Collider* c : rb->gameObject()->GetComponents<Collider>()) Rebuild(c);
+}
+
+void PhysicsWorld::RefreshFilters() {
+    for (auto& b : impl_->bodies) {
+        impl_->Extract(*b);
+        impl_->Insert(*b, b->detect ? (1 << b->layer) : 0, b->detect ? matrix_[b->layer] : 0);
+    }
+}
+
+void PhysicsWorld::SyncTransforms() {
+    for (std::size_t i = 0; i < impl_->bodies.size(); ++i) {
+        Body& b = *impl_->bodies[i];
+        Collider* c = b.collider;
+        if (c->gameObject()->layer() != b.layer) {
+            Rebuild(c);
+            continue;
+        }
+        const std::uint64_t v = c->transform().worldVersion();
+        if (v == b.version) continue;
+        b.version = v;
+        b.moved = true;
+        const glm::vec3 scale = c->transform().lossyScale();
+        if (scale != b.scale) {
+            Rebuild(c);
+            continue;
+        }
+        b.object->setWorldTransform(ColliderPose(*c));
+        if (b.rigid) b.rigid->activate(true);
+        impl_->world.updateSingleAabb(b.object.get());
+    }
+}
+
+void PhysicsWorld::Step(float dt) {
+    SyncTransforms();
+    for (auto& b : impl_->bodies) {
+        if (!b->dynamic) continue;
+        const glm::vec3 f = b->rb->pendingForce_;
+        if (f != glm::vec3(0.0f)) b->rigid->applyCentralForce(ToBt(f));
+        b->rb->pendingForce_ = glm::vec3(0.0f);
+    }
+    if (dt > 0) impl_->world.stepSimulation(dt, 0, dt);
+    for (auto& b : impl_->bodies) {
+        if (!b->dynamic) continue;
+        const btTransform& w = b->rigid->getWorldTransform();
+        Transform& t = b->collider->transform();
+        const glm::quat r = ToGlm(w.getRotation());
+        const glm::vec3 offset = r * (b->collider->center() * b->scale);
+        t.SetPositionAndRotation(ToGlm(w.getOrigin()) - offset, r);
+        b->version = t.worldVersion();
+        b->rb->velocity_ = ToGlm(b->rigid->getLinearVelocity());
+        b->rb->angularVelocity_ = ToGlm(b->rigid->getAngularVelocity());
+    }
+
+    // Trigger pairs: a trigger touching another collider whose layer it meets, one of the two moving.
+    std::set<std::pair<int, int>> current;
+    for (auto& tb : impl_->bodies) {
+        Body& t = *tb;
+        if (!t.trigger() || !t.detect) continue;
+        const int tmask = matrix_[t.layer];
+        TouchCallback cb(t.object.get(), [&](const Body& o) {
+            return o.detect && (tmask & (1 << o.layer)) && (t.mobile() || o.mobile());
+        });
+        impl_->world.contactTest(t.object.get(), cb);
+        for (Body* o : cb.touched)
+            current.insert(std::minmax(t.colliderId, o->colliderId));
+    }
+    std::vector<std::pair<std::pair<int, int>, bool>> events;  // pair, entered
+    for (auto& p : impl_->pairs)
+        if (!current.count(p)) events.push_back({p, false});
+    for (auto& p : current)
+        if (!impl_->pairs.count(p)) events.push_back({p, true});
+    impl_->pairs = std::move(current);
+
+    auto live = [this](int id) -> Collider* {
+        auto* c = dynamic_cast<Collider*>(Object::FindById(id));
+        return c && c->world_ == this ? c : nullptr;
+    };
+    auto tell = [](Collider& self, Collider& other, bool entered) {
+        for (Behaviour* b : self.gameObject()->GetComponents<Behaviour>()) {
+            if (!b->isActiveAndEnabled()) continue;
+            if (entered)
+                b->OnTriggerEnter(other);
+            else
+                b->OnTriggerExit(other);
+        }
+    };
+    for (auto& [pair, entered] : events) {
+        Collider* a = live(pair.first);
+        Collider* b = live(pair.second);
+        if (!a || !b) continue;
+        tell(*a, *b, entered);
+        if ((a = live(pair.first)) && (b = live(pair.second))) tell(*b, *a, entered);
+    }
+}
+
+bool PhysicsWorld::Raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance, int layerMask,
+                           RaycastHit* hit) {
+    const float len = glm::length(direction);
+    if (!(len > 1e-8f) || !std::isfinite(len) || !(maxDistance > 0)) return false;
+    maxDistance = std::min(maxDistance, 1e6f);  // an infinite reach means "as far as the world goes"
+    SyncTransforms();
+    const glm::vec3 dir = direction / len;
+    const btVector3 from = ToBt(origin), to = ToBt(origin + dir * maxDistance);
+    RayCallback cb(from, to, layerMask);
+    impl_->world.rayTest(from, to, cb);
+    if (!cb.hasHit()) return false;
+    if (hit) {
+        hit->collider = BodyOf(cb.m_collisionObject)->collider;
+        hit->point = ToGlm(cb.m_hitPointWorld);
+        hit->normal = glm::normalize(ToGlm(cb.m_hitNormalWorld));
+        hit->distance = cb.m_closestHitFraction * maxDistance;
+    }
+    return true;
+}
+
+std::vector<Collider*> PhysicsWorld::OverlapSphere(const glm::vec3& centre, float radius, int layerMask) {
+    std::vector<Collider*> out;
+    if (!(radius >= 0) || !std::isfinite(radius)) return out;
+    SyncTransforms();
+    impl_->probeShape.setUnscaledRadius(std::max(radius, 1e-4f));
+    impl_->probe.setCollisionShape(&impl_->probeShape);
+    impl_->probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), ToBt(centre)));
+    TouchCallback cb(&impl_->probe, [layerMask](const Body& o) { return (layerMask & (1 << o.layer)) != 0; });
+    impl_->world.contactTest(&impl_->probe, cb);
+    for (Body* b : cb.touched) out.push_back(b->collider);
+    // Creation order, so callers see a stable order whatever the broadphase does.
+    std::sort(out.begin(), out.end(), [](Collider* a, Collider* b) { return a->GetInstanceID() < b->GetInstanceID(); });
+    return out;
+}
+
+int PhysicsWorld::MoveCharacter(Collider* controller, const glm::vec3& offset, float slopeLimitDegrees, bool* grounded) {
+    if (grounded) *grounded = false;
+    if (!controller || controller->world_ != this) return CollisionFlags::None;
+    SyncTransforms();
+    Body& self = *static_cast<Body*>(controller->body_);
+    const auto* shape = static_cast<const btConvexShape*>(self.shape.get());
+    const int mask = matrix_[self.layer];
+    const float groundCos = std::cos(glm::radians(std::clamp(slopeLimitDegrees, 0.0f, 90.0f)));
+    const btQuaternion rot = self.object->getWorldTransform().getRotation();
+    btVector3 pos = self.object->getWorldTransform().getOrigin();
+    btVector3 remaining = ToBt(offset);
+    constexpr float kSkin = 0.005f;
+    int flags = CollisionFlags::None;
+    for (int iteration = 0; iteration < 4 && remaining.length2() > 1e-12f; ++iteration) {
+        const btTransform from(rot, pos), to(rot, pos + remaining);
+        SweepCallback cb(pos, pos + remaining, &self, mask);
+        impl_->world.convexSweepTest(shape, from, to, cb, 0.0f);
+        if (!cb.hasHit()) {
+            pos += remaining;
+            break;
+        }
+        const btVector3 n = cb.m_hitNormalWorld.normalized();
+        const btScalar frac = cb.m_closestHitFraction;
+        pos += remaining * frac + n * kSkin;
+        if (n.y() >= groundCos)
+            flags |= CollisionFlags::Below;
+        else if (n.y() <= -0.7f)
+            flags |= CollisionFlags::Above;
+        else
+            flags |= CollisionFlags::Sides;
+        btVector3 rest = remaining * (1 - frac);
+        const btScalar into = rest.dot(n);
+        if (into < 0) rest -= n * into;
+        remaining = rest;
+    }
+    Transform& t = controller->transform();
+    const glm::vec3 centreOffset = t.rotation() * (controller->center() * self.scale);
+    t.SetPosition(ToGlm(pos) - centreOffset);
+    self.object->setWorldTransform(btTransform(rot, pos));
+    impl_->world.updateSingleAabb(self.object.get());
+    self.version = t.worldVersion();
+    if (grounded) *grounded = (flags & CollisionFlags::Below) != 0;
+    return flags;
+}
+
+void PhysicsWorld::IgnoreLayerCollision(int a, int b, bool ignore) {
+    if (a < 0 || a > 31 || b < 0 || b > 31) return;
+    if (ignore) {
+        matrix_[a] &= ~(1 << b);
+        matrix_[b] &= ~(1 << a);
+    } else {
+        matrix_[a] |= 1 << b;
+        matrix_[b] |= 1 << a;
+    }
+    RefreshFilters();
+}
+
+bool PhysicsWorld::GetIgnoreLayerCollision(int a, int b) const {
+    if (a < 0 || a > 31 || b < 0 || b > 31) return false;
+    return (matrix_[a] & (1 << b)) == 0;
+}
+
+void PhysicsWorld::SetGravity(const glm::vec3& g) {
+    gravity_ = g;
+    impl_->world.setGravity(ToBt(g));
+    for (auto& b : impl_->bodies)
+        if (b->dynamic) b->rigid->setGravity(b->rb->useGravity() ? ToBt(g) : btVector3(0, 0, 0));
+}
+
+bool PhysicsWorld::ReadVelocity(const Rigidbody* rb, glm::vec3* linear, glm::vec3* angular) const {
+    for (Collider* c : rb->gameObject()->GetComponents<Collider>()) {
+        if (c->world_ != this) continue;
+        const Body& b = *static_cast<Body*>(c->body_);
+        if (b.rb != rb || !b.dynamic) continue;
+        *linear = ToGlm(b.rigid->getLinearVelocity());
+        *angular = ToGlm(b.rigid->getAngularVelocity());
+        return true;
+    }
+    return false;
+}
+
+void PhysicsWorld::WriteVelocity(const Rigidbody* rb, const glm::vec3& linear, const glm::vec3& angular) {
+    for (Collider* c : rb->gameObject()->GetComponents<Collider>()) {
+        if (c->world_ != this) continue;
+        Body& b = *static_cast<Body*>(c->body_);
+        if (b.rb != rb || !b.dynamic) continue;
+        b.rigid->setLinearVelocity(ToBt(linear));
+        b.rigid->setAngularVelocity(ToBt(angular));
+        b.rigid->activate(true);
+    }
+}
+
+void PhysicsWorld::DrawDebug() {
+    if (!debugDraw_) return;
+    SyncTransforms();
+    DebugDrawAdapter adapter(debugDraw_);
+    impl_->world.setDebugDrawer(&adapter);
+    impl_->world.debugDrawWorld();
+    impl_->world.setDebugDrawer(nullptr);
+}
+
+}  // namespace engine

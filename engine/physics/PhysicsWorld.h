@@ -1,0 +1,73 @@
+#pragma once
+#include <cstdint>
+#include <glm/vec3.hpp>
+#include <memory>
+#include <vector>
+
+#include "engine/physics/RaycastHit.h"
+
+namespace engine {
+
+class Collider;
+class Engine;
+class PhysicsDebugDraw;
+class Rigidbody;
+
+// One engine's physics: every collider in it, the simulation, the queries
+// and the trigger bookkeeping. Owned by its engine (Engine::Service); steps
+// once per fixed step in FramePhase::PhysicsStep and delivers trigger events
+// right after the step, never from inside the simulation.
+class PhysicsWorld {
+public:
+    PhysicsWorld();
+    ~PhysicsWorld();
+    PhysicsWorld(const PhysicsWorld&) = delete;
+    PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+
+    // The current engine's world, made on first use.
+    static PhysicsWorld& Current();
+
+    // Colliders join and leave as they are enabled and disabled.
+    void Add(Collider* c);
+    void Remove(Collider* c);
+    // Shape, trigger flag or rigid body of the collider changed: rebuild its body.
+    void Rebuild(Collider* c);
+    void RebuildAll(const Rigidbody* rb);  // every collider on the rigid body's object
+
+    // One simulation step of dt seconds, then trigger events.
+    void Step(float dt);
+
+    bool Raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance, int layerMask, RaycastHit* hit);
+    std::vector<Collider*> OverlapSphere(const glm::vec3& centre, float radius, int layerMask);
+    // Collide-and-slide of a character controller; returns CollisionFlags bits.
+    int MoveCharacter(Collider* controller, const glm::vec3& offset, float slopeLimitDegrees, bool* grounded);
+
+    void IgnoreLayerCollision(int a, int b, bool ignore);
+    bool GetIgnoreLayerCollision(int a, int b) const;
+    int CollisionMaskOf(int layer) const { return matrix_[layer & 31]; }
+
+    glm::vec3 gravity() const { return gravity_; }
+    void SetGravity(const glm::vec3& g);
+
+    // Read from and written to the rigid body's simulated body, when it has one.
+    bool ReadVelocity(const Rigidbody* rb, glm::vec3* linear, glm::vec3* angular) const;
+    void WriteVelocity(const Rigidbody* rb, const glm::vec3& linear, const glm::vec3& angular);
+
+    void SetDebugDraw(PhysicsDebugDraw* draw) { debugDraw_ = draw; }
+    void DrawDebug();
+
+    std::size_t colliderCount() const;
+
+private:
+    struct Impl;
+    void SyncTransforms();
+    void RefreshFilters();
+    std::unique_ptr<Impl> impl_;
+    Engine* engine_ = nullptr;
+    int hook_ = 0;
+    int matrix_[32];
+    glm::vec3 gravity_{0.0f, -9.81f, 0.0f};
+    PhysicsDebugDraw* debugDraw_ = nullptr;
+};
+
+}  // namespace engine

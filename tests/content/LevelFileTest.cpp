@@ -1,0 +1,118 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "content/LevelFileTarnwick.h"
+#include "tests/content/ThreeRoomLevelJson.h"
+
+namespace {
+
+using nlohmann::json;
+
+std::vector<LevelProblemTarnwick> ProblemsOf(const std::string& text) {
+    std::vector<LevelProblemTarnwick> problems;
+    const auto level = LevelFileTarnwick::Parse(text, "levels/x.json", problems);
+    EXPECT_EQ(level.has_value(), problems.empty());
+    return problems;
+}
+
+TEST(LevelFileTest, ReadsEveryFieldOfAValidFile) {
+    std::vector<LevelProblemTarnwick> problems;
+    const auto level = LevelFileTarnwick::Parse(kThreeRoomLevelJson, "x.json", problems);
+    ASSERT_TRUE(level) << problems.front().ToString();
+    EXPECT_EQ(level->name, "ThreeRooms");
+    EXPECT_EQ(level->walls.size(), 3u);
+    ASSERT_EQ(level->doors.size(), 1u);
+    EXPECT_EQ(level->doors[0].checkType, CheckType::Z);
+    EXPECT_TRUE(level->doors[0].isReverse);
+    EXPECT_EQ(level->doors[0].rotationY, 90);
+    EXPECT_EQ(level->boxes[0].rotationY, 45);
+    EXPECT_EQ(level->seekerSpawns[0].rotationY, 180);
+    EXPECT_EQ(level->weaponPoints.size(), 2u);
+    EXPECT_EQ(level->allView.rotation, glm::vec3(0));  // optional, zero by default
+    EXPECT_EQ(level->miniMap.MiniMapImage, "MiniMap_ThreeRooms");
+    EXPECT_EQ(level->miniMap.MiniMapCamPos, glm::vec3(0, 30, 0));
+    EXPECT_EQ(level->miniMap.MiniMapCamSize, 16);
+    ASSERT_EQ(level->props.size(), 2u);
+    EXPECT_FALSE(level->props[0].solid);
+    EXPECT_TRUE(level->props[1].solid);
+}
+
+TEST(LevelFileTest, EveryBadFieldIsReportedByPathFieldAndReason) {
+    struct Case {
+        const char* pointer;  // JSON pointer of the value to replace; empty value text removes it
+        const char* value;
+        const char* field;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"/name", "", "name", "is missing"},
+        {"/name", "42", "name", "must be a text of 1 to 64 characters"},
+        {"/floors", "[]", "floors", "must have at least 1 entries"},
+        {"/floors/0/size/1", "-1", "floors[0].size[1]", "must be greater than 0 and at most 500, got -1"},
+        {"/walls/2/position", "[1, 2]", "walls[2].position", "must be an array of 3 numbers"},
+        {"/walls/1/position/0", "\"five\"", "walls[1].position[0]", "must be a number"},
+        {"/obstacles/0/position/2", "1e9", "obstacles[0].position[2]", "must be at least -1000 and at most 1000, got 1e+09"},
+        {"/ramps", "{}", "ramps", "must be an array"},
+        {"/doors/0/checkType", "\"Y\"", "doors[0].checkType", "must be \"X\" or \"Z\", got \"Y\""},
+        {"/doors/0/isReverse", "\"yes\"", "doors[0].isReverse", "must be true or false"},
+        {"/doors/0/rotationY", "720", "doors[0].rotationY", "must be at least -360 and at most 360, got 720"},
+        {"/hiderSpawns", "", "hiderSpawns", "is missing"},
+        {"/seekerSpawns/0", "7", "seekerSpawns[0]", "must be an object"},
+        {"/weaponPoints/1/colour", "1", "weaponPoints[1].colour", "unknown field"},
+        {"/hiderSpawn", "[]", "hiderSpawn", "unknown field"},
+        {"/allView", "", "allView", "is missing"},
+        {"/miniMap/MiniMapCamSize", "0", "miniMap.MiniMapCamSize", "must be greater than 0 and at most 500, got 0"},
+        {"/miniMap/MiniMapImage", "", "miniMap.MiniMapImage", "is missing"},
+        {"/props/1/solid", "1", "props[1].solid", "must be true or false"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pointer);
+        json doc = json::parse(kThreeRoomLevelJson);
+        const json::json_pointer ptr(c.pointer);
+        if (*c.value)
+            doc[ptr] = json::parse(c.value);
+        else
+            doc.at(ptr.parent_pointer()).erase(ptr.back());
+        const auto problems = ProblemsOf(doc.dump());
+        ASSERT_EQ(problems.size(), 1u) << problems.front().ToString();
+        EXPECT_EQ(problems[0].path, "levels/x.json");
+        EXPECT_EQ(problems[0].field, c.field);
+        EXPECT_EQ(problems[0].reason, c.reason);
+    }
+}
+
+TEST(LevelFileTest, BrokenFilesAreReportedWholeAndNeverThrow) {
+    struct Case {
+        const char* name;
+        std::string text;
+        const char* reasonStart;
+    };
+    const Case cases[] = {
+        {"empty", "", "is not valid JSON"},
+        {"truncated", std::string(kThreeRoomLevelJson).substr(0, 200), "is not valid JSON"},
+        {"an array", "[1, 2, 3]", "must hold a JSON object"},
+        {"binary", std::string("\x00\xff\xfe", 3), "is not valid JSON"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto problems = ProblemsOf(c.text);
+        ASSERT_EQ(problems.size(), 1u);
+        EXPECT_EQ(problems[0].field, "");
+        EXPECT_EQ(problems[0].reason.rfind(c.reasonStart, 0), 0u) << problems[0].reason;
+    }
+    std::vector<LevelProblemTarnwick> problems;
+    EXPECT_FALSE(LevelFileTarnwick::Load("/nonexistent/level.json", problems));
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_EQ(problems[0].ToString(), "/nonexistent/level.json: cannot be read");
+}
+
+TEST(LevelFileTest, SeveralFaultsAreAllListed) {
+    json doc = json::parse(kThreeRoomLevelJson);
+    doc["floors"][0]["size"] = {0, 0, 0};
+    doc["doors"][0]["checkType"] = "W";
+    const auto problems = ProblemsOf(doc.dump());
+    EXPECT_EQ(problems.size(), 4u);
+}
+
+}  // namespace

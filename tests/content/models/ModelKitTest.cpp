@@ -1,0 +1,163 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <functional>
+#include <glm/geometric.hpp>
+#include <nlohmann/json.hpp>
+#include <set>
+
+#include "content/models/ModelKitTarnwick.h"
+#include "content/models/ModelPartsTarnwick.h"
+#include "content/models/ProceduralAnimatorTarnwick.h"
+#include "content/models/SkinTexturesTarnwick.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Prefab.h"
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Texture2D.h"
+#include "tests/support/TestWorld.h"
+
+namespace {
+
+class ModelKitTest : public testing_support::WorldTest {
+protected:
+    void SetUp() override { ModelKitTarnwick::RegisterAll(); }
+    engine::GameObject* Build(const std::string& name) {
+        engine::Prefab* p = engine::PrefabRegistry::Get(name);
+        return p ? engine::Instantiate(*p) : nullptr;
+    }
+    static bool Shown(const std::vector<engine::Renderer*>& pieces) {
+        for (auto* r : pieces)
+            if (!r->gameObject()->activeInHierarchy()) return false;
+        return !pieces.empty();
+    }
+    static bool Hidden(const std::vector<engine::Renderer*>& pieces) {
+        for (auto* r : pieces)
+            if (r->gameObject()->activeInHierarchy()) return false;
+        return true;
+    }
+};
+
+// Every template the shipped catalog names must exist and build.
+TEST_F(ModelKitTest, EveryTemplateTheCatalogNamesBuilds) {
+    std::set<std::string> names;
+    std::function<void(const nlohmann::json&)> collect = [&](const nlohmann::json& j) {
+        if (j.is_object()) {
+            for (auto it = j.begin(); it != j.end(); ++it) {
+                const std::string& k = it.key();
+                if (it->is_string() && (k == "FullBodyPrefab" || k == "ArmPrefab" || k == "Model" || k == "ItemPrefab"))
+                    names.insert(it->get<std::string>());
+                collect(*it);
+            }
+        } else if (j.is_array()) {
+            for (const auto& e : j) collect(e);
+        }
+    };
+    for (const char* file : {"Weapons.json", "Boosters.json", "Pets.json", "ModelData/HiderBot.json",
+                             "ModelData/HiderPlayer.json", "ModelData/Ghost/Pumpkin.json", "ModelData/Ghost/Slime.json",
+                             "ModelData/Ghost/Stalker.json", "ModelData/Ghost/Wraith.json"}) {
+        std::ifstream in(std::string(TARNWICK_CONTENT_DIR) + "/Data/" + file);
+        ASSERT_TRUE(in) << file;
+        collect(nlohmann::json::parse(in));
+    }
+    EXPECT_GE(names.size(), 20u);
+    for (const auto& n : names) {
+        engine::GameObject* g = Build(n);
+        ASSERT_NE(g, nullptr) << n;
+        EXPECT_FALSE(g->GetComponentsInChildren<engine::Renderer>().empty()) << n;
+    }
+    for (const char* n : {"Bullet", "Arrow", "CoinPickup", "KeyPickup", "BreakableBox", "Door"})
+        EXPECT_NE(Build(n), nullptr) << n;
+}
+
+TEST_F(ModelKitTest, HumanHasAnchorsSkinSlotsHatsAndWeaponsByIndex) {
+    auto* parts = Build("HiderFullBody")->GetComponent<ModelPartsTarnwick>();
+    ASSERT_NE(parts, nullptr);
+    EXPECT_NE(parts->faceCFT, nullptr);
+    EXPECT_NE(parts->hatAnchor, nullptr);
+    EXPECT_NE(parts->weaponSocket, nullptr);
+    EXPECT_EQ(parts->fpsCFT, nullptr);
+    ASSERT_GE(parts->mainRenderers.size(), 3u);
+    for (auto* r : parts->mainRenderers) EXPECT_NE(r->sharedMaterial()->mainTexture(), nullptr);
+    EXPECT_EQ(parts->hatPieces.size(), 9u);
+    for (auto& [id, pieces] : parts->hatPieces) EXPECT_TRUE(Hidden(pieces)) << id;
+    for (auto& [id, pieces] : parts->skinPieces) EXPECT_TRUE(Hidden(pieces)) << id;
+    ASSERT_EQ(parts->weaponPieces.size(), 7u);
+    for (int shown : {0, 2, 6, -1, 99}) {
+        parts->ShowWeapon(shown);
+        for (int i = 0; i < 7; ++i)
+            EXPECT_EQ(Shown(parts->weaponPieces[i]), i == shown) << "shown " << shown << " piece " << i;
+    }
+    // The face anchor looks back at the face.
+    glm::vec3 toFace = glm::normalize(parts->hatAnchor->position() - parts->faceCFT->position());
+    EXPECT_GT(glm::dot(parts->faceCFT->forward(), toFace), 0.9f);
+}
+
+TEST_F(ModelKitTest, ArmsCarryTheFirstPersonAnchor) {
+    for (const char* n : {"HiderArms", "SeekerPumpkinArms", "SeekerSlimeArms", "SeekerStalkerArms", "SeekerWraithArms"}) {
+        auto* parts = Build(n)->GetComponent<ModelPartsTarnwick>();
+        ASSERT_NE(parts, nullptr) << n;
+        EXPECT_NE(parts->fpsCFT, nullptr) << n;
+        EXPECT_FALSE(parts->mainRenderers.empty()) << n;
+    }
+    EXPECT_EQ(Build("HiderArms")->GetComponent<ModelPartsTarnwick>()->weaponPieces.size(), 7u);
+}
+
+TEST_F(ModelKitTest, SkinTexturesAreDistinctAndStable) {
+    std::set<std::vector<std::uint8_t>> seen;
+    for (int i = 1; i <= 12; ++i) {
+        char name[16];
+        std::snprintf(name, sizeof name, "tex_s%02d", i);
+        auto t = SkinTexturesTarnwick::Get(name);
+        EXPECT_EQ(t, SkinTexturesTarnwick::Get(name));
+        EXPECT_EQ(t->width(), SkinTexturesTarnwick::kSize);
+        seen.insert(t->data());
+    }
+    EXPECT_EQ(seen.size(), 12u);
+    EXPECT_NE(SkinTexturesTarnwick::Get("no_such_skin"), nullptr);
+}
+
+// Poses from state and time: the joints move the way each state says.
+TEST_F(ModelKitTest, AnimatorPosesFollowStateAndTime) {
+    engine::GameObject* g = Build("HiderFullBody");
+    world.Step();
+    auto* anim = g->GetComponent<ProceduralAnimatorTarnwick>();
+    ASSERT_NE(anim, nullptr);
+    engine::Transform* legL = g->transform().Find("Body/LegL");
+    engine::Transform* armR = g->transform().Find("Body/ArmR");
+    engine::Transform* body = g->transform().Find("Body");
+    ASSERT_TRUE(legL && armR && body);
+    auto angle = [](engine::Transform* t) { return glm::degrees(glm::angle(t->localRotation())); };
+
+    anim->Pose(1, 0.25f);  // run, a quarter stride: legs apart
+    EXPECT_GT(angle(legL), 30.0f);
+    anim->Pose(1, 0.5f);   // half way: legs together
+    EXPECT_LT(angle(legL), 5.0f);
+
+    std::vector<glm::quat> strikes;
+    for (int type = 0; type < 3; ++type) {
+        anim->attackType = type;
+        anim->Pose(2, 0.35f);
+        strikes.push_back(armR->localRotation());
+    }
+    EXPECT_GT(glm::angle(strikes[0] * glm::inverse(strikes[1])), 0.3f);
+    EXPECT_GT(glm::angle(strikes[1] * glm::inverse(strikes[2])), 0.3f);
+
+    anim->Pose(5, 1.0f);  // died: lying on the back
+    EXPECT_GT(angle(body), 80.0f);
+}
+
+TEST_F(ModelKitTest, AnimatorClockLoopsOrHolds) {
+    engine::GameObject* g = Build("SeekerSlimeFullBody");
+    auto* anim = g->GetComponent<ProceduralAnimatorTarnwick>();
+    world.Step();
+    anim->SetState(0);
+    world.Advance(ProceduralAnimatorTarnwick::Length(0) * 1.5);
+    EXPECT_GT(anim->normalizedTime(), 0.3f);
+    EXPECT_LT(anim->normalizedTime(), 0.7f);
+    anim->SetState(5);
+    world.Advance(ProceduralAnimatorTarnwick::Length(5) * 2);
+    EXPECT_FLOAT_EQ(anim->normalizedTime(), 1.0f);
+}
+
+}  // namespace
