@@ -1,6 +1,7 @@
 #include "app/AppOptions.h"
 
 #include <CLI/CLI.hpp>
+#include <cstdio>
 
 ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
     ParsedCommandLine result;
@@ -16,6 +17,22 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
     cli.add_flag("--validate-content", o.validateContent, "Check every content file and exit (2 when a problem is found)");
     cli.add_flag("--dev-unlock-all", o.devUnlockAll,
                  "Developer setting: every shop item counts as owned (nothing is stored), 99999 coins, no ads");
+    std::string window;
+    cli.add_option("--window", window, "Window size in points, as WxH (default 1280x720)")
+        ->check([](const std::string& v) {
+            int w = 0, h = 0;
+            char x = 0;
+            return std::sscanf(v.c_str(), "%d%c%d", &w, &x, &h) == 3 && (x == 'x' || x == 'X') && w >= 64 && h >= 64 &&
+                           w <= 16384 && h <= 16384
+                       ? std::string()
+                       : std::string("expected WxH, each from 64 to 16384, like 1280x720");
+        });
+    cli.add_flag("--fullscreen", o.fullscreen, "Fill the screen");
+    cli.add_flag("--gles", o.gles, "Draw with OpenGL ES 3.0 instead of OpenGL 3.3");
+    cli.add_option("--screenshot", o.screenshot,
+                   "Render off-screen (no display needed), write FILE as a PNG after --frames N frames (default 1), exit");
+    cli.add_option("--demo-level", o.demoLevel, "Show level K with every model walking about, instead of the game")
+        ->check(CLI::PositiveNumber);
     try {
         cli.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {
@@ -29,6 +46,7 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
     }
     if (*framesOpt) o.frames = frames;
     if (*seedOpt) o.seed = seed;
+    if (!window.empty()) std::sscanf(window.c_str(), "%d%*c%d", &o.windowWidth, &o.windowHeight);
     result.options = o;
     return result;
 }

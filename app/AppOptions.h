@@ -13,6 +13,11 @@ struct AppOptions {
     std::string contentDir;               // empty: content/ beside the binary, else the source tree's
     bool validateContent = false;         // check every content file and exit
     bool devUnlockAll = false;            // developer setting: every shop item counts as owned
+    int windowWidth = 1280, windowHeight = 720;  // --window WxH, in screen points
+    bool fullscreen = false;
+    bool gles = false;                    // OpenGL ES 3.0 instead of OpenGL 3.3
+    std::string screenshot;               // non-empty: render off-screen, write this PNG after the frames, exit
+    int demoLevel = 0;                    // 0: the game; K: the show-case of level K
 };
 
 // Outcome of reading the command line: either options to run with, or an exit

@@ -11,7 +11,11 @@
 #include <thread>
 
 #include "app/CatalogContentCheck.h"
+#include "app/LevelContentCheck.h"
+#include "app/DemoTarnwick.h"
 #include "app/MainSceneTarnwick.h"
+#include "app/PresentationTarnwick.h"
+#include "content/models/ModelKitTarnwick.h"
 #include "data/CatalogLoaderTarnwick.h"
 #include "engine/core/Debug.h"
 #include "engine/audio/AudioSystem.h"
@@ -45,16 +49,38 @@ std::string ResolveDataDir(const std::string& given) {
 int RunGame(const AppOptions& options) {
     AppOptions o = options;
     const std::filesystem::path contentRoot = CatalogLoaderTarnwick::ResolveContentRoot(o.contentDir);
-    if (o.validateContent) return CatalogContentCheck::Validate(contentRoot);
-    if (!o.headless) {
-        if (!HasDisplay())
-            std::fputs("tarnwick: no display found (DISPLAY and WAYLAND_DISPLAY are unset): running headless "
-                       "(use --headless to skip this check)\n",
-                       stderr);
-        else
-            std::fputs("tarnwick: this build has no window yet: running headless\n", stderr);
-        o.headless = true;
+    if (o.validateContent) {
+        const bool levelsOk = LevelContentCheck::Validate(contentRoot);
+        const int catalog = CatalogContentCheck::Validate(contentRoot);
+        return levelsOk && catalog == 0 ? 0 : 2;
     }
+    // The window (or the off-screen picture of --screenshot) opens first: it decides the clock.
+    using Mode = PresentationTarnwick::Mode;
+    PresentationTarnwick::Options po;
+    po.width = o.windowWidth;
+    po.height = o.windowHeight;
+    po.fullscreen = o.fullscreen;
+    po.gles = o.gles;
+    po.mode = !o.screenshot.empty() ? Mode::Screenshot : o.headless ? Mode::Headless : Mode::Window;
+    if (po.mode == Mode::Window && !HasDisplay()) {
+        std::fputs("tarnwick: no display found (DISPLAY and WAYLAND_DISPLAY are unset): running headless "
+                   "(use --headless to skip this check)\n",
+                   stderr);
+        po.mode = Mode::Headless;
+    }
+    std::string whyNot;
+    std::unique_ptr<PresentationTarnwick> presentation = PresentationTarnwick::Open(po, whyNot);
+    if (!presentation && po.mode == Mode::Screenshot) {
+        std::fprintf(stderr, "tarnwick: cannot take a screenshot: %s\n", whyNot.c_str());
+        return 1;
+    }
+    if (!presentation) {
+        std::fprintf(stderr, "tarnwick: no display found (%s): running headless (use --headless to skip this check)\n",
+                     whyNot.c_str());
+        po.mode = Mode::Headless;
+        presentation = PresentationTarnwick::Open(po, whyNot);
+    }
+    o.headless = po.mode == Mode::Headless;
 
     std::uint32_t seed = o.seed ? *o.seed : std::random_device{}();
     std::printf("seed: %u\n", seed);
@@ -62,10 +88,14 @@ int RunGame(const AppOptions& options) {
 
     engine::EngineOptions eo;
     eo.seed = seed;
+    if (presentation->usesRealClock()) eo.clock = std::make_unique<engine::RealClock>();
     engine::Engine engine(std::move(eo));
     engine::Application::SetTargetFrameRate(60);
+    ModelKitTarnwick::RegisterAll();  // before the catalog check, which resolves template names
     // A bad catalog record keeps the game from starting.
     if (!CatalogContentCheck::PrepareForGame(contentRoot)) return 2;
+    // So does a bad level file: the game never runs with a broken level.
+    if (!LevelContentCheck::RegisterForGame(contentRoot)) return 2;
 
     // The store opens before the main scene so that every manager reads stored values from its first frame.
     const std::string dataDir = ResolveDataDir(o.dataDir);
@@ -88,26 +118,34 @@ int RunGame(const AppOptions& options) {
         return 1;
     }
 
+    presentation->Attach(engine);
+    if (o.demoLevel > 0) {
+        std::string why;
+        if (!DemoTarnwick::Build(engine, o.demoLevel, why)) {
+            std::fprintf(stderr, "tarnwick: no demo: %s\n", why.c_str());
+            presentation->Detach();
+            return 2;
+        }
+    }
+
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
-    long run = 0;
-    if (o.frames) {
-        for (; run < *o.frames && !g_stop && !engine.application().quitRequested; ++run) engine.Frame();
-    } else {
-        // No frame limit: keep real-time pace until interrupted.
-        using clock = std::chrono::steady_clock;
-        auto next = clock::now();
-        while (!g_stop && !engine.application().quitRequested) {
-            engine.Frame();
-            ++run;
-            int fps = engine.time().targetFrameRate > 0 ? engine.time().targetFrameRate : 60;
-            next += std::chrono::microseconds(1000000 / fps);
-            std::this_thread::sleep_until(next);
+    // Without a frame limit: until interrupted (a screenshot takes one frame).
+    long limit = o.frames ? *o.frames : po.mode == Mode::Screenshot ? 1 : -1;
+    long run = presentation->Run(engine, limit, g_stop);
+    int code = 0;
+    if (po.mode == Mode::Screenshot) {
+        if (presentation->WriteScreenshot(o.screenshot)) {
+            std::printf("screenshot: %s\n", o.screenshot.c_str());
+        } else {
+            std::fprintf(stderr, "tarnwick: cannot write the screenshot %s\n", o.screenshot.c_str());
+            code = 1;
         }
     }
     engine.application().RequestQuit();
+    presentation->Detach();
     engine.Shutdown();  // sources leave the audio system before it closes
     engine::KeyValueStore::Uninstall();  // closes the file while the engine still exists
     std::printf("frames run: %ld\n", run);
-    return 0;
+    return code;
 }

@@ -1,6 +1,9 @@
 #include "app/MainSceneTarnwick.h"
 
+#include "data/CatalogManifestTarnwick.h"
+#include "data/DataManagerTarnwick.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
 #include "foundation/PoolObjects.h"
 
@@ -12,4 +15,19 @@ void MainSceneTarnwick::Build(engine::Scene&) {
     // Managers, in the order the rest of the game relies on.
     auto* pool = engine::GameObject::Create("PoolObjects");
     pool->AddComponent<FerroExtension::Common::PoolObjects>();
+
+    // The progress store: scene data from the catalog manifest; it loads the
+    // seeker records and the shop lists itself when it starts.
+    using M = CatalogManifestTarnwick;
+    auto* data = engine::GameObject::Create("DataManagerTarnwick")->AddComponent<DataManagerTarnwick>();
+    data->isHack = devUnlockAll;
+    data->defaultCoin = M::DefaultCoin;
+    data->shopDatasResourcesName = M::ShopLists;
+    data->listGhostModelDataResourcesName = M::Ghosts;
+    data->listWeaponData = engine::Resources::Load<ListWeaponDataTarnwick>(M::Weapons);
+    data->listBoosterData = engine::Resources::Load<ListBoosterDataTarnwick>(M::Boosters);
+    data->levelDatas = engine::Resources::Load<ListLevelDataTarnwick>(M::Levels);
+    if (auto skins = engine::Resources::Load<ListShopDataTarnwick>("Data/" + M::DefaultSkinList))
+        for (const auto& item : skins->datas)
+            if (item->ID == M::DefaultSkinId) data->defaultSkin = std::dynamic_pointer_cast<SkinDataTarnwick>(item);
 }

@@ -8,6 +8,8 @@ class Scene;
 class MainSceneTarnwick {
 public:
     static constexpr int kBuildIndex = 0;
+    // Scene data of the progress store's developer setting isHack (--dev-unlock-all).
+    static inline bool devUnlockAll = false;
     static void Register();
     static void Build(engine::Scene& scene);
 };

@@ -306,6 +306,10 @@ void Engine::DestroyNow(GameObject* object) {
             stack.push_back((*it)->gameObject_);
     }
     for (GameObject* g : tree) g->destroyed_ = true;
+    // Destroyed inside a construction scope (a builder folding parts away): the
+    // scope's end must not visit them.
+    if (!constructed_.empty())
+        std::erase_if(constructed_, [](GameObject* g) { return g->destroyed_; });
     auto behaviours = [](GameObject* g) {
         std::vector<Behaviour*> out;
         for (auto& c : g->components_)

@@ -1,0 +1,116 @@
+#include "app/PresentationTarnwick.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+
+#include "engine/core/Engine.h"
+#include "engine/input/InputSystem.h"
+#include "engine/platform/FrameLoop.h"
+#include "engine/platform/SdlPlatform.h"
+#include "engine/render/NullRenderBackend.h"
+#include "engine/render/PngFile.h"
+#include "engine/render/RenderScene.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render_gl/GlRenderBackend.h"
+
+struct PresentationTarnwick::State {
+    Options options;
+    std::unique_ptr<engine::SdlPlatform> platform;
+    std::unique_ptr<engine::RenderBackend> backend;
+    engine::GlRenderBackend* gl = nullptr;
+    std::unique_ptr<engine::InputSystem> input;
+    std::unique_ptr<engine::RenderSystem> render;
+    engine::Engine* engine = nullptr;
+    int eventsHook = 0;
+};
+
+PresentationTarnwick::PresentationTarnwick() : s_(std::make_unique<State>()) {}
+PresentationTarnwick::~PresentationTarnwick() { Detach(); }
+
+PresentationTarnwick::Mode PresentationTarnwick::mode() const { return s_->options.mode; }
+
+std::unique_ptr<PresentationTarnwick> PresentationTarnwick::Open(const Options& options, std::string& whyNot) {
+    std::unique_ptr<PresentationTarnwick> p(new PresentationTarnwick());
+    p->s_->options = options;
+    if (options.mode == Mode::Headless) {
+        p->s_->backend = std::make_unique<engine::NullRenderBackend>();
+        return p;
+    }
+    if (options.mode == Mode::Screenshot) {
+        // Off-screen pictures need no X server: without one, SDL's offscreen driver serves.
+        const char* d = std::getenv("DISPLAY");
+        const char* w = std::getenv("WAYLAND_DISPLAY");
+        if (!std::getenv("SDL_VIDEODRIVER") && !(d && *d) && !(w && *w)) setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    }
+    engine::WindowOptions wo;
+    wo.width = options.width;
+    wo.height = options.height;
+    wo.fullscreen = options.fullscreen && options.mode == Mode::Window;
+    wo.gles = options.gles;
+    wo.hidden = options.mode == Mode::Screenshot;
+    p->s_->platform = std::make_unique<engine::SdlPlatform>();
+    if (!p->s_->platform->Open(wo)) {
+        whyNot = p->s_->platform->error();
+        return nullptr;
+    }
+    auto gl = std::make_unique<engine::GlRenderBackend>(options.gles);
+    p->s_->gl = gl.get();
+    if (options.mode == Mode::Screenshot) {
+        gl->SetOffscreenSize(options.width, options.height);
+        engine::RenderScene::SetScreenSize(options.width, options.height);
+    }
+    p->s_->backend = std::move(gl);
+    return p;
+}
+
+void PresentationTarnwick::Attach(engine::Engine& engine) {
+    s_->engine = &engine;
+    s_->input = std::make_unique<engine::InputSystem>(&engine);
+    s_->render = std::make_unique<engine::RenderSystem>(engine, *s_->backend);
+    if (s_->platform) {
+        engine::SdlPlatform* platform = s_->platform.get();
+        bool fixedSize = s_->options.mode == Mode::Screenshot;
+        int w = s_->options.width, h = s_->options.height;
+        s_->eventsHook = engine.AddHook(engine::FramePhase::PlatformEvents, [platform, &engine, fixedSize, w, h] {
+            platform->PumpEvents(engine.application());
+            // The hidden window's size is not the picture's.
+            if (fixedSize) engine::RenderScene::SetScreenSize(w, h);
+        });
+    }
+}
+
+void PresentationTarnwick::Detach() {
+    if (!s_->engine) return;
+    if (s_->eventsHook) s_->engine->RemoveHook(s_->eventsHook);
+    s_->eventsHook = 0;
+    s_->render.reset();
+    s_->input.reset();
+    s_->engine = nullptr;
+}
+
+long PresentationTarnwick::Run(engine::Engine& engine, long maxFrames, const std::atomic<bool>& stop) {
+    const bool window = s_->options.mode == Mode::Window;
+    if (!window && maxFrames >= 0) {  // virtual clock and a limit: as fast as the frames go
+        long run = 0;
+        for (; run < maxFrames && !stop && !engine.application().quitRequested; ++run) engine.Frame();
+        return run;
+    }
+    // A window, or headless without a limit: real-time pace (the swap's vsync when there is one).
+    engine::SdlPlatform* platform = s_->platform.get();
+    std::function<void()> present;
+    if (window) present = [platform] { platform->SwapBuffers(); };
+    engine::FrameLoop loop(engine, std::move(present), window && platform->vsyncActive());
+    return loop.Run(maxFrames, &stop);
+}
+
+void PresentationTarnwick::Finish() const {
+    if (s_->gl) s_->gl->Finish();
+}
+
+bool PresentationTarnwick::WriteScreenshot(const std::string& path) const {
+    if (!s_->gl) return false;
+    int w = 0, h = 0;
+    auto pixels = s_->gl->ReadScreen(w, h);
+    return engine::PngFile::Write(path, w, h, pixels);
+}

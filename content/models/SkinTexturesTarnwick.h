@@ -1,0 +1,17 @@
+#pragma once
+#include <memory>
+#include <string>
+
+namespace engine {
+class Texture2D;
+}
+
+// The skins' textures, drawn in code: a base colour and a pattern (plain,
+// stripes, dots, checks, zigzag, two-tone) per skin. Built once per name and
+// shared; never null.
+class SkinTexturesTarnwick {
+public:
+    // "tex_s01" ... "tex_s12"; any other name gets a pattern of its own from its hash.
+    static std::shared_ptr<engine::Texture2D> Get(const std::string& name);
+    static constexpr int kSize = 64;
+};

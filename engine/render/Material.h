@@ -1,0 +1,90 @@
+#pragma once
+#include <cstdint>
+#include <glm/vec4.hpp>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+
+namespace engine {
+
+class Texture2D;
+
+// Blend factors as the "_SrcBlend" / "_DstBlend" properties hold them.
+enum class BlendFactor {
+    Zero = 0,
+    One = 1,
+    DstColor = 2,
+    SrcColor = 3,
+    OneMinusDstColor = 4,
+    SrcAlpha = 5,
+    OneMinusSrcColor = 6,
+    DstAlpha = 7,
+    OneMinusDstAlpha = 8,
+    SrcAlphaSaturate = 9,
+    OneMinusSrcAlpha = 10,
+};
+
+enum class Shading { Lit, Unlit };
+
+// Named properties of a surface, read by the backends:
+//   "_BaseMap" (texture, none = white), "_BaseColor",
+//   "_Surface" (0 opaque, 1 transparent), "_SrcBlend", "_DstBlend" (BlendFactor
+//   values), "_ZWrite" (0 or 1), "_Cutoff" (alpha-test threshold), "_Cull"
+//   (0 off, 2 back faces), and the keywords "_ALPHATEST_ON", "_ALPHABLEND_ON",
+//   "_ALPHAPREMULTIPLY_ON". A render queue of -1 means the shader's own:
+//   2000 for an opaque surface, 3000 for a transparent one.
+class Material {
+public:
+    static constexpr int kOpaqueQueue = 2000;
+    static constexpr int kTransparentQueue = 3000;
+    static constexpr int kFirstTransparentQueue = 2501;  // queues above 2500 are sorted back to front
+
+    explicit Material(std::string name = "Material", Shading shading = Shading::Lit);
+    // Unlit, straight alpha blending, no depth writes, both sides: sprites and effects.
+    static std::shared_ptr<Material> UnlitTransparent(std::string name);
+
+    const std::string& name() const { return name_; }
+    Shading shading() const { return shading_; }
+    void SetShading(Shading s) { shading_ = s; }
+
+    bool HasProperty(const std::string& name) const;
+    void SetFloat(const std::string& name, float value);
+    float GetFloat(const std::string& name) const;  // 0 when absent
+    void SetInt(const std::string& name, int value) { SetFloat(name, static_cast<float>(value)); }
+    int GetInt(const std::string& name) const { return static_cast<int>(GetFloat(name)); }
+    void SetColor(const std::string& name, const glm::vec4& value);
+    glm::vec4 GetColor(const std::string& name) const;  // opaque white when absent
+    // The texture may be null (the property then reads as white).
+    void SetTexture(const std::string& name, std::shared_ptr<Texture2D> texture);
+    std::shared_ptr<Texture2D> GetTexture(const std::string& name) const;
+
+    void EnableKeyword(const std::string& keyword);
+    void DisableKeyword(const std::string& keyword);
+    bool IsKeywordEnabled(const std::string& keyword) const;
+
+    glm::vec4 color() const { return GetColor("_BaseColor"); }
+    void SetColor(const glm::vec4& c) { SetColor("_BaseColor", c); }
+    std::shared_ptr<Texture2D> mainTexture() const { return GetTexture("_BaseMap"); }
+    void SetMainTexture(std::shared_ptr<Texture2D> t) { SetTexture("_BaseMap", std::move(t)); }
+
+    int renderQueue() const;  // resolved: never -1
+    int rawRenderQueue() const { return renderQueue_; }
+    void SetRenderQueue(int queue) { renderQueue_ = queue; }
+    bool isTransparentQueue() const { return renderQueue() >= kFirstTransparentQueue; }
+
+    // Changes with every property write; lets backends cache derived state.
+    std::uint64_t version() const { return version_; }
+
+private:
+    std::string name_;
+    Shading shading_;
+    std::map<std::string, float> floats_;
+    std::map<std::string, glm::vec4> colors_;
+    std::map<std::string, std::shared_ptr<Texture2D>> textures_;
+    std::set<std::string> keywords_;
+    int renderQueue_ = -1;
+    std::uint64_t version_ = 1;
+};
+
+}  // namespace engine

@@ -1,0 +1,24 @@
+#pragma once
+#include <cstddef>
+
+#include "engine/render/RenderBackend.h"
+
+namespace engine {
+
+// Takes the same passes as a real backend and draws nothing; it keeps the
+// counts of the last frame so headless tests can see what would be drawn.
+class NullRenderBackend final : public RenderBackend {
+public:
+    const char* name() const override { return "null"; }
+    void Render(const std::vector<CameraPass>& passes) override;
+
+    std::size_t lastPassCount() const { return passes_; }
+    std::size_t lastItemCount() const { return items_; }
+    long framesRendered() const { return frames_; }
+
+private:
+    std::size_t passes_ = 0, items_ = 0;
+    long frames_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,524 @@
+#include "engine/render_gl/GlRenderBackend.h"
+
+#include <epoxy/gl.h>
+
+#include <glm/gtc/matrix_inverse.hpp>
+#include <glm/gtc/type_ptr.hpp>
+#include <string>
+#include <unordered_map>
+
+#include "engine/core/Debug.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Light.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/RenderScene.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Texture2D.h"
+
+namespace engine {
+
+namespace {
+
+// Lighting is per vertex: the software rasteriser pays for every fragment
+// instruction, and the models are low-poly and flat-coloured anyway.
+const char* kSurfaceVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+layout(location = 3) in vec4 aColor;
+uniform mat4 uViewProjection;
+uniform mat4 uModel;
+uniform mat3 uNormalMatrix;
+uniform int uLit;
+uniform vec3 uLightDirection;  // towards the light
+uniform vec3 uLightColor;
+uniform vec3 uAmbientSky;
+uniform vec3 uAmbientGround;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+    vUv = aUv;
+    vec3 light = vec3(1.0);
+    if (uLit != 0) {
+        vec3 n = normalize(uNormalMatrix * aNormal);
+        light = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5) + max(dot(n, uLightDirection), 0.0) * uLightColor;
+    }
+    vColor = vec4(aColor.rgb * light, aColor.a);
+    gl_Position = uViewProjection * (uModel * vec4(aPosition, 1.0));
+}
+)";
+
+// Variants by define: ALPHA_TEST (only it may discard, which costs the early
+// depth test) and PREMULTIPLY.
+const char* kSurfaceFragment = R"(
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D uBaseMap;
+uniform vec4 uBaseColor;
+uniform float uCutoff;
+out vec4 fragColor;
+void main() {
+    vec4 c = texture(uBaseMap, vUv) * uBaseColor * vColor;
+#ifdef ALPHA_TEST
+    if (c.a < uCutoff) discard;
+#endif
+#ifdef PREMULTIPLY
+    c.rgb *= c.a;
+#endif
+    fragColor = c;
+}
+)";
+
+// A triangle over the whole viewport at the far plane; the colour comes from
+// the view direction's height.
+const char* kSkyVertex = R"(
+uniform mat4 uInverseViewProjection;
+out vec3 vDirection;
+void main() {
+    vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
+    vec4 a = uInverseViewProjection * vec4(p, -1.0, 1.0);
+    vec4 b = uInverseViewProjection * vec4(p, 1.0, 1.0);
+    vDirection = b.xyz / b.w - a.xyz / a.w;
+    gl_Position = vec4(p, 1.0, 1.0);
+}
+)";
+
+const char* kSkyFragment = R"(
+in vec3 vDirection;
+uniform vec3 uTop;
+uniform vec3 uHorizon;
+uniform vec3 uBottom;
+out vec4 fragColor;
+void main() {
+    float h = normalize(vDirection).y;
+    vec3 c = h >= 0.0 ? mix(uHorizon, uTop, sqrt(h)) : mix(uHorizon, uBottom, sqrt(-h));
+    fragColor = vec4(c, 1.0);
+}
+)";
+
+GLenum ToGl(BlendFactor f) {
+    switch (f) {
+        case BlendFactor::Zero: return GL_ZERO;
+        case BlendFactor::One: return GL_ONE;
+        case BlendFactor::DstColor: return GL_DST_COLOR;
+        case BlendFactor::SrcColor: return GL_SRC_COLOR;
+        case BlendFactor::OneMinusDstColor: return GL_ONE_MINUS_DST_COLOR;
+        case BlendFactor::SrcAlpha: return GL_SRC_ALPHA;
+        case BlendFactor::OneMinusSrcColor: return GL_ONE_MINUS_SRC_COLOR;
+        case BlendFactor::DstAlpha: return GL_DST_ALPHA;
+        case BlendFactor::OneMinusDstAlpha: return GL_ONE_MINUS_DST_ALPHA;
+        case BlendFactor::SrcAlphaSaturate: return GL_SRC_ALPHA_SATURATE;
+        case BlendFactor::OneMinusSrcAlpha: return GL_ONE_MINUS_SRC_ALPHA;
+    }
+    return GL_ONE;
+}
+
+BlendFactor ReadBlend(const Material& m, const char* name) {
+    int v = m.GetInt(name);
+    return v >= 0 && v <= 10 ? static_cast<BlendFactor>(v) : BlendFactor::One;
+}
+
+struct Program {
+    GLuint id = 0;
+    std::unordered_map<std::string, GLint> locations;
+    GLint operator[](const char* name) {
+        auto it = locations.find(name);
+        if (it != locations.end()) return it->second;
+        GLint loc = glGetUniformLocation(id, name);
+        locations.emplace(name, loc);
+        return loc;
+    }
+};
+
+struct GpuMesh {
+    GLuint vao = 0, vbo = 0, ibo = 0;
+    std::uint64_t version = 0;
+    GLsizei count = 0;
+    long lastUsed = 0;
+};
+
+struct GpuTexture {
+    std::weak_ptr<Texture2D> source;
+    GLuint id = 0;
+    std::uint64_t version = 0;
+};
+
+struct Target {
+    GLuint fbo = 0, color = 0, depth = 0;
+    int width = 0, height = 0;
+};
+
+GLuint Compile(GLenum type, const std::string& source) {
+    GLuint s = glCreateShader(type);
+    const char* text = source.c_str();
+    glShaderSource(s, 1, &text, nullptr);
+    glCompileShader(s);
+    GLint ok = 0;
+    glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
+    if (!ok) {
+        char log[2048];
+        glGetShaderInfoLog(s, sizeof log, nullptr, log);
+        Debug::LogError("[Render] shader did not compile: {}", log);
+    }
+    return s;
+}
+
+Program Link(const std::string& header, const char* vs, const char* fs) {
+    Program p;
+    p.id = glCreateProgram();
+    GLuint v = Compile(GL_VERTEX_SHADER, header + vs), f = Compile(GL_FRAGMENT_SHADER, header + fs);
+    glAttachShader(p.id, v);
+    glAttachShader(p.id, f);
+    glLinkProgram(p.id);
+    GLint ok = 0;
+    glGetProgramiv(p.id, GL_LINK_STATUS, &ok);
+    if (!ok) {
+        char log[2048];
+        glGetProgramInfoLog(p.id, sizeof log, nullptr, log);
+        Debug::LogError("[Render] shader did not link: {}", log);
+    }
+    glDeleteShader(v);
+    glDeleteShader(f);
+    return p;
+}
+
+void MakeTarget(Target& t, int width, int height) {
+    if (t.fbo && t.width == width && t.height == height) return;
+    if (t.fbo) {
+        glDeleteFramebuffers(1, &t.fbo);
+        glDeleteTextures(1, &t.color);
+        glDeleteRenderbuffers(1, &t.depth);
+    }
+    t.width = width;
+    t.height = height;
+    glGenTextures(1, &t.color);
+    glBindTexture(GL_TEXTURE_2D, t.color);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glGenRenderbuffers(1, &t.depth);
+    glBindRenderbuffer(GL_RENDERBUFFER, t.depth);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, width, height);
+    glGenFramebuffers(1, &t.fbo);
+    glBindFramebuffer(GL_FRAMEBUFFER, t.fbo);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, t.color, 0);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, t.depth);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
+        Debug::LogError("[Render] off-screen target {}x{} is incomplete", width, height);
+}
+
+void FreeTarget(Target& t) {
+    if (!t.fbo) return;
+    glDeleteFramebuffers(1, &t.fbo);
+    glDeleteTextures(1, &t.color);
+    glDeleteRenderbuffers(1, &t.depth);
+    t = Target{};
+}
+
+}  // namespace
+
+struct GlRenderBackend::State {
+    bool gles = false;
+    Program surfaces[4], sky;  // by variant: 1 alpha test, 2 premultiplied alpha
+    Program* bound = nullptr;
+    GLuint emptyVao = 0, white = 0;
+    std::unordered_map<const Mesh*, GpuMesh> meshes;
+    std::unordered_map<const Texture2D*, GpuTexture> textures;
+    std::unordered_map<const RenderTexture*, Target> targets;
+    Target offscreen;
+    int offscreenWidth = 0, offscreenHeight = 0;
+    long frame = 0;
+
+    GLuint MeshBuffers(const Mesh& mesh, GLsizei& count) {
+        GpuMesh& g = meshes[&mesh];
+        g.lastUsed = frame;
+        if (!g.vao) {
+            glGenVertexArrays(1, &g.vao);
+            glGenBuffers(1, &g.vbo);
+            glGenBuffers(1, &g.ibo);
+            glBindVertexArray(g.vao);
+            glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
+            glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ibo);
+            const GLsizei stride = sizeof(Vertex);
+            glEnableVertexAttribArray(0);
+            glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, position)));
+            glEnableVertexAttribArray(1);
+            glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, normal)));
+            glEnableVertexAttribArray(2);
+            glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, uv)));
+            glEnableVertexAttribArray(3);
+            glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, color)));
+        } else {
+            glBindVertexArray(g.vao);
+        }
+        if (g.version != mesh.version()) {
+            g.version = mesh.version();
+            glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
+            glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.vertices().size() * sizeof(Vertex)),
+                         mesh.vertices().data(), GL_DYNAMIC_DRAW);
+            glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.indices().size() * sizeof(std::uint32_t)),
+                         mesh.indices().data(), GL_DYNAMIC_DRAW);
+            g.count = static_cast<GLsizei>(mesh.indices().size());
+        }
+        count = g.count;
+        return g.vao;
+    }
+
+    GLuint TextureId(const std::shared_ptr<Texture2D>& tex) {
+        if (!tex || tex->width() <= 0 || tex->height() <= 0) return white;
+        if (const RenderTexture* rt = RenderTexture::FromTexture(tex.get())) {
+            auto it = targets.find(rt);
+            return it != targets.end() ? it->second.color : white;
+        }
+        GpuTexture& g = textures[tex.get()];
+        if (g.source.lock() != tex) {  // a new texture at a freed one's address
+            g.source = tex;
+            g.version = 0;
+        }
+        if (!g.id) glGenTextures(1, &g.id);
+        glBindTexture(GL_TEXTURE_2D, g.id);
+        if (g.version != tex->version()) {
+            g.version = tex->version();
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, tex->width(), tex->height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                         tex->data().data());
+            GLint filter = tex->filterMode == FilterMode::Point ? GL_NEAREST : GL_LINEAR;
+            GLint wrap = tex->wrapMode == WrapMode::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+        }
+        return g.id;
+    }
+
+    // Drops GPU copies of meshes not drawn for a while and of freed textures.
+    void Collect() {
+        for (auto it = meshes.begin(); it != meshes.end();) {
+            if (frame - it->second.lastUsed > 120) {
+                glDeleteVertexArrays(1, &it->second.vao);
+                glDeleteBuffers(1, &it->second.vbo);
+                glDeleteBuffers(1, &it->second.ibo);
+                it = meshes.erase(it);
+            } else {
+                ++it;
+            }
+        }
+        for (auto it = textures.begin(); it != textures.end();) {
+            if (it->second.source.expired()) {
+                glDeleteTextures(1, &it->second.id);
+                it = textures.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+
+    // Binds the surface variant a material needs; the per-frame uniforms are set on first use.
+    Program& Use(const Material& m, const glm::mat4& viewProjection) {
+        Program& p = surfaces[(m.IsKeywordEnabled("_ALPHATEST_ON") ? 1 : 0) | (m.IsKeywordEnabled("_ALPHAPREMULTIPLY_ON") ? 2 : 0)];
+        if (bound != &p) {
+            bound = &p;
+            glUseProgram(p.id);
+            SetFrameUniforms(p, viewProjection);
+        }
+        return p;
+    }
+
+    void Draw(const DrawItem& item, const glm::mat4& viewProjection) {
+        const Material& m = *item.material;
+        Program& surface = Use(m, viewProjection);
+        bool blend = ReadBlend(m, "_SrcBlend") != BlendFactor::One || ReadBlend(m, "_DstBlend") != BlendFactor::Zero;
+        if (blend) {
+            glEnable(GL_BLEND);
+            glBlendFunc(ToGl(ReadBlend(m, "_SrcBlend")), ToGl(ReadBlend(m, "_DstBlend")));
+        } else {
+            glDisable(GL_BLEND);
+        }
+        glDepthMask(m.GetFloat("_ZWrite") >= 0.5f ? GL_TRUE : GL_FALSE);
+        if (m.GetInt("_Cull") == 0)
+            glDisable(GL_CULL_FACE);
+        else
+            glEnable(GL_CULL_FACE);
+
+        glUniformMatrix4fv(surface["uModel"], 1, GL_FALSE, glm::value_ptr(item.localToWorld));
+        glm::mat3 normalMatrix = glm::inverseTranspose(glm::mat3(item.localToWorld));
+        glUniformMatrix3fv(surface["uNormalMatrix"], 1, GL_FALSE, glm::value_ptr(normalMatrix));
+        glUniform4fv(surface["uBaseColor"], 1, glm::value_ptr(m.color()));
+        glUniform1i(surface["uLit"], m.shading() == Shading::Lit ? 1 : 0);
+        glUniform1f(surface["uCutoff"], m.GetFloat("_Cutoff"));
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, TextureId(m.mainTexture()));
+        GLsizei count = 0;
+        MeshBuffers(*item.mesh, count);
+        glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, nullptr);
+    }
+
+    void DrawSky(const CameraPass& pass) {
+        const RenderSettings& rs = RenderSettings::Current();
+        glUseProgram(sky.id);
+        glm::mat4 inv = glm::inverse(pass.projection * pass.view);
+        glUniformMatrix4fv(sky["uInverseViewProjection"], 1, GL_FALSE, glm::value_ptr(inv));
+        glUniform3fv(sky["uTop"], 1, glm::value_ptr(rs.skyTop));
+        glUniform3fv(sky["uHorizon"], 1, glm::value_ptr(rs.skyHorizon));
+        glUniform3fv(sky["uBottom"], 1, glm::value_ptr(rs.skyBottom));
+        glDisable(GL_BLEND);
+        glDisable(GL_CULL_FACE);
+        glDepthMask(GL_FALSE);
+        glBindVertexArray(emptyVao);
+        glDrawArrays(GL_TRIANGLES, 0, 3);
+    }
+
+    void SetFrameUniforms(Program& surface, const glm::mat4& viewProjection) {
+        glUniformMatrix4fv(surface["uViewProjection"], 1, GL_FALSE, glm::value_ptr(viewProjection));
+        const RenderSettings& rs = RenderSettings::Current();
+        glm::vec3 toLight(0.0f, 1.0f, 0.0f), color(0.0f);
+        if (Light* l = Light::main()) {
+            toLight = -l->transform().forward();
+            color = l->color * l->intensity;
+        }
+        glUniform3fv(surface["uLightDirection"], 1, glm::value_ptr(toLight));
+        glUniform3fv(surface["uLightColor"], 1, glm::value_ptr(color));
+        glUniform3fv(surface["uAmbientSky"], 1, glm::value_ptr(rs.ambientSky));
+        glUniform3fv(surface["uAmbientGround"], 1, glm::value_ptr(rs.ambientGround));
+        glUniform1i(surface["uBaseMap"], 0);
+    }
+
+    GLuint ScreenFbo() {
+        if (offscreenWidth > 0) {
+            MakeTarget(offscreen, offscreenWidth, offscreenHeight);
+            return offscreen.fbo;
+        }
+        return 0;
+    }
+
+    void RenderPass(const CameraPass& pass) {
+        GLuint fbo = 0;
+        if (pass.target) {
+            Target& t = targets[pass.target];
+            MakeTarget(t, pass.target->width(), pass.target->height());
+            fbo = t.fbo;
+        } else {
+            fbo = ScreenFbo();
+        }
+        glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+        glViewport(pass.x, pass.y, pass.width, pass.height);
+        // A scissored clear is a slow path on some drivers: only when the viewport is part of the target.
+        int targetW = pass.target ? pass.target->width() : (offscreenWidth > 0 ? offscreenWidth : RenderScene::screenWidth());
+        int targetH = pass.target ? pass.target->height() : (offscreenWidth > 0 ? offscreenHeight : RenderScene::screenHeight());
+        bool partial = pass.x > 0 || pass.y > 0 || pass.width < targetW || pass.height < targetH;
+        if (partial) {
+            glEnable(GL_SCISSOR_TEST);
+            glScissor(pass.x, pass.y, pass.width, pass.height);
+        }
+        glDepthMask(GL_TRUE);
+        switch (pass.clear) {
+            case CameraClearFlags::Skybox:
+                glClear(GL_DEPTH_BUFFER_BIT);
+                break;
+            case CameraClearFlags::SolidColor:
+                glClearColor(pass.clearColor.r, pass.clearColor.g, pass.clearColor.b, pass.clearColor.a);
+                glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+                break;
+            case CameraClearFlags::Depth:
+                glClear(GL_DEPTH_BUFFER_BIT);
+                break;
+            case CameraClearFlags::Nothing:
+                break;
+        }
+        glDisable(GL_SCISSOR_TEST);
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LEQUAL);
+        glm::mat4 vp = pass.projection * pass.view;
+        bound = nullptr;
+        for (const auto& item : pass.opaque) Draw(item, vp);
+        // The sky after the opaque world: only uncovered pixels pay for it.
+        if (pass.clear == CameraClearFlags::Skybox) {
+            DrawSky(pass);
+            bound = nullptr;
+        }
+        for (const auto& item : pass.transparent) Draw(item, vp);
+        glDepthMask(GL_TRUE);
+        glDisable(GL_BLEND);
+        if (pass.target && pass.target->readback) {
+            auto& tex = *pass.target->texture();
+            glReadPixels(0, 0, tex.width(), tex.height(), GL_RGBA, GL_UNSIGNED_BYTE, tex.MutableData().data());
+        }
+    }
+};
+
+GlRenderBackend::GlRenderBackend(bool gles) : s_(std::make_unique<State>()) {
+    s_->gles = gles;
+    std::string header = gles ? "#version 300 es\nprecision highp float;\nprecision highp int;\n" : "#version 330 core\n";
+    for (int v = 0; v < 4; ++v) {
+        std::string defines = std::string(v & 1 ? "#define ALPHA_TEST 1\n" : "") + (v & 2 ? "#define PREMULTIPLY 1\n" : "");
+        s_->surfaces[v] = Link(header + defines, kSurfaceVertex, kSurfaceFragment);
+    }
+    s_->sky = Link(header, kSkyVertex, kSkyFragment);
+    glGenVertexArrays(1, &s_->emptyVao);
+    glGenTextures(1, &s_->white);
+    glBindTexture(GL_TEXTURE_2D, s_->white);
+    const std::uint8_t px[4] = {255, 255, 255, 255};
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, px);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    // The engine's frame is left-handed, so front faces wind clockwise on screen.
+    glFrontFace(GL_CW);
+    glCullFace(GL_BACK);
+}
+
+GlRenderBackend::~GlRenderBackend() {
+    for (auto& [mesh, g] : s_->meshes) {
+        glDeleteVertexArrays(1, &g.vao);
+        glDeleteBuffers(1, &g.vbo);
+        glDeleteBuffers(1, &g.ibo);
+    }
+    for (auto& [tex, g] : s_->textures) glDeleteTextures(1, &g.id);
+    for (auto& [rt, t] : s_->targets) FreeTarget(t);
+    FreeTarget(s_->offscreen);
+    glDeleteTextures(1, &s_->white);
+    glDeleteVertexArrays(1, &s_->emptyVao);
+    for (auto& p : s_->surfaces) glDeleteProgram(p.id);
+    glDeleteProgram(s_->sky.id);
+}
+
+const char* GlRenderBackend::name() const { return s_->gles ? "OpenGL ES 3.0" : "OpenGL 3.3"; }
+bool GlRenderBackend::gles() const { return s_->gles; }
+void GlRenderBackend::Finish() const { glFinish(); }
+
+void GlRenderBackend::SetOffscreenSize(int width, int height) {
+    s_->offscreenWidth = width;
+    s_->offscreenHeight = height;
+    if (width <= 0) FreeTarget(s_->offscreen);
+}
+
+void GlRenderBackend::Render(const std::vector<CameraPass>& passes) {
+    ++s_->frame;
+    bool screenDrawn = false;
+    for (const auto& pass : passes) {
+        s_->RenderPass(pass);
+        screenDrawn |= pass.target == nullptr;
+    }
+    if (!screenDrawn) {  // no screen camera: show a plain background rather than stale pixels
+        glBindFramebuffer(GL_FRAMEBUFFER, s_->ScreenFbo());
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
+    if (s_->frame % 60 == 0) s_->Collect();
+    glBindVertexArray(0);
+}
+
+std::vector<std::uint8_t> GlRenderBackend::ReadScreen(int& width, int& height) const {
+    width = s_->offscreenWidth > 0 ? s_->offscreenWidth : RenderScene::screenWidth();
+    height = s_->offscreenWidth > 0 ? s_->offscreenHeight : RenderScene::screenHeight();
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width) * height * 4);
+    glBindFramebuffer(GL_FRAMEBUFFER, s_->offscreenWidth > 0 ? s_->offscreen.fbo : 0);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    return pixels;
+}
+
+}  // namespace engine

@@ -1,0 +1,35 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/render/RenderBackend.h"
+
+namespace engine {
+
+// Draws camera passes with OpenGL 3.3 core or OpenGL ES 3.0 (the same shaders
+// with another version line). Needs a current context when constructed and
+// for every call; owns every GL object it makes.
+class GlRenderBackend final : public RenderBackend {
+public:
+    explicit GlRenderBackend(bool gles);
+    ~GlRenderBackend() override;
+
+    const char* name() const override;
+    void Render(const std::vector<CameraPass>& passes) override;
+
+    // Screen passes draw into an off-screen target of this size instead of
+    // the window (screenshots, benchmarks); 0 x 0 goes back to the window.
+    void SetOffscreenSize(int width, int height);
+    // RGBA rows of the last drawn screen, bottom row first.
+    std::vector<std::uint8_t> ReadScreen(int& width, int& height) const;
+    bool gles() const;
+    // Blocks until the GPU has drawn everything asked so far (benchmarks).
+    void Finish() const;
+
+private:
+    struct State;
+    std::unique_ptr<State> s_;
+};
+
+}  // namespace engine

@@ -1,0 +1,207 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <glm/geometric.hpp>
+
+#include "engine/core/GameObject.h"
+#include "engine/platform/SdlPlatform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/PngFile.h"
+#include "engine/render/RenderScene.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Texture2D.h"
+#include "engine/render_gl/GlRenderBackend.h"
+#include "tests/support/TestWorld.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kWidth = 320, kHeight = 180;
+constexpr int kScanLayer = 10;
+
+struct Rgb {
+    int r, g, b;
+};
+
+// One offscreen GL context per test, and a small scene: sky, a lit grey
+// floor, a red and a see-through character in front of a green wall, and a
+// scanned character hidden behind that wall.
+class GlSmokeTest : public testing_support::WorldTest, public testing::WithParamInterface<bool> {
+protected:
+    void SetUp() override {
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        WindowOptions wo;
+        wo.width = kWidth;
+        wo.height = kHeight;
+        wo.hidden = true;
+        wo.gles = GetParam();
+        if (!platform.Open(wo)) GTEST_SKIP() << "no " << (wo.gles ? "GLES 3.0" : "GL 3.3") << " context: " << platform.error();
+        backend = std::make_unique<GlRenderBackend>(wo.gles);
+        backend->SetOffscreenSize(kWidth, kHeight);
+        RenderScene::SetScreenSize(kWidth, kHeight);
+        system = std::make_unique<RenderSystem>(world.engine(), *backend);
+        RenderSettings::Reset();
+        BuildScene();
+    }
+    void TearDown() override {
+        system.reset();
+        world.engine().Shutdown();
+        backend.reset();
+        RenderScene::SetScreenSize(1280, 720);
+    }
+
+    MeshRenderer* Solid(const char* name, std::shared_ptr<Mesh> mesh, glm::vec3 at, glm::vec3 scale, glm::vec4 colour) {
+        GameObject* g = world.NewObject(name);
+        g->transform().SetPosition(at);
+        g->transform().SetLocalScale(scale);
+        auto* r = g->AddComponent<MeshRenderer>();
+        r->SetMesh(std::move(mesh));
+        auto m = std::make_shared<Material>(name);
+        m->SetColor(colour);
+        r->SetSharedMaterial(m);
+        return r;
+    }
+
+    void BuildScene() {
+        GameObject* camObj = world.NewObject("Main Camera");
+        camObj->SetTag("MainCamera");
+        camObj->transform().SetPosition({0, 2.5f, -9});
+        camObj->transform().LookAt({0, 1, 0});
+        camera = camObj->AddComponent<Camera>();
+        camera->cullingMask = ~(1u << kScanLayer);
+        GameObject* overlay = world.NewObject("Scan Camera", &camObj->transform());
+        scanCamera = overlay->AddComponent<Camera>();
+        scanCamera->depth = 1;
+        scanCamera->clearFlags = CameraClearFlags::Depth;
+        scanCamera->cullingMask = 1u << kScanLayer;
+        GameObject* sun = world.NewObject("Sun");
+        sun->transform().SetEulerAngles({50, 30, 0});
+        sun->AddComponent<Light>();
+
+        Solid("Floor", Mesh::Plane(), {0, 0, 0}, {3, 1, 3}, {0.6f, 0.6f, 0.6f, 1});
+        Solid("Wall", Mesh::Box(), {0, 1.5f, 3}, {10, 3, 0.3f}, {0.1f, 0.7f, 0.1f, 1});
+        Solid("Red", Mesh::Capsule(), {-2.5f, 1, 0}, {0.8f, 1, 0.8f}, {0.9f, 0.1f, 0.1f, 1});
+        ghost = Solid("Ghost", Mesh::Capsule(), {0.5f, 1, 1.5f}, {0.8f, 1, 0.8f}, {1, 1, 1, 1});
+        // The see-through look: premultiplied blending, no depth writes, transparent queue.
+        Material* m = ghost->material();
+        m->SetFloat("_Surface", 1);
+        m->SetColor({1, 1, 1, 0.3f});
+        m->SetFloat("_SrcBlend", 1);
+        m->SetFloat("_DstBlend", 10);
+        m->SetFloat("_ZWrite", 0);
+        m->EnableKeyword("_ALPHAPREMULTIPLY_ON");
+        m->SetRenderQueue(3000);
+        scanned = Solid("Scanned", Mesh::Capsule(), {3, 1, 6}, {0.8f, 1, 0.8f}, {0.9f, 0.1f, 0.9f, 1});
+        scanned->gameObject()->SetLayer(kScanLayer);
+    }
+
+    std::vector<std::uint8_t> Frame() {
+        world.Step();
+        int w = 0, h = 0;
+        auto px = backend->ReadScreen(w, h);
+        EXPECT_EQ(w, kWidth);
+        EXPECT_EQ(h, kHeight);
+        return px;
+    }
+    Rgb At(const std::vector<std::uint8_t>& px, glm::vec2 p) const {
+        int x = glm::clamp(static_cast<int>(p.x), 0, kWidth - 1), y = glm::clamp(static_cast<int>(p.y), 0, kHeight - 1);
+        const std::uint8_t* c = &px[(static_cast<std::size_t>(y) * kWidth + x) * 4];
+        return {c[0], c[1], c[2]};
+    }
+    Rgb AtWorld(const std::vector<std::uint8_t>& px, glm::vec3 world) const {
+        return At(px, glm::vec2(camera->WorldToScreenPoint(world)));
+    }
+
+    SdlPlatform platform;
+    std::unique_ptr<GlRenderBackend> backend;
+    std::unique_ptr<RenderSystem> system;
+    Camera* camera = nullptr;
+    Camera* scanCamera = nullptr;
+    MeshRenderer* ghost = nullptr;
+    MeshRenderer* scanned = nullptr;
+};
+
+TEST_P(GlSmokeTest, SkyFloorCharactersSeeThroughAndScan) {
+    auto px = Frame();
+    PngFile::Write(std::string(TARNWICK_SMOKE_OUTPUT_DIR) + (GetParam() ? "/smoke_gles.png" : "/smoke_gl.png"), kWidth, kHeight,
+                   px);
+
+    Rgb sky = At(px, {kWidth / 2.0f, kHeight - 2.0f});
+    EXPECT_GT(sky.b, 150) << "sky at the top";
+    EXPECT_GT(sky.b, sky.r);
+
+    Rgb floor = AtWorld(px, {-1.0f, 0, -3});
+    EXPECT_GT(floor.r, 60) << "lit floor";
+    EXPECT_NEAR(floor.r, floor.g, 12);
+    EXPECT_NEAR(floor.g, floor.b, 12);
+
+    Rgb red = AtWorld(px, {-2.5f, 1, -0.4f});
+    EXPECT_GT(red.r, 120);
+    EXPECT_LT(red.g, 60);
+
+    Rgb wall = AtWorld(px, {-0.5f, 2.6f, 2.85f});
+    Rgb blended = AtWorld(px, {0.5f, 1.2f, 1.1f});
+    EXPECT_GT(wall.g, 100);
+    EXPECT_LT(wall.r, 60);
+    // 30 % white over the green wall: green still shows, red and blue rise.
+    EXPECT_GT(blended.r, wall.r + 30) << "see-through character blended";
+    EXPECT_GT(blended.g, 100);
+    EXPECT_LT(blended.r, 200);
+
+    Rgb scan = AtWorld(px, {3, 1, 5.6f});
+    EXPECT_GT(scan.r, 120) << "scanned character drawn over the wall";
+    EXPECT_GT(scan.b, 120);
+    EXPECT_LT(scan.g, 80);
+}
+
+TEST_P(GlSmokeTest, WithoutTheScanCameraTheWallHidesTheScannedCharacter) {
+    scanCamera->SetEnabled(false);
+    auto px = Frame();
+    Rgb scan = AtWorld(px, {3, 1, 5.6f});
+    EXPECT_GT(scan.g, 100);
+    EXPECT_LT(scan.r, 60);
+}
+
+TEST_P(GlSmokeTest, OpaqueAgainMeansNoBlend) {
+    Material* m = ghost->material();
+    m->SetFloat("_Surface", 0);
+    m->SetFloat("_DstBlend", 0);
+    m->SetFloat("_ZWrite", 1);
+    m->DisableKeyword("_ALPHAPREMULTIPLY_ON");
+    m->SetRenderQueue(-1);
+    auto px = Frame();
+    Rgb c = AtWorld(px, {0.5f, 1.2f, 1.1f});
+    EXPECT_GT(c.r, 150);  // alpha has no effect on an opaque surface
+    EXPECT_GT(c.b, 150);
+}
+
+TEST_P(GlSmokeTest, RenderTextureCameraDrawsIntoItsTexture) {
+    auto target = std::make_shared<RenderTexture>(64, 64);
+    target->readback = true;
+    GameObject* g = world.NewObject("MiniMap");
+    g->transform().SetPosition({12, 20, 0});  // sees x from 4 to 20; the floor ends at 15
+    g->transform().SetEulerAngles({90, 0, 0});
+    auto* map = g->AddComponent<Camera>();
+    map->orthographic = true;
+    map->orthographicSize = 8;
+    map->clearFlags = CameraClearFlags::SolidColor;
+    map->backgroundColor = {0, 0, 0, 1};
+    map->targetTexture = target;
+    Frame();
+    glm::vec4 floor = target->texture()->GetPixel(4, 32);
+    EXPECT_GT(floor.r, 0.2f);
+    glm::vec4 beyond = target->texture()->GetPixel(60, 32);
+    EXPECT_LT(beyond.r + beyond.g + beyond.b, 0.05f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, GlSmokeTest, testing::Values(false, true),
+                         [](const testing::TestParamInfo<bool>& i) { return i.param ? "GLES30" : "GL33"; });
+
+}  // namespace
