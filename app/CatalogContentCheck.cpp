@@ -9,7 +9,9 @@
 #include "data/PictureLibraryTarnwick.h"
 #include "engine/audio/AudioSynth.h"
 #include "engine/core/Debug.h"
+#include "content/models/ModelKitTarnwick.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Prefab.h"
 
 namespace fs = std::filesystem;
 
@@ -29,8 +31,9 @@ bool CatalogContentCheck::Run(const fs::path& contentRoot) {
     registries.hasSound = [&presets](const std::string& n) {
         return std::find(presets.begin(), presets.end(), n) != presets.end();
     };
-    // Templates and animation sets stay unchecked (a warning) until their registries exist in
-    // this build: then hasModel asks engine::PrefabRegistry once the model kit has registered.
+    // Templates are the model kit's (registered before this runs); animation sets stay
+    // unchecked, with a warning, until the animation layer exists.
+    registries.hasModel = [](const std::string& n) { return engine::PrefabRegistry::Get(n) != nullptr; };
     registries.levelSceneCount = LevelSceneCount(contentRoot);
 
     // The loader logs each problem as it meets it; the check prints them once, here.
@@ -49,6 +52,7 @@ bool CatalogContentCheck::PrepareForGame(const fs::path& contentRoot) { return R
 
 int CatalogContentCheck::Validate(const fs::path& contentRoot) {
     engine::Engine engine;
+    ModelKitTarnwick::RegisterAll();
     const bool ok = Run(contentRoot);
     if (ok) std::printf("content OK: %s\n", contentRoot.c_str());
     return ok ? 0 : 2;

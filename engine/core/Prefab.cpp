@@ -58,7 +58,16 @@ GameObject* Instantiate(const GameObject* original, Transform* parent) {
 PrefabRegistry::PrefabRegistry() = default;
 PrefabRegistry::~PrefabRegistry() = default;
 
+void Prefab::SetBuilder(Builder builder) {
+    builder_ = std::move(builder);
+    template_.Reset();
+}
+
 Prefab* PrefabRegistry::Add(std::string name, Prefab::Builder builder) {
+    if (auto it = prefabs_.find(name); it != prefabs_.end()) {
+        it->second->SetBuilder(std::move(builder));
+        return it->second.get();
+    }
     auto p = std::make_unique<Prefab>(name, std::move(builder));
     Prefab* raw = p.get();
     prefabs_[name] = std::move(p);

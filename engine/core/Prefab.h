@@ -26,6 +26,10 @@ public:
     GameObject* Template();
     // A fresh tree under parent (or a root in the receiving scene).
     GameObject* Build(Transform* parent) const;
+    // Replaces the builder; the next Template() builds anew. Copies and the old
+    // template keep pointing at this Prefab, so it is never destroyed while the
+    // engine runs.
+    void SetBuilder(Builder builder);
 
 private:
     std::string name_;
@@ -38,7 +42,8 @@ class PrefabRegistry {
 public:
     PrefabRegistry();
     ~PrefabRegistry();
-    Prefab* Add(std::string name, Prefab::Builder builder);  // replaces one of the same name
+    // A second Add of a name gives that Prefab the new builder.
+    Prefab* Add(std::string name, Prefab::Builder builder);
     Prefab* Find(const std::string& name) const;
 
     // On the current engine.

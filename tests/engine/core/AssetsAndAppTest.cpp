@@ -119,3 +119,14 @@ TEST_F(ApplicationTest, LogSwitchAndCapture) {
     ASSERT_EQ(world.log().lines().size(), 2u);
     EXPECT_EQ(world.log().lines()[1].type, LogType::Warning);
 }
+
+TEST_F(AssetsTest, RegisteringANameAgainKeepsEarlierCopiesValid) {
+    Prefab* first = PrefabRegistry::Register("Crate", [](GameObject& root) { root.SetTag("old"); });
+    GameObject* oldCopy = Instantiate(*first);
+    Prefab* second = PrefabRegistry::Register("Crate", [](GameObject& root) { root.SetTag("new"); });
+    EXPECT_EQ(second, first) << "the same Prefab takes the new builder";
+    EXPECT_EQ(oldCopy->sourcePrefab(), second);
+    GameObject* fresh = Instantiate(oldCopy);
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_EQ(PrefabRegistry::GetTemplate("Crate")->tag(), "new");
+}
