@@ -33,6 +33,8 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
                    "Render off-screen (no display needed), write FILE as a PNG after --frames N frames (default 1), exit");
     cli.add_option("--demo-level", o.demoLevel, "Show level K with every model walking about, instead of the game")
         ->check(CLI::PositiveNumber);
+    cli.add_option("--show-screen", o.showScreen,
+                   "Open the screen NAME over the main scene (with --frames N --screenshot FILE: a picture of it)");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {

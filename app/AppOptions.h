@@ -18,6 +18,7 @@ struct AppOptions {
     bool gles = false;                    // OpenGL ES 3.0 instead of OpenGL 3.3
     std::string screenshot;               // non-empty: render off-screen, write this PNG after the frames, exit
     int demoLevel = 0;                    // 0: the game; K: the show-case of level K
+    std::string showScreen;               // non-empty: open this screen over the main scene
 };
 
 // Outcome of reading the command line: either options to run with, or an exit

@@ -15,6 +15,7 @@
 #include "app/DemoTarnwick.h"
 #include "app/MainSceneTarnwick.h"
 #include "app/PresentationTarnwick.h"
+#include "app/ShowScreenTarnwick.h"
 #include "content/models/ModelKitTarnwick.h"
 #include "data/CatalogLoaderTarnwick.h"
 #include "engine/core/Debug.h"
@@ -22,9 +23,12 @@
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/audio_sdl/SdlAudioBackend.h"
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/storage/SqliteKeyValueStore.h"
 #include "engine/storage/StoreAutoCommit.h"
+#include "engine/ui/FontLibrary.h"
+#include "screens/ScreenTemplatesTarnwick.h"
 
 namespace {
 std::atomic<bool> g_stop{false};
@@ -53,6 +57,21 @@ int RunGame(const AppOptions& options) {
         const bool levelsOk = LevelContentCheck::Validate(contentRoot);
         const int catalog = CatalogContentCheck::Validate(contentRoot);
         return levelsOk && catalog == 0 ? 0 : 2;
+    }
+    if (!o.showScreen.empty() && !ScreenTemplatesTarnwick::Has(o.showScreen)) {
+        std::string known;
+        for (const auto& n : ScreenTemplatesTarnwick::Names()) known += (known.empty() ? "" : ", ") + n;
+        std::fprintf(stderr, "tarnwick: unknown screen \"%s\" for --show-screen; known screens: %s\n",
+                     o.showScreen.c_str(), known.c_str());
+        return 2;
+    }
+    // Every text needs its fonts: a missing one stops the game before anything opens.
+    std::string fontError;
+    if (!engine::FontLibrary::LoadDefaults(&fontError)) {
+        std::fprintf(stderr, "tarnwick: cannot start: %s (the packages fonts-dejavu-core, fonts-droid-fallback and "
+                     "fonts-font-awesome provide the fonts; %s=DIR reads them from DIR)\n",
+                     fontError.c_str(), engine::FontLibrary::kFontDirVariable);
+        return 1;
     }
     // The window (or the off-screen picture of --screenshot) opens first: it decides the clock.
     using Mode = PresentationTarnwick::Mode;
@@ -127,6 +146,9 @@ int RunGame(const AppOptions& options) {
             return 2;
         }
     }
+
+    if (!o.showScreen.empty())
+        engine::GameObject::Create("ShowScreen")->AddComponent<ShowScreenTarnwick>()->screenName = o.showScreen;
 
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);

@@ -5,7 +5,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/EventSystem.h"
 #include "foundation/PoolObjects.h"
+#include "screens/GUIController.h"
+#include "screens/ScreenTemplatesTarnwick.h"
 
 void MainSceneTarnwick::Register() {
     engine::SceneManager::RegisterScene(kBuildIndex, "Main", &MainSceneTarnwick::Build);
@@ -30,4 +34,10 @@ void MainSceneTarnwick::Build(engine::Scene&) {
     if (auto skins = engine::Resources::Load<ListShopDataTarnwick>("Data/" + M::DefaultSkinList))
         for (const auto& item : skins->datas)
             if (item->ID == M::DefaultSkinId) data->defaultSkin = std::dynamic_pointer_cast<SkinDataTarnwick>(item);
+
+    // The screen manager, with every screen template and the event system its screens are touched through.
+    ScreenTemplatesTarnwick::RegisterAll();
+    engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
+    auto* gui = engine::GameObject::Create("GUIController")->AddComponent<FerroExtension::GUI::GUIController>();
+    gui->findMainCamera = [] { return engine::Camera::main(); };
 }

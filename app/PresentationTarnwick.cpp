@@ -13,6 +13,8 @@
 #include "engine/render/RenderScene.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render_gl/GlRenderBackend.h"
+#include "engine/ui/PointerInputBridge.h"
+#include "engine/ui/Screen.h"
 
 struct PresentationTarnwick::State {
     Options options;
@@ -20,6 +22,7 @@ struct PresentationTarnwick::State {
     std::unique_ptr<engine::RenderBackend> backend;
     engine::GlRenderBackend* gl = nullptr;
     std::unique_ptr<engine::InputSystem> input;
+    std::unique_ptr<engine::PointerInputBridge> pointers;  // after input: its hook runs second
     std::unique_ptr<engine::RenderSystem> render;
     engine::Engine* engine = nullptr;
     int eventsHook = 0;
@@ -59,6 +62,7 @@ std::unique_ptr<PresentationTarnwick> PresentationTarnwick::Open(const Options& 
     if (options.mode == Mode::Screenshot) {
         gl->SetOffscreenSize(options.width, options.height);
         engine::RenderScene::SetScreenSize(options.width, options.height);
+        engine::Screen::SetResolution(options.width, options.height);
     }
     p->s_->backend = std::move(gl);
     return p;
@@ -67,6 +71,7 @@ std::unique_ptr<PresentationTarnwick> PresentationTarnwick::Open(const Options& 
 void PresentationTarnwick::Attach(engine::Engine& engine) {
     s_->engine = &engine;
     s_->input = std::make_unique<engine::InputSystem>(&engine);
+    s_->pointers = std::make_unique<engine::PointerInputBridge>(engine);
     s_->render = std::make_unique<engine::RenderSystem>(engine, *s_->backend);
     if (s_->platform) {
         engine::SdlPlatform* platform = s_->platform.get();
@@ -75,7 +80,10 @@ void PresentationTarnwick::Attach(engine::Engine& engine) {
         s_->eventsHook = engine.AddHook(engine::FramePhase::PlatformEvents, [platform, &engine, fixedSize, w, h] {
             platform->PumpEvents(engine.application());
             // The hidden window's size is not the picture's.
-            if (fixedSize) engine::RenderScene::SetScreenSize(w, h);
+            if (fixedSize) {
+                engine::RenderScene::SetScreenSize(w, h);
+                engine::Screen::SetResolution(w, h);
+            }
         });
     }
 }
@@ -85,6 +93,7 @@ void PresentationTarnwick::Detach() {
     if (s_->eventsHook) s_->engine->RemoveHook(s_->eventsHook);
     s_->eventsHook = 0;
     s_->render.reset();
+    s_->pointers.reset();
     s_->input.reset();
     s_->engine = nullptr;
 }

@@ -8,6 +8,7 @@
 #include "engine/core/Application.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/RenderScene.h"
+#include "engine/ui/Screen.h"
 
 namespace engine {
 
@@ -146,6 +147,7 @@ bool SdlPlatform::Open(const WindowOptions& o) {
     vsync_ = o.vsync && !o.hidden && SDL_GL_SetSwapInterval(1) == 0;
     if (!vsync_) SDL_GL_SetSwapInterval(0);
     RenderScene::SetScreenSize(drawableWidth(), drawableHeight());
+    Screen::SetResolution(drawableWidth(), drawableHeight());
     return true;
 }
 
@@ -259,6 +261,7 @@ void SdlPlatform::PumpEvents(Application& app) {
         }
     }
     RenderScene::SetScreenSize(drawableWidth(), drawableHeight());
+    Screen::SetResolution(drawableWidth(), drawableHeight());
 }
 
 }  // namespace engine

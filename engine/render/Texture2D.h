@@ -10,7 +10,9 @@ enum class FilterMode { Point, Bilinear };
 enum class WrapMode { Clamp, Repeat };
 
 // A 2D image in CPU memory, 8-bit RGBA, row 0 at the bottom. Backends upload
-// it and re-upload when version() changes.
+// it and re-upload when version() changes. Versions are unique across all
+// textures of the process, so a cache keyed by address and version never
+// mistakes a new texture at a freed one's address for the old one.
 class Texture2D {
 public:
     Texture2D() = default;
@@ -29,21 +31,23 @@ public:
     void Fill(const glm::vec4& rgba);
     const std::vector<std::uint8_t>& data() const { return rgba_; }
     std::vector<std::uint8_t>& MutableData() {
-        ++version_;
+        version_ = NextVersion();
         return rgba_;
     }
-    void MarkChanged() { ++version_; }
+    void MarkChanged() { version_ = NextVersion(); }
     std::uint64_t version() const { return version_; }
 
     FilterMode filterMode = FilterMode::Bilinear;
     WrapMode wrapMode = WrapMode::Clamp;
 
 private:
+    static std::uint64_t NextVersion();
+
     int width_ = 0;
     int height_ = 0;
     std::string name_;
     std::vector<std::uint8_t> rgba_;
-    std::uint64_t version_ = 1;
+    std::uint64_t version_ = NextVersion();
 };
 
 }  // namespace engine

@@ -16,6 +16,8 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Texture2D.h"
+#include "engine/render_gl/GlShader.h"
+#include "engine/render_gl/UiRendererGl.h"
 
 namespace engine {
 
@@ -51,7 +53,8 @@ void main() {
 )";
 
 // Variants by define: ALPHA_TEST (only it may discard, which costs the early
-// depth test) and PREMULTIPLY.
+// depth test), PREMULTIPLY, and TEXTURED (most materials have no texture, and
+// sampling the white stand-in is the costliest fragment work on llvmpipe).
 const char* kSurfaceFragment = R"(
 in vec2 vUv;
 in vec4 vColor;
@@ -60,7 +63,11 @@ uniform vec4 uBaseColor;
 uniform float uCutoff;
 out vec4 fragColor;
 void main() {
+#ifdef TEXTURED
     vec4 c = texture(uBaseMap, vUv) * uBaseColor * vColor;
+#else
+    vec4 c = uBaseColor * vColor;
+#endif
 #ifdef ALPHA_TEST
     if (c.a < uCutoff) discard;
 #endif
@@ -150,37 +157,9 @@ struct Target {
     int width = 0, height = 0;
 };
 
-GLuint Compile(GLenum type, const std::string& source) {
-    GLuint s = glCreateShader(type);
-    const char* text = source.c_str();
-    glShaderSource(s, 1, &text, nullptr);
-    glCompileShader(s);
-    GLint ok = 0;
-    glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
-    if (!ok) {
-        char log[2048];
-        glGetShaderInfoLog(s, sizeof log, nullptr, log);
-        Debug::LogError("[Render] shader did not compile: {}", log);
-    }
-    return s;
-}
-
 Program Link(const std::string& header, const char* vs, const char* fs) {
     Program p;
-    p.id = glCreateProgram();
-    GLuint v = Compile(GL_VERTEX_SHADER, header + vs), f = Compile(GL_FRAGMENT_SHADER, header + fs);
-    glAttachShader(p.id, v);
-    glAttachShader(p.id, f);
-    glLinkProgram(p.id);
-    GLint ok = 0;
-    glGetProgramiv(p.id, GL_LINK_STATUS, &ok);
-    if (!ok) {
-        char log[2048];
-        glGetProgramInfoLog(p.id, sizeof log, nullptr, log);
-        Debug::LogError("[Render] shader did not link: {}", log);
-    }
-    glDeleteShader(v);
-    glDeleteShader(f);
+    p.id = GlShader::Link(header + vs, header + fs);
     return p;
 }
 
@@ -223,7 +202,7 @@ void FreeTarget(Target& t) {
 
 struct GlRenderBackend::State {
     bool gles = false;
-    Program surfaces[4], sky;  // by variant: 1 alpha test, 2 premultiplied alpha
+    Program surfaces[8], sky;  // by variant: 1 alpha test, 2 premultiplied alpha, 4 textured
     Program* bound = nullptr;
     GLuint emptyVao = 0, white = 0;
     std::unordered_map<const Mesh*, GpuMesh> meshes;
@@ -232,6 +211,9 @@ struct GlRenderBackend::State {
     Target offscreen;
     int offscreenWidth = 0, offscreenHeight = 0;
     long frame = 0;
+    static constexpr int kDrawsPerFlush = 40;  // measured on the largest level; 24 to 80 all help
+    int drawsSinceFlush = 0;
+    std::unique_ptr<UiRendererGl> ui;
 
     GLuint MeshBuffers(const Mesh& mesh, GLsizei& count) {
         GpuMesh& g = meshes[&mesh];
@@ -318,8 +300,9 @@ struct GlRenderBackend::State {
     }
 
     // Binds the surface variant a material needs; the per-frame uniforms are set on first use.
-    Program& Use(const Material& m, const glm::mat4& viewProjection) {
-        Program& p = surfaces[(m.IsKeywordEnabled("_ALPHATEST_ON") ? 1 : 0) | (m.IsKeywordEnabled("_ALPHAPREMULTIPLY_ON") ? 2 : 0)];
+    Program& Use(const Material& m, bool textured, const glm::mat4& viewProjection) {
+        Program& p = surfaces[(m.IsKeywordEnabled("_ALPHATEST_ON") ? 1 : 0) | (m.IsKeywordEnabled("_ALPHAPREMULTIPLY_ON") ? 2 : 0) |
+                              (textured ? 4 : 0)];
         if (bound != &p) {
             bound = &p;
             glUseProgram(p.id);
@@ -330,7 +313,8 @@ struct GlRenderBackend::State {
 
     void Draw(const DrawItem& item, const glm::mat4& viewProjection) {
         const Material& m = *item.material;
-        Program& surface = Use(m, viewProjection);
+        GLuint texture = TextureId(m.mainTexture());
+        Program& surface = Use(m, texture != white, viewProjection);
         bool blend = ReadBlend(m, "_SrcBlend") != BlendFactor::One || ReadBlend(m, "_DstBlend") != BlendFactor::Zero;
         if (blend) {
             glEnable(GL_BLEND);
@@ -350,11 +334,19 @@ struct GlRenderBackend::State {
         glUniform4fv(surface["uBaseColor"], 1, glm::value_ptr(m.color()));
         glUniform1i(surface["uLit"], m.shading() == Shading::Lit ? 1 : 0);
         glUniform1f(surface["uCutoff"], m.GetFloat("_Cutoff"));
-        glActiveTexture(GL_TEXTURE0);
-        glBindTexture(GL_TEXTURE_2D, TextureId(m.mainTexture()));
+        if (texture != white) {
+            glActiveTexture(GL_TEXTURE0);
+            glBindTexture(GL_TEXTURE_2D, texture);
+        }
         GLsizei count = 0;
         MeshBuffers(*item.mesh, count);
         glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, nullptr);
+        // llvmpipe starts rasterising only what has been flushed: handing it the
+        // frame in parts lets its threads shade while later draws are set up.
+        if (++drawsSinceFlush >= kDrawsPerFlush) {
+            glFlush();
+            drawsSinceFlush = 0;
+        }
     }
 
     void DrawSky(const CameraPass& pass) {
@@ -453,11 +445,13 @@ struct GlRenderBackend::State {
 GlRenderBackend::GlRenderBackend(bool gles) : s_(std::make_unique<State>()) {
     s_->gles = gles;
     std::string header = gles ? "#version 300 es\nprecision highp float;\nprecision highp int;\n" : "#version 330 core\n";
-    for (int v = 0; v < 4; ++v) {
-        std::string defines = std::string(v & 1 ? "#define ALPHA_TEST 1\n" : "") + (v & 2 ? "#define PREMULTIPLY 1\n" : "");
+    for (int v = 0; v < 8; ++v) {
+        std::string defines = std::string(v & 1 ? "#define ALPHA_TEST 1\n" : "") + (v & 2 ? "#define PREMULTIPLY 1\n" : "") +
+                              (v & 4 ? "#define TEXTURED 1\n" : "");
         s_->surfaces[v] = Link(header + defines, kSurfaceVertex, kSurfaceFragment);
     }
     s_->sky = Link(header, kSkyVertex, kSkyFragment);
+    s_->ui = std::make_unique<UiRendererGl>(gles);
     glGenVertexArrays(1, &s_->emptyVao);
     glGenTextures(1, &s_->white);
     glBindTexture(GL_TEXTURE_2D, s_->white);
@@ -507,6 +501,10 @@ void GlRenderBackend::Render(const std::vector<CameraPass>& passes) {
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     }
+    // The UI over the finished 3D picture.
+    const bool off = s_->offscreenWidth > 0;
+    s_->ui->DrawCanvases(s_->ScreenFbo(), off ? s_->offscreenWidth : RenderScene::screenWidth(),
+                         off ? s_->offscreenHeight : RenderScene::screenHeight());
     if (s_->frame % 60 == 0) s_->Collect();
     glBindVertexArray(0);
 }

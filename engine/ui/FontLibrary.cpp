@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
 
 #include "engine/core/Debug.h"
 
@@ -23,8 +25,16 @@ FontLibrary::FontLibrary(const std::vector<std::string>& paths, int atlasSize)
     ResetAtlas();
 }
 
+std::vector<std::string> FontLibrary::DefaultPaths() {
+    std::vector<std::string> paths{kLatinPath, kCjkPath, kIconPath};
+    const char* dir = std::getenv(kFontDirVariable);
+    if (dir && *dir)
+        for (auto& p : paths) p = (std::filesystem::path(dir) / std::filesystem::path(p).filename()).string();
+    return paths;
+}
+
 FontLibrary& FontLibrary::Default() {
-    static FontLibrary lib({kLatinPath, kCjkPath, kIconPath});
+    static FontLibrary lib(DefaultPaths());
     static bool reported = false;
     if (!lib.ok() && !reported) {
         reported = true;

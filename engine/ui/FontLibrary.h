@@ -20,6 +20,11 @@ public:
     static constexpr const char* kCjkPath = "/usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf";
     static constexpr const char* kIconPath = "/usr/share/fonts/truetype/font-awesome/fontawesome-webfont.ttf";
     enum Face { Latin = 0, Cjk = 1, Icons = 2 };
+    // When set, the default faces are read from this folder instead, under
+    // the same file names (a test or a port without the Debian paths).
+    static constexpr const char* kFontDirVariable = "TARNWICK_FONT_DIR";
+    // The three default paths, after the folder override.
+    static std::vector<std::string> DefaultPaths();
 
     // The library with the three default faces, loaded on first use. When a
     // face is missing, error() says which and text draws nothing.

@@ -1,0 +1,203 @@
+#include "engine/render_gl/UiRendererGl.h"
+
+#include <epoxy/gl.h>
+
+#include <cmath>
+#include <string>
+#include <unordered_map>
+
+#include "engine/render/Texture2D.h"
+#include "engine/render_gl/GlShader.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UiDrawList.h"
+
+namespace engine {
+
+namespace {
+
+const char* kUiVertex = R"(
+layout(location = 0) in vec2 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+uniform vec2 uTargetSize;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+    vUv = aUv;
+    vColor = aColor;
+    gl_Position = vec4(aPosition / uTargetSize * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+const char* kUiFragment = R"(
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D uTexture;
+out vec4 fragColor;
+void main() {
+    fragColor = texture(uTexture, vUv) * vColor;
+}
+)";
+
+// Frames a texture may go undrawn before its GPU copy is dropped.
+constexpr long kIdleFrames = 120;
+
+}  // namespace
+
+struct UiRendererGl::State {
+    GLuint program = 0, vao = 0, vbo = 0, ibo = 0, white = 0;
+    GLint targetSize = -1, sampler = -1;
+    struct GpuTexture {
+        GLuint id = 0;
+        std::uint64_t version = 0;
+        int width = 0, height = 0;
+        long lastUsed = 0;
+    };
+    std::unordered_map<const Texture2D*, GpuTexture> textures;
+    std::uint64_t uploads = 0;
+    long frame = 0;
+    UiDrawList canvasList;
+
+    void Bind(const Texture2D* tex) {
+        if (!tex || tex->width() <= 0 || tex->height() <= 0) {
+            glBindTexture(GL_TEXTURE_2D, white);
+            return;
+        }
+        GpuTexture& g = textures[tex];
+        g.lastUsed = frame;
+        if (!g.id) glGenTextures(1, &g.id);
+        glBindTexture(GL_TEXTURE_2D, g.id);
+        if (g.version == tex->version()) return;
+        ++uploads;
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        if (g.width == tex->width() && g.height == tex->height()) {
+            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, tex->width(), tex->height(), GL_RGBA, GL_UNSIGNED_BYTE,
+                            tex->data().data());
+        } else {
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, tex->width(), tex->height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                         tex->data().data());
+        }
+        g.version = tex->version();
+        g.width = tex->width();
+        g.height = tex->height();
+        const GLint filter = tex->filterMode == FilterMode::Point ? GL_NEAREST : GL_LINEAR;
+        const GLint wrap = tex->wrapMode == WrapMode::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+    }
+
+    // Freed textures are never drawn again, so idle copies are dropped; a
+    // texture drawn again later is simply uploaded anew.
+    void Collect() {
+        for (auto it = textures.begin(); it != textures.end();) {
+            if (frame - it->second.lastUsed > kIdleFrames) {
+                glDeleteTextures(1, &it->second.id);
+                it = textures.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+};
+
+UiRendererGl::UiRendererGl(bool gles) : s_(std::make_unique<State>()) {
+    const std::string header = gles ? "#version 300 es\nprecision highp float;\n" : "#version 330 core\n";
+    s_->program = GlShader::Link(header + kUiVertex, header + kUiFragment);
+    s_->targetSize = glGetUniformLocation(s_->program, "uTargetSize");
+    s_->sampler = glGetUniformLocation(s_->program, "uTexture");
+
+    glGenVertexArrays(1, &s_->vao);
+    glGenBuffers(1, &s_->vbo);
+    glGenBuffers(1, &s_->ibo);
+    glBindVertexArray(s_->vao);
+    glBindBuffer(GL_ARRAY_BUFFER, s_->vbo);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, s_->ibo);
+    using V = UiDrawList::Vertex;
+    const GLsizei stride = sizeof(V);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(V, position)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(V, uv)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(V, color)));
+    glBindVertexArray(0);
+
+    glGenTextures(1, &s_->white);
+    glBindTexture(GL_TEXTURE_2D, s_->white);
+    const std::uint8_t px[4] = {255, 255, 255, 255};
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, px);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+}
+
+UiRendererGl::~UiRendererGl() {
+    for (auto& [tex, g] : s_->textures) glDeleteTextures(1, &g.id);
+    glDeleteTextures(1, &s_->white);
+    glDeleteBuffers(1, &s_->vbo);
+    glDeleteBuffers(1, &s_->ibo);
+    glDeleteVertexArrays(1, &s_->vao);
+    glDeleteProgram(s_->program);
+}
+
+std::uint64_t UiRendererGl::uploadCount() const { return s_->uploads; }
+std::size_t UiRendererGl::textureCount() const { return s_->textures.size(); }
+
+void UiRendererGl::DrawCanvases(unsigned framebuffer, int width, int height) {
+    if (Canvas::ActiveRootCanvases().empty()) return;
+    Canvas::BuildDrawList(s_->canvasList);
+    Draw(s_->canvasList, framebuffer, width, height);
+}
+
+void UiRendererGl::Draw(const UiDrawList& list, unsigned framebuffer, int width, int height) {
+    ++s_->frame;
+    if (s_->frame % 60 == 0) s_->Collect();
+    if (list.batches.empty() || list.indices.empty() || width <= 0 || height <= 0) return;
+
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glViewport(0, 0, width, height);
+    glDisable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);  // mirrored and rotated quads wind either way
+    glEnable(GL_BLEND);
+    // Straight alpha on colour; coverage accumulates in alpha so an opaque target stays opaque.
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glUseProgram(s_->program);
+    glUniform2f(s_->targetSize, static_cast<float>(width), static_cast<float>(height));
+    glUniform1i(s_->sampler, 0);
+    glActiveTexture(GL_TEXTURE0);
+
+    glBindVertexArray(s_->vao);
+    glBindBuffer(GL_ARRAY_BUFFER, s_->vbo);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.vertices.size() * sizeof(UiDrawList::Vertex)),
+                 list.vertices.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.indices.size() * sizeof(std::uint32_t)),
+                 list.indices.data(), GL_STREAM_DRAW);
+
+    bool scissor = false;
+    for (const UiDrawList::Batch& b : list.batches) {
+        if (b.indexCount == 0) continue;
+        if (b.clipped) {
+            const int x0 = static_cast<int>(std::floor(b.clip.x)), y0 = static_cast<int>(std::floor(b.clip.y));
+            const int x1 = static_cast<int>(std::ceil(b.clip.x + b.clip.z));
+            const int y1 = static_cast<int>(std::ceil(b.clip.y + b.clip.w));
+            if (x1 <= x0 || y1 <= y0) continue;  // clipped away entirely
+            if (!scissor) glEnable(GL_SCISSOR_TEST);
+            scissor = true;
+            glScissor(x0, y0, x1 - x0, y1 - y0);
+        } else if (scissor) {
+            glDisable(GL_SCISSOR_TEST);
+            scissor = false;
+        }
+        s_->Bind(b.texture);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(b.indexCount), GL_UNSIGNED_INT,
+                       reinterpret_cast<void*>(static_cast<std::uintptr_t>(b.firstIndex) * sizeof(std::uint32_t)));
+    }
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+    glBindVertexArray(0);
+}
+
+}  // namespace engine

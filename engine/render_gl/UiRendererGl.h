@@ -1,0 +1,38 @@
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+
+namespace engine {
+
+class UiDrawList;
+
+// Draws UI draw lists with OpenGL 3.3 core or OpenGL ES 3.0 over whatever the
+// target already holds: straight-alpha blending, no depth test, no culling,
+// one draw per batch, a scissor for clipped batches. Keeps one GPU copy per
+// texture, uploaded again only when the texture's version changes. Needs a
+// current context when constructed, for every call and when destroyed.
+class UiRendererGl {
+public:
+    explicit UiRendererGl(bool gles);
+    ~UiRendererGl();
+    UiRendererGl(const UiRendererGl&) = delete;
+    UiRendererGl& operator=(const UiRendererGl&) = delete;
+
+    // Draws into `framebuffer` (0: the window), whose size in pixels is
+    // width x height; the list's positions are pixels of that target.
+    // Leaves blending and the scissor test off.
+    void Draw(const UiDrawList& list, unsigned framebuffer, int width, int height);
+    // Lays out every active root canvas and draws them (nothing when there are none).
+    void DrawCanvases(unsigned framebuffer, int width, int height);
+
+    // Texture uploads made so far, and GPU copies held (tests).
+    std::uint64_t uploadCount() const;
+    std::size_t textureCount() const;
+
+private:
+    struct State;
+    std::unique_ptr<State> s_;
+};
+
+}  // namespace engine

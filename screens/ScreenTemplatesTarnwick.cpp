@@ -1,0 +1,30 @@
+#include "screens/ScreenTemplatesTarnwick.h"
+
+#include <algorithm>
+
+#include "screens/DemoGUI.h"
+
+namespace {
+struct Entry {
+    const char* name;
+    void (*registerTemplate)();
+};
+// Sorted by name.
+constexpr Entry kScreens[] = {
+    {FerroExtension::GUI::DemoGUI::kName, &FerroExtension::GUI::DemoGUI::RegisterTemplate},
+};
+}  // namespace
+
+void ScreenTemplatesTarnwick::RegisterAll() {
+    for (const Entry& e : kScreens) e.registerTemplate();
+}
+
+std::vector<std::string> ScreenTemplatesTarnwick::Names() {
+    std::vector<std::string> names;
+    for (const Entry& e : kScreens) names.emplace_back(e.name);
+    return names;
+}
+
+bool ScreenTemplatesTarnwick::Has(const std::string& name) {
+    return std::any_of(std::begin(kScreens), std::end(kScreens), [&](const Entry& e) { return name == e.name; });
+}

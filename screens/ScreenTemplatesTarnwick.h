@@ -1,0 +1,14 @@
+#pragma once
+#include <string>
+#include <vector>
+
+// Every screen template the game ships, by screen name: what the main scene
+// registers and what --show-screen accepts. Each new screen adds itself here.
+class ScreenTemplatesTarnwick {
+public:
+    // Registers every template ("GUI/" + name) on the current engine.
+    static void RegisterAll();
+    // The screen names, sorted.
+    static std::vector<std::string> Names();
+    static bool Has(const std::string& name);
+};

@@ -1,0 +1,15 @@
+# Runs GAME with ARGS (which name PNG as the screenshot) and checks that it
+# exits 0 and leaves a non-empty file that starts with the PNG signature.
+file(REMOVE ${PNG})
+execute_process(COMMAND ${GAME} ${ARGS} RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT code EQUAL 0)
+  message(FATAL_ERROR "expected exit code 0, got ${code}\nstdout: ${out}\nstderr: ${err}")
+endif()
+if(NOT EXISTS ${PNG})
+  message(FATAL_ERROR "no screenshot at ${PNG}\nstdout: ${out}\nstderr: ${err}")
+endif()
+file(SIZE ${PNG} size)
+file(READ ${PNG} signature LIMIT 8 HEX)
+if(size EQUAL 0 OR NOT signature STREQUAL "89504e470d0a1a0a")
+  message(FATAL_ERROR "${PNG} is not a PNG (${size} bytes, starts with ${signature})")
+endif()

@@ -1,0 +1,208 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "engine/core/GameObject.h"
+#include "engine/platform/SdlPlatform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/PngFile.h"
+#include "engine/render/RenderScene.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Texture2D.h"
+#include "engine/render_gl/GlRenderBackend.h"
+#include "engine/render_gl/UiRendererGl.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/FontLibrary.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Screen.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiDrawList.h"
+#include "tests/support/TestWorld.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kWidth = 320, kHeight = 180;
+const glm::vec4 kClear{0.1f, 0.2f, 0.4f, 1};
+
+struct Rgb {
+    int r, g, b;
+};
+
+// An offscreen context, a camera clearing to a known colour over a lit floor,
+// and one root canvas (1 canvas unit = 1 pixel) drawn by the GL backend.
+class UiRendererGlTest : public testing_support::WorldTest, public testing::WithParamInterface<bool> {
+protected:
+    void SetUp() override {
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        WindowOptions wo;
+        wo.width = kWidth;
+        wo.height = kHeight;
+        wo.hidden = true;
+        wo.gles = GetParam();
+        if (!platform.Open(wo)) GTEST_SKIP() << "no " << (wo.gles ? "GLES 3.0" : "GL 3.3") << " context: " << platform.error();
+        backend = std::make_unique<GlRenderBackend>(wo.gles);
+        backend->SetOffscreenSize(kWidth, kHeight);
+        RenderScene::SetScreenSize(kWidth, kHeight);
+        Screen::SetResolution(kWidth, kHeight);
+        system = std::make_unique<RenderSystem>(world.engine(), *backend);
+        RenderSettings::Reset();
+
+        GameObject* camObj = world.NewObject("Main Camera");
+        camObj->transform().SetPosition({0, 2.5f, -9});
+        camObj->transform().LookAt({0, 1, 0});
+        auto* camera = camObj->AddComponent<Camera>();
+        camera->clearFlags = CameraClearFlags::SolidColor;
+        camera->backgroundColor = kClear;
+        world.NewObject("Sun")->AddComponent<Light>();
+        GameObject* floor = world.NewObject("Floor");
+        floor->transform().SetLocalScale({3, 1, 3});
+        auto* r = floor->AddComponent<MeshRenderer>();
+        r->SetMesh(Mesh::Plane());
+        r->SetSharedMaterial(std::make_shared<Material>("Floor"));
+
+        GameObject* root = world.NewObject("Canvas");
+        root->AddComponent<RectTransform>();
+        root->AddComponent<Canvas>();
+    }
+    void TearDown() override {
+        system.reset();
+        world.engine().Shutdown();
+        backend.reset();
+        RenderScene::SetScreenSize(1280, 720);
+        Screen::SetResolution(1280, 720);
+    }
+
+    // A rectangle by its bottom-left corner (from its parent's) and size, in pixels.
+    RectTransform* Rect(const char* name, glm::vec2 at, glm::vec2 size, Transform* parent = nullptr) {
+        GameObject* go = world.NewObject(name, parent ? parent : &Canvas::ActiveRootCanvases().front()->transform());
+        auto* rt = go->AddComponent<RectTransform>();
+        rt->SetAnchors({0, 0}, {0, 0});
+        rt->SetPivot({0, 0});
+        rt->SetSizeDelta(size);
+        rt->SetAnchoredPosition(at);
+        return rt;
+    }
+    Image* Panel(const char* name, glm::vec2 at, glm::vec2 size, glm::vec4 colour, Transform* parent = nullptr) {
+        auto* img = Rect(name, at, size, parent)->gameObject()->AddComponent<Image>();
+        img->SetColor(colour);
+        return img;
+    }
+
+    std::vector<std::uint8_t> Frame() {
+        world.Step();
+        int w = 0, h = 0;
+        auto px = backend->ReadScreen(w, h);
+        EXPECT_EQ(w, kWidth);
+        EXPECT_EQ(h, kHeight);
+        return px;
+    }
+    static Rgb At(const std::vector<std::uint8_t>& px, int x, int y) {
+        const std::uint8_t* c = &px[(static_cast<std::size_t>(y) * kWidth + x) * 4];
+        return {c[0], c[1], c[2]};
+    }
+
+    SdlPlatform platform;
+    std::unique_ptr<GlRenderBackend> backend;
+    std::unique_ptr<RenderSystem> system;
+};
+
+TEST_P(UiRendererGlTest, PanelsTextAndClipDrawOverTheScene) {
+    Panel("Panel", {20, 20}, {100, 60}, {0.9f, 0.5f, 0.1f, 1});
+    Panel("Glass", {130, 20}, {40, 40}, {1, 1, 1, 0.5f});
+    RectTransform* mask = Rect("Mask", {20, 140}, {40, 20});
+    mask->gameObject()->AddComponent<RectMask2D>();
+    Panel("Wide", {0, 0}, {200, 20}, {0.9f, 0.1f, 0.1f, 1}, &mask->transform());
+    RectTransform* label = Rect("Label", {180, 90}, {136, 40});
+    auto* text = label->gameObject()->AddComponent<Text>();
+    text->SetText("击败全部后获胜");
+    text->SetFontSize(18);
+    text->SetAlignment(TextAnchor::MiddleCenter);
+    text->SetColor({1, 1, 1, 1});
+    Panel("SolidAfterText", {250, 20}, {40, 40}, {0.2f, 0.9f, 0.3f, 1});
+
+    auto px = Frame();
+    PngFile::Write(std::string(TARNWICK_SMOKE_OUTPUT_DIR) + (GetParam() ? "/ui_gles.png" : "/ui_gl.png"), kWidth, kHeight,
+                   px);
+
+    const Rgb clear{26, 51, 102};
+    const Rgb floorBehindGlass = At(px, 150, 5);  // below the glass panel: the floor, or the clear colour
+    struct Case {
+        const char* what;
+        int x, y;
+        Rgb expected;
+        int tolerance;
+    };
+    const Case cases[] = {
+        {"panel colour over the floor", 70, 50, {230, 128, 26}, 3},
+        {"clipped child inside its mask", 40, 150, {230, 26, 26}, 3},
+        {"clipped child cut at the mask's edge", 100, 150, clear, 3},
+        {"solid panel drawn after a textured batch", 270, 40, {51, 230, 77}, 3},
+        {"untouched corner", 2, 177, clear, 3},
+        {"half-transparent white blends",
+         150,
+         40,
+         {(255 + floorBehindGlass.r) / 2, (255 + floorBehindGlass.g) / 2, (255 + floorBehindGlass.b) / 2},
+         24},
+    };
+    for (const Case& c : cases) {
+        const Rgb got = At(px, c.x, c.y);
+        EXPECT_NEAR(got.r, c.expected.r, c.tolerance) << c.what;
+        EXPECT_NEAR(got.g, c.expected.g, c.tolerance) << c.what;
+        EXPECT_NEAR(got.b, c.expected.b, c.tolerance) << c.what;
+    }
+
+    // Glyph pixels: near-white ones inside the label, on the clear colour, and none beyond it.
+    int inside = 0;
+    for (int y = 90; y < 130; ++y)
+        for (int x = 180; x < 316; ++x) {
+            const Rgb p = At(px, x, y);
+            inside += p.r > 200 && p.g > 200 && p.b > 200;
+        }
+    EXPECT_GT(inside, 150) << "the Chinese text drew";
+    int above = 0;
+    for (int y = 135; y < 175; ++y)
+        for (int x = 180; x < 316; ++x) above += At(px, x, y).r > 200;
+    EXPECT_EQ(above, 0);
+}
+
+TEST_P(UiRendererGlTest, TexturesUploadOnceAndAgainOnlyWhenChanged) {
+    auto texture = std::make_shared<Texture2D>(4, 4, "Swatch");
+    texture->Fill({0, 1, 0, 1});
+    auto* img = Panel("Swatch", {10, 10}, {20, 20}, {1, 1, 1, 1});
+    img->SetSprite(std::make_shared<Sprite>(texture));
+    UiDrawList list;
+    Canvas::BuildDrawList(list);
+    UiRendererGl ui(GetParam());
+    ui.Draw(list, 0, kWidth, kHeight);
+    ui.Draw(list, 0, kWidth, kHeight);
+    EXPECT_EQ(ui.uploadCount(), 1u);
+    EXPECT_EQ(ui.textureCount(), 1u);
+    texture->Fill({1, 0, 0, 1});
+    ui.Draw(list, 0, kWidth, kHeight);
+    EXPECT_EQ(ui.uploadCount(), 2u);
+
+    // Through the backend: the changed contents are what the next frame shows.
+    texture->Fill({0, 1, 0, 1});
+    Rgb before = At(Frame(), 20, 20);
+    texture->Fill({1, 0, 0, 1});
+    Rgb after = At(Frame(), 20, 20);
+    EXPECT_GT(before.g, 240);
+    EXPECT_LT(before.r, 15);
+    EXPECT_GT(after.r, 240);
+    EXPECT_LT(after.g, 15);
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, UiRendererGlTest, testing::Values(false, true),
+                         [](const testing::TestParamInfo<bool>& i) { return i.param ? "GLES30" : "GL33"; });
+
+}  // namespace
