@@ -87,7 +87,7 @@ protected:
 
         Solid("Floor", Mesh::Plane(), {0, 0, 0}, {3, 1, 3}, {0.6f, 0.6f, 0.6f, 1});
         Solid("Wall", Mesh::Box(), {0, 1.5f, 3}, {10, 3, 0.3f}, {0.1f, 0.7f, 0.1f, 1});
-        Solid("Red", Mesh::Capsule(), {-2.5f, 1, 0}, {0.8f, 1, 0.8f}, {0.9f, 0.1f, 0.1f, 1});
+        red = Solid("Red", Mesh::Capsule(), {-2.5f, 1, 0}, {0.8f, 1, 0.8f}, {0.9f, 0.1f, 0.1f, 1});
         ghost = Solid("Ghost", Mesh::Capsule(), {0.5f, 1, 1.5f}, {0.8f, 1, 0.8f}, {1, 1, 1, 1});
         // The see-through look: premultiplied blending, no depth writes, transparent queue.
         Material* m = ghost->material();
@@ -124,6 +124,7 @@ protected:
     std::unique_ptr<RenderSystem> system;
     Camera* camera = nullptr;
     Camera* scanCamera = nullptr;
+    MeshRenderer* red = nullptr;
     MeshRenderer* ghost = nullptr;
     MeshRenderer* scanned = nullptr;
 };
@@ -180,6 +181,29 @@ TEST_P(GlSmokeTest, OpaqueAgainMeansNoBlend) {
     Rgb c = AtWorld(px, {0.5f, 1.2f, 1.1f});
     EXPECT_GT(c.r, 150);  // alpha has no effect on an opaque surface
     EXPECT_GT(c.b, 150);
+}
+
+// Textured and untextured materials take different shader variants: each must
+// still show texture x colour, side by side in one frame.
+TEST_P(GlSmokeTest, TexturedMaterialShowsItsTextureTimesItsColour) {
+    auto cyan = std::make_shared<Texture2D>(2, 2, "Cyan");
+    cyan->Fill({0.1f, 0.9f, 0.9f, 1});
+    Material* m = scanned->material();
+    scanned->gameObject()->SetLayer(0);
+    scanned->transform().SetPosition({-2.5f, 1, 0});
+    ghost->gameObject()->SetActive(false);
+    red->material()->SetColor({1, 1, 1, 1});
+    red->transform().SetPosition({1.0f, 1, 0});
+    m->SetColor({1, 0.5f, 1, 1});
+    m->SetMainTexture(cyan);
+    auto px = Frame();
+    Rgb textured = AtWorld(px, {-2.5f, 1, -0.4f});
+    EXPECT_LT(textured.r, 40);
+    EXPECT_GT(textured.b, 120);
+    EXPECT_LT(textured.g, textured.b * 0.7) << "the colour's half green multiplies the texture";
+    Rgb plain = AtWorld(px, {1.0f, 1, -0.4f});
+    EXPECT_GT(plain.r, 150) << "an untextured white material stays white";
+    EXPECT_NEAR(plain.r, plain.b, 12);
 }
 
 TEST_P(GlSmokeTest, RenderTextureCameraDrawsIntoItsTexture) {
