@@ -69,7 +69,9 @@ TEST_F(NavMeshAgentTest, ClosedDoorStopsOnlyAgentsThatMayNotOpenDoors) {
         world.Advance(5);
         const glm::vec3 p = a->transform().position();
         EXPECT_EQ(p.x > 5.5f, c.arrives) << p.x;
-        if (c.arrives) EXPECT_LT(glm::distance(p, glm::vec3(10, 0, 0)), 0.2f);
+        if (c.arrives) {
+            EXPECT_LT(glm::distance(p, glm::vec3(10, 0, 0)), 0.2f);
+        }
         engine::DestroyImmediate(a->gameObject());
     }
 }
