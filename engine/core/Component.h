@@ -40,3 +40,8 @@ private:
 };
 
 }  // namespace engine
+
+// The member templates above are defined with GameObject; pulling it in here
+// makes every user of Component see them (a declaration alone links in Debug
+// and fails in Release).
+#include "engine/core/GameObject.h"

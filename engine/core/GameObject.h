@@ -14,6 +14,7 @@ namespace engine {
 
 class Scene;
 class Prefab;
+class Behaviour;
 
 // A scene object: name, tag, layer (0-31), active flag, a Transform and the
 // components it owns. Created with Create() and owned by the engine; freed by
