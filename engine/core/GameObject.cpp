@@ -44,6 +44,12 @@ Scene* GameObject::scene() const { return scene_; }
 
 void GameObject::SetLayer(int layer) { layer_ = std::clamp(layer, 0, 31); }
 
+void GameObject::SetCallbackFlags(Behaviour* b, bool update, bool fixedUpdate, bool lateUpdate) {
+    b->hasUpdate_ = update;
+    b->hasFixedUpdate_ = fixedUpdate;
+    b->hasLateUpdate_ = lateUpdate;
+}
+
 void GameObject::Attach(std::unique_ptr<Component> c) {
     Component* raw = c.get();
     raw->gameObject_ = this;

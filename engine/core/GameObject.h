@@ -54,10 +54,9 @@ public:
         auto owned = std::make_unique<T>(std::forward<A>(args)...);
         T* raw = owned.get();
         if constexpr (std::is_base_of_v<Behaviour, T>) {
-            Behaviour* b = raw;
-            b->hasUpdate_ = !std::is_same_v<decltype(&T::Update), void (Behaviour::*)()>;
-            b->hasFixedUpdate_ = !std::is_same_v<decltype(&T::FixedUpdate), void (Behaviour::*)()>;
-            b->hasLateUpdate_ = !std::is_same_v<decltype(&T::LateUpdate), void (Behaviour::*)()>;
+            SetCallbackFlags(raw, !std::is_same_v<decltype(&T::Update), void (Behaviour::*)()>,
+                             !std::is_same_v<decltype(&T::FixedUpdate), void (Behaviour::*)()>,
+                             !std::is_same_v<decltype(&T::LateUpdate), void (Behaviour::*)()>);
         }
         Attach(std::move(owned));
         return raw;
@@ -115,6 +114,8 @@ private:
 
     explicit GameObject(std::string name);
     void Attach(std::unique_ptr<Component> c);
+    // Which per-frame callbacks the concrete class overrides.
+    static void SetCallbackFlags(Behaviour* b, bool update, bool fixedUpdate, bool lateUpdate);
     template <class T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
         if (!includeInactive && !activeInHierarchy_) return;
