@@ -35,6 +35,15 @@ void Material::SetFloat(const std::string& name, float value) {
     ++version_;
 }
 
+BlendFactor Material::GetBlendFactor(const std::string& name) const {
+    int v = GetInt(name);
+    return v >= 0 && v <= 10 ? static_cast<BlendFactor>(v) : BlendFactor::One;
+}
+
+bool Material::blends() const {
+    return GetBlendFactor("_SrcBlend") != BlendFactor::One || GetBlendFactor("_DstBlend") != BlendFactor::Zero;
+}
+
 float Material::GetFloat(const std::string& name) const {
     auto it = floats_.find(name);
     return it == floats_.end() ? 0.0f : it->second;

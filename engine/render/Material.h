@@ -53,6 +53,10 @@ public:
     float GetFloat(const std::string& name) const;  // 0 when absent
     void SetInt(const std::string& name, int value) { SetFloat(name, static_cast<float>(value)); }
     int GetInt(const std::string& name) const { return static_cast<int>(GetFloat(name)); }
+    // A blend-factor property read as GetInt; One when out of range.
+    BlendFactor GetBlendFactor(const std::string& name) const;
+    // Whether "_SrcBlend" / "_DstBlend" do anything other than overwrite.
+    bool blends() const;
     void SetColor(const std::string& name, const glm::vec4& value);
     glm::vec4 GetColor(const std::string& name) const;  // opaque white when absent
     // The texture may be null (the property then reads as white).

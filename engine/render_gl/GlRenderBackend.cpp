@@ -16,6 +16,7 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Texture2D.h"
+#include "engine/render_gl/DrawBatcher.h"
 #include "engine/render_gl/GlShader.h"
 #include "engine/render_gl/UiRendererGl.h"
 
@@ -38,6 +39,7 @@ uniform vec3 uLightDirection;  // towards the light
 uniform vec3 uLightColor;
 uniform vec3 uAmbientSky;
 uniform vec3 uAmbientGround;
+uniform vec4 uBaseColor;
 out vec2 vUv;
 out vec4 vColor;
 void main() {
@@ -47,7 +49,10 @@ void main() {
         vec3 n = normalize(uNormalMatrix * aNormal);
         light = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5) + max(dot(n, uLightDirection), 0.0) * uLightColor;
     }
-    vColor = vec4(aColor.rgb * light, aColor.a);
+    // The material colour first: merged draws carry it in aColor (with a white
+    // uBaseColor), and the same order of products gives the same pixels.
+    vec4 color = aColor * uBaseColor;
+    vColor = vec4(color.rgb * light, color.a);
     gl_Position = uViewProjection * (uModel * vec4(aPosition, 1.0));
 }
 )";
@@ -59,14 +64,13 @@ const char* kSurfaceFragment = R"(
 in vec2 vUv;
 in vec4 vColor;
 uniform sampler2D uBaseMap;
-uniform vec4 uBaseColor;
 uniform float uCutoff;
 out vec4 fragColor;
 void main() {
 #ifdef TEXTURED
-    vec4 c = texture(uBaseMap, vUv) * uBaseColor * vColor;
+    vec4 c = texture(uBaseMap, vUv) * vColor;
 #else
-    vec4 c = uBaseColor * vColor;
+    vec4 c = vColor;
 #endif
 #ifdef ALPHA_TEST
     if (c.a < uCutoff) discard;
@@ -120,11 +124,6 @@ GLenum ToGl(BlendFactor f) {
         case BlendFactor::OneMinusSrcAlpha: return GL_ONE_MINUS_SRC_ALPHA;
     }
     return GL_ONE;
-}
-
-BlendFactor ReadBlend(const Material& m, const char* name) {
-    int v = m.GetInt(name);
-    return v >= 0 && v <= 10 ? static_cast<BlendFactor>(v) : BlendFactor::One;
 }
 
 struct Program {
@@ -213,6 +212,12 @@ struct GlRenderBackend::State {
     long frame = 0;
     static constexpr int kDrawsPerFlush = 40;  // measured on the largest level; 24 to 80 all help
     int drawsSinceFlush = 0;
+    // Opaque draws sharing material state go out as one call (llvmpipe's
+    // per-draw cost is most of the frame otherwise).
+    bool batching = true;
+    DrawBatcher batcher;
+    GLuint batchVao = 0, batchVbo = 0, batchIbo = 0;
+    int drawCalls = 0, lastFrameDrawCalls = 0;
     std::unique_ptr<UiRendererGl> ui;
 
     GLuint MeshBuffers(const Mesh& mesh, GLsizei& count) {
@@ -225,15 +230,7 @@ struct GlRenderBackend::State {
             glBindVertexArray(g.vao);
             glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
             glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ibo);
-            const GLsizei stride = sizeof(Vertex);
-            glEnableVertexAttribArray(0);
-            glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, position)));
-            glEnableVertexAttribArray(1);
-            glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, normal)));
-            glEnableVertexAttribArray(2);
-            glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, uv)));
-            glEnableVertexAttribArray(3);
-            glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, color)));
+            DescribeVertex();
         } else {
             glBindVertexArray(g.vao);
         }
@@ -311,14 +308,13 @@ struct GlRenderBackend::State {
         return p;
     }
 
-    void Draw(const DrawItem& item, const glm::mat4& viewProjection) {
-        const Material& m = *item.material;
+    // Binds the program and sets the state and uniforms of the item's material.
+    Program& SetMaterial(const Material& m, const glm::mat4& viewProjection) {
         GLuint texture = TextureId(m.mainTexture());
         Program& surface = Use(m, texture != white, viewProjection);
-        bool blend = ReadBlend(m, "_SrcBlend") != BlendFactor::One || ReadBlend(m, "_DstBlend") != BlendFactor::Zero;
-        if (blend) {
+        if (m.blends()) {
             glEnable(GL_BLEND);
-            glBlendFunc(ToGl(ReadBlend(m, "_SrcBlend")), ToGl(ReadBlend(m, "_DstBlend")));
+            glBlendFunc(ToGl(m.GetBlendFactor("_SrcBlend")), ToGl(m.GetBlendFactor("_DstBlend")));
         } else {
             glDisable(GL_BLEND);
         }
@@ -328,25 +324,96 @@ struct GlRenderBackend::State {
         else
             glEnable(GL_CULL_FACE);
 
-        glUniformMatrix4fv(surface["uModel"], 1, GL_FALSE, glm::value_ptr(item.localToWorld));
-        glm::mat3 normalMatrix = glm::inverseTranspose(glm::mat3(item.localToWorld));
-        glUniformMatrix3fv(surface["uNormalMatrix"], 1, GL_FALSE, glm::value_ptr(normalMatrix));
-        glUniform4fv(surface["uBaseColor"], 1, glm::value_ptr(m.color()));
         glUniform1i(surface["uLit"], m.shading() == Shading::Lit ? 1 : 0);
         glUniform1f(surface["uCutoff"], m.GetFloat("_Cutoff"));
         if (texture != white) {
             glActiveTexture(GL_TEXTURE0);
             glBindTexture(GL_TEXTURE_2D, texture);
         }
+        return surface;
+    }
+
+    void SetModel(Program& surface, const glm::mat4& model, const glm::vec4& baseColor) {
+        glUniformMatrix4fv(surface["uModel"], 1, GL_FALSE, glm::value_ptr(model));
+        glm::mat3 normalMatrix = glm::inverseTranspose(glm::mat3(model));
+        glUniformMatrix3fv(surface["uNormalMatrix"], 1, GL_FALSE, glm::value_ptr(normalMatrix));
+        glUniform4fv(surface["uBaseColor"], 1, glm::value_ptr(baseColor));
+    }
+
+    void Draw(const DrawItem& item, const glm::mat4& viewProjection) {
+        Program& surface = SetMaterial(*item.material, viewProjection);
+        SetModel(surface, item.localToWorld, item.material->color());
         GLsizei count = 0;
         MeshBuffers(*item.mesh, count);
         glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, nullptr);
-        // llvmpipe starts rasterising only what has been flushed: handing it the
-        // frame in parts lets its threads shade while later draws are set up.
-        if (++drawsSinceFlush >= kDrawsPerFlush) {
+        Drawn(1);
+    }
+
+    // Merged vertices are in world space and already tinted.
+    void DrawBatch(const DrawItem& first, const DrawBatcher::Step& step, const glm::mat4& viewProjection) {
+        Program& surface = SetMaterial(*first.material, viewProjection);
+        SetModel(surface, glm::mat4(1.0f), glm::vec4(1.0f));
+        glBindVertexArray(batchVao);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(step.indexCount), GL_UNSIGNED_INT,
+                       reinterpret_cast<void*>(static_cast<std::uintptr_t>(step.firstIndex) * sizeof(std::uint32_t)));
+        Drawn(step.members);
+    }
+
+    // llvmpipe starts rasterising only what has been flushed: handing it the
+    // frame in parts lets its threads shade while later draws are set up.
+    void Drawn(int items) {
+        ++drawCalls;
+        drawsSinceFlush += items;
+        if (drawsSinceFlush >= kDrawsPerFlush) {
             glFlush();
             drawsSinceFlush = 0;
         }
+    }
+
+    void DrawOpaque(const std::vector<DrawItem>& items, const glm::mat4& viewProjection) {
+        if (!batching) {
+            for (const auto& item : items) Draw(item, viewProjection);
+            return;
+        }
+        batcher.Plan(items);
+        if (!batcher.vertices().empty()) UploadBatches();
+        for (const auto& step : batcher.steps()) {
+            if (step.batched)
+                DrawBatch(items[step.item], step, viewProjection);
+            else
+                Draw(items[step.item], viewProjection);
+        }
+    }
+
+    void UploadBatches() {
+        if (!batchVao) {
+            glGenVertexArrays(1, &batchVao);
+            glGenBuffers(1, &batchVbo);
+            glGenBuffers(1, &batchIbo);
+            glBindVertexArray(batchVao);
+            glBindBuffer(GL_ARRAY_BUFFER, batchVbo);
+            glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, batchIbo);
+            DescribeVertex();
+        }
+        glBindVertexArray(batchVao);
+        glBindBuffer(GL_ARRAY_BUFFER, batchVbo);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batcher.vertices().size() * sizeof(Vertex)),
+                     batcher.vertices().data(), GL_STREAM_DRAW);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(batcher.indices().size() * sizeof(std::uint32_t)),
+                     batcher.indices().data(), GL_STREAM_DRAW);
+    }
+
+    // The Vertex layout for the bound VAO and array buffer.
+    static void DescribeVertex() {
+        const GLsizei stride = sizeof(Vertex);
+        glEnableVertexAttribArray(0);
+        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, position)));
+        glEnableVertexAttribArray(1);
+        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, normal)));
+        glEnableVertexAttribArray(2);
+        glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, uv)));
+        glEnableVertexAttribArray(3);
+        glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, color)));
     }
 
     void DrawSky(const CameraPass& pass) {
@@ -426,7 +493,7 @@ struct GlRenderBackend::State {
         glDepthFunc(GL_LEQUAL);
         glm::mat4 vp = pass.projection * pass.view;
         bound = nullptr;
-        for (const auto& item : pass.opaque) Draw(item, vp);
+        DrawOpaque(pass.opaque, vp);
         // The sky after the opaque world: only uncovered pixels pay for it.
         if (pass.clear == CameraClearFlags::Skybox) {
             DrawSky(pass);
@@ -474,6 +541,11 @@ GlRenderBackend::~GlRenderBackend() {
     for (auto& [rt, t] : s_->targets) FreeTarget(t);
     FreeTarget(s_->offscreen);
     glDeleteTextures(1, &s_->white);
+    if (s_->batchVao) {
+        glDeleteVertexArrays(1, &s_->batchVao);
+        glDeleteBuffers(1, &s_->batchVbo);
+        glDeleteBuffers(1, &s_->batchIbo);
+    }
     glDeleteVertexArrays(1, &s_->emptyVao);
     for (auto& p : s_->surfaces) glDeleteProgram(p.id);
     glDeleteProgram(s_->sky.id);
@@ -489,8 +561,12 @@ void GlRenderBackend::SetOffscreenSize(int width, int height) {
     if (width <= 0) FreeTarget(s_->offscreen);
 }
 
+void GlRenderBackend::SetBatching(bool on) { s_->batching = on; }
+int GlRenderBackend::lastFrameDrawCalls() const { return s_->lastFrameDrawCalls; }
+
 void GlRenderBackend::Render(const std::vector<CameraPass>& passes) {
     ++s_->frame;
+    s_->drawCalls = 0;
     bool screenDrawn = false;
     for (const auto& pass : passes) {
         s_->RenderPass(pass);
@@ -505,6 +581,7 @@ void GlRenderBackend::Render(const std::vector<CameraPass>& passes) {
     const bool off = s_->offscreenWidth > 0;
     s_->ui->DrawCanvases(s_->ScreenFbo(), off ? s_->offscreenWidth : RenderScene::screenWidth(),
                          off ? s_->offscreenHeight : RenderScene::screenHeight());
+    s_->lastFrameDrawCalls = s_->drawCalls;
     if (s_->frame % 60 == 0) s_->Collect();
     glBindVertexArray(0);
 }

@@ -24,6 +24,11 @@ public:
     // RGBA rows of the last drawn screen, bottom row first.
     std::vector<std::uint8_t> ReadScreen(int& width, int& height) const;
     bool gles() const;
+    // Opaque draws with the same material state are merged into one draw
+    // call (on by default); off draws every item alone.
+    void SetBatching(bool on);
+    // Mesh draw calls of the last Render (the sky and the UI not counted).
+    int lastFrameDrawCalls() const;
     // Blocks until the GPU has drawn everything asked so far (benchmarks).
     void Finish() const;
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <glm/geometric.hpp>
 
@@ -223,6 +224,50 @@ TEST_P(GlSmokeTest, RenderTextureCameraDrawsIntoItsTexture) {
     EXPECT_GT(floor.r, 0.2f);
     glm::vec4 beyond = target->texture()->GetPixel(60, 32);
     EXPECT_LT(beyond.r + beyond.g + beyond.b, 0.05f);
+}
+
+// Merging opaque draws that share material state must not change the
+// picture: a many-part model (turned, squashed, mirrored, unlit, two-sided,
+// textured, alpha-tested parts) drawn merged and unmerged.
+TEST_P(GlSmokeTest, MergedDrawsShowTheSamePixelsAsSeparateDraws) {
+    auto checker = std::make_shared<Texture2D>(2, 2, "Checker");
+    checker->Fill({0.9f, 0.8f, 0.2f, 1});
+    checker->SetPixel(0, 0, {0.2f, 0.3f, 0.9f, 0.2f});
+    checker->SetPixel(1, 1, {0.2f, 0.3f, 0.9f, 0.2f});
+    checker->filterMode = FilterMode::Point;
+    auto part = [&](const char* name, std::shared_ptr<Mesh> mesh, glm::vec3 at, glm::vec3 euler, glm::vec3 scale, glm::vec4 colour) {
+        MeshRenderer* r = Solid(name, std::move(mesh), at, scale, colour);
+        r->transform().SetEulerAngles(euler);
+        return r->material();
+    };
+    part("Body", Mesh::Capsule(), {-1, 1, -1}, {0, 20, 10}, {0.7f, 0.9f, 0.5f}, {0.2f, 0.4f, 0.9f, 1});
+    part("Head", Mesh::Sphere(), {-1, 2.1f, -1}, {30, 45, 0}, {0.5f, 0.5f, 0.5f}, {0.95f, 0.8f, 0.6f, 1});
+    part("ArmL", Mesh::Box(), {-1.6f, 1.2f, -1}, {0, 0, 35}, {0.15f, 0.7f, 0.2f}, {0.9f, 0.5f, 0.1f, 1});
+    part("ArmR", Mesh::Box(), {-0.4f, 1.2f, -1}, {0, 0, -35}, {-0.15f, 0.7f, 0.2f}, {0.9f, 0.5f, 0.1f, 1});
+    part("Eye", Mesh::Sphere(), {-0.85f, 2.2f, -1.4f}, {0, 0, 0}, {0.1f, 0.1f, 0.1f}, {1, 1, 1, 1})->SetShading(Shading::Unlit);
+    part("Cape", Mesh::Plane(), {-1, 1.2f, -0.6f}, {-80, 0, 0}, {0.6f, 1, 0.8f}, {0.7f, 0.1f, 0.3f, 1})->SetFloat("_Cull", 0);
+    for (float x : {1.2f, 2.0f}) {
+        part("Crate", Mesh::Box(), {x, 0.4f, -2}, {0, 30 * x, 0}, {0.6f, 0.6f, 0.6f}, {1, 0.9f, 0.9f, 1})->SetMainTexture(checker);
+        Material* fence = part("Fence", Mesh::Box(), {x, 1.4f, -2}, {0, -20 * x, 0}, {0.6f, 0.6f, 0.1f}, {1, 1, 1, 1});
+        fence->SetMainTexture(checker);
+        fence->EnableKeyword("_ALPHATEST_ON");
+    }
+    backend->SetBatching(false);
+    auto separate = Frame();
+    int separateDraws = backend->lastFrameDrawCalls();
+    backend->SetBatching(true);
+    auto merged = Frame();
+    int mergedDraws = backend->lastFrameDrawCalls();
+    EXPECT_LT(mergedDraws, separateDraws - 6) << "same-state parts merged";
+    ASSERT_EQ(separate.size(), merged.size());
+    int differing = 0, worst = 0;
+    for (std::size_t i = 0; i < separate.size(); i += 4) {
+        int d = 0;
+        for (int c = 0; c < 3; ++c) d = std::max(d, std::abs(separate[i + c] - merged[i + c]));
+        differing += d > 0;
+        worst = std::max(worst, d);
+    }
+    EXPECT_EQ(differing, 0) << "worst channel difference " << worst;
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, GlSmokeTest, testing::Values(false, true),
