@@ -2,13 +2,13 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <system_error>
 
 #include "data/CatalogCheckTarnwick.h"
 #include "data/CatalogLoaderTarnwick.h"
 #include "data/PictureLibraryTarnwick.h"
 #include "engine/audio/AudioSynth.h"
 #include "engine/core/Debug.h"
+#include "content/LevelScenesTarnwick.h"
 #include "content/models/ModelKitTarnwick.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Prefab.h"
@@ -16,11 +16,8 @@
 namespace fs = std::filesystem;
 
 int CatalogContentCheck::LevelSceneCount(const fs::path& contentRoot) {
-    std::error_code ec;
-    int count = 0;
-    for (fs::directory_iterator it(contentRoot / "levels", ec), end; !ec && it != end; it.increment(ec))
-        if (it->path().extension() == ".json") ++count;
-    return count > 0 ? count : -1;
+    const auto files = LevelScenesTarnwick::Files((contentRoot / "levels").string());
+    return files.empty() ? -1 : static_cast<int>(files.size());
 }
 
 bool CatalogContentCheck::Run(const fs::path& contentRoot) {

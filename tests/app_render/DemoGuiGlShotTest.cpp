@@ -15,10 +15,10 @@
 #include "screens/DemoGUI.h"
 #include "screens/GUIController.h"
 #include "screens/ScreenTemplatesTarnwick.h"
-#include "tests/app_render/OffscreenGl.h"
+#include "tests/support/OffscreenGl.h"
 #include "tests/support/TestWorld.h"
 
-using namespace app_render_test;
+using namespace testing_support;
 using FerroExtension::GUI::DemoGUI;
 using FerroExtension::GUI::GUIController;
 

@@ -17,10 +17,10 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/RenderSystem.h"
-#include "tests/app_render/OffscreenGl.h"
+#include "tests/support/OffscreenGl.h"
 #include "tests/support/TestWorld.h"
 
-using namespace app_render_test;
+using namespace testing_support;
 using engine::GameObject;
 
 namespace {

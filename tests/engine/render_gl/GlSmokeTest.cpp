@@ -5,7 +5,7 @@
 #include <glm/geometric.hpp>
 
 #include "engine/core/GameObject.h"
-#include "engine/platform/SdlPlatform.h"
+#include "tests/support/OffscreenGl.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
@@ -37,25 +37,17 @@ struct Rgb {
 class GlSmokeTest : public testing_support::WorldTest, public testing::WithParamInterface<bool> {
 protected:
     void SetUp() override {
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        WindowOptions wo;
-        wo.width = kWidth;
-        wo.height = kHeight;
-        wo.hidden = true;
-        wo.gles = GetParam();
-        if (!platform.Open(wo)) GTEST_SKIP() << "no " << (wo.gles ? "GLES 3.0" : "GL 3.3") << " context: " << platform.error();
-        backend = std::make_unique<GlRenderBackend>(wo.gles);
-        backend->SetOffscreenSize(kWidth, kHeight);
-        RenderScene::SetScreenSize(kWidth, kHeight);
+        std::string why;
+        if (!gl.Open(GetParam(), kWidth, kHeight, why)) GTEST_SKIP() << why;
+        backend = gl.backend.get();
         system = std::make_unique<RenderSystem>(world.engine(), *backend);
-        RenderSettings::Reset();
         BuildScene();
     }
     void TearDown() override {
         system.reset();
         world.engine().Shutdown();
-        backend.reset();
-        RenderScene::SetScreenSize(1280, 720);
+        gl.Close();
+        backend = nullptr;
     }
 
     MeshRenderer* Solid(const char* name, std::shared_ptr<Mesh> mesh, glm::vec3 at, glm::vec3 scale, glm::vec4 colour) {
@@ -120,8 +112,8 @@ protected:
         return At(px, glm::vec2(camera->WorldToScreenPoint(world)));
     }
 
-    SdlPlatform platform;
-    std::unique_ptr<GlRenderBackend> backend;
+    testing_support::OffscreenGl gl;
+    GlRenderBackend* backend = nullptr;  // gl's
     std::unique_ptr<RenderSystem> system;
     Camera* camera = nullptr;
     Camera* scanCamera = nullptr;

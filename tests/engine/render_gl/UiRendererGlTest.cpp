@@ -3,7 +3,7 @@
 #include <cstdlib>
 
 #include "engine/core/GameObject.h"
-#include "engine/platform/SdlPlatform.h"
+#include "tests/support/OffscreenGl.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
@@ -43,19 +43,10 @@ struct Rgb {
 class UiRendererGlTest : public testing_support::WorldTest, public testing::WithParamInterface<bool> {
 protected:
     void SetUp() override {
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        WindowOptions wo;
-        wo.width = kWidth;
-        wo.height = kHeight;
-        wo.hidden = true;
-        wo.gles = GetParam();
-        if (!platform.Open(wo)) GTEST_SKIP() << "no " << (wo.gles ? "GLES 3.0" : "GL 3.3") << " context: " << platform.error();
-        backend = std::make_unique<GlRenderBackend>(wo.gles);
-        backend->SetOffscreenSize(kWidth, kHeight);
-        RenderScene::SetScreenSize(kWidth, kHeight);
-        Screen::SetResolution(kWidth, kHeight);
+        std::string why;
+        if (!gl.Open(GetParam(), kWidth, kHeight, why)) GTEST_SKIP() << why;
+        backend = gl.backend.get();
         system = std::make_unique<RenderSystem>(world.engine(), *backend);
-        RenderSettings::Reset();
 
         GameObject* camObj = world.NewObject("Main Camera");
         camObj->transform().SetPosition({0, 2.5f, -9});
@@ -77,9 +68,8 @@ protected:
     void TearDown() override {
         system.reset();
         world.engine().Shutdown();
-        backend.reset();
-        RenderScene::SetScreenSize(1280, 720);
-        Screen::SetResolution(1280, 720);
+        gl.Close();
+        backend = nullptr;
     }
 
     // A rectangle by its bottom-left corner (from its parent's) and size, in pixels.
@@ -111,8 +101,8 @@ protected:
         return {c[0], c[1], c[2]};
     }
 
-    SdlPlatform platform;
-    std::unique_ptr<GlRenderBackend> backend;
+    testing_support::OffscreenGl gl;
+    GlRenderBackend* backend = nullptr;  // gl's
     std::unique_ptr<RenderSystem> system;
 };
 

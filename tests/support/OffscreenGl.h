@@ -14,7 +14,7 @@
 #include "engine/render_gl/GlRenderBackend.h"
 #include "engine/ui/Screen.h"
 
-namespace app_render_test {
+namespace testing_support {
 
 struct Rgb {
     int r, g, b;
@@ -29,6 +29,7 @@ struct Picture {
         return {c[0], c[1], c[2]};
     }
     bool Inside(int x, int y) const { return x >= 0 && y >= 0 && x < width && y < height; }
+    // Into the test program's TARNWICK_SMOKE_OUTPUT_DIR.
     void Write(const std::string& name) const {
         engine::PngFile::Write(std::string(TARNWICK_SMOKE_OUTPUT_DIR) + "/" + name, width, height, px);
     }
@@ -78,4 +79,4 @@ public:
 
 inline std::string BackendName(const testing::TestParamInfo<bool>& i) { return i.param ? "GLES30" : "GL33"; }
 
-}  // namespace app_render_test
+}  // namespace testing_support
