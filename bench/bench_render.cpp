@@ -1,19 +1,25 @@
 // Cost of a full frame of the largest shipped level with the demo's twelve
 // characters, four pets and the pick-ups: drawn by the GL backend at 1280x720
 // into an off-screen target (waiting for the software rasteriser to finish),
-// and with the null backend (the same scene, nothing drawn). Set
-// LP_NUM_THREADS=2 for the budget's two rasteriser threads.
+// and with the null backend (the same scene, nothing drawn). Each view is
+// held still for the whole run (argument 0: the overview of the level, 1: the
+// follow view behind a character, with the horizon in sight), so repetitions
+// measure the same picture. Set LP_NUM_THREADS=2 for the budget's two
+// rasteriser threads.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
 #include <string>
 #include <vector>
 
+#include "app/DemoDirectorTarnwick.h"
 #include "app/DemoTarnwick.h"
 #include "app/PresentationTarnwick.h"
 #include "content/LevelScenesTarnwick.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/VirtualCamera.h"
 
 namespace {
 
@@ -56,7 +62,21 @@ void RunDemoFrames(benchmark::State& state, PresentationTarnwick::Mode mode, boo
             state.SkipWithError(why.c_str());
             return;
         }
-        for (int i = 0; i < 30; ++i) world.Frame();  // meshes and textures uploaded, everyone walking
+        auto* director = engine::GameObject::Find("Demo Director");
+        auto* hold = director ? director->GetComponent<DemoDirectorTarnwick>() : nullptr;
+        if (!hold || !hold->overview || !hold->follow) {
+            presentation->Detach();
+            state.SkipWithError("the show-case has no camera director");
+            return;
+        }
+        hold->switchEvery = 1e9f;
+        world.Frame();
+        if (state.range(0) == 1) {
+            hold->overview->gameObject()->SetActive(false);
+            hold->follow->gameObject()->SetActive(true);
+        }
+        // Past the camera blend: meshes and textures uploaded, everyone walking.
+        for (int i = 0; i < 90; ++i) world.Frame();
         presentation->Finish();
         for (auto _ : state) {
             world.Frame();
@@ -73,9 +93,9 @@ void BM_DemoFrameGl(benchmark::State& state) { RunDemoFrames(state, Presentation
 void BM_DemoFrameGles(benchmark::State& state) { RunDemoFrames(state, PresentationTarnwick::Mode::Screenshot, true); }
 void BM_DemoFrameNullBackend(benchmark::State& state) { RunDemoFrames(state, PresentationTarnwick::Mode::Headless, false); }
 
-BENCHMARK(BM_DemoFrameGl)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_DemoFrameGles)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_DemoFrameNullBackend)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_DemoFrameGl)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_DemoFrameGles)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_DemoFrameNullBackend)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 }  // namespace
 

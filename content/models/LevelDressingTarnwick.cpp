@@ -82,6 +82,10 @@ void LevelDressingTarnwick::ApplySky(const std::string& levelName) {
     rs.skyBottom = sky->bottom;
     rs.ambientSky = 0.55f * sky->horizon + 0.1f;
     rs.ambientGround = 0.5f * sky->bottom;
+    // Land to the horizon, just below the floors' tops, so the level never floats in the void.
+    rs.land = true;
+    rs.landColor = glm::vec3(sky->ground);
+    rs.landHeight = -0.03f;
 }
 
 void LevelDressingTarnwick::Dress(GameObject& root) {
@@ -93,10 +97,6 @@ void LevelDressingTarnwick::Dress(GameObject& root) {
     auto* map = root.GetComponent<LevelMapDataTarnwick>();
     std::string name = map ? map->levelName : std::string();
     ApplySky(name);
-    // Land to the horizon, just below the floors' tops, so the level never floats in the void.
-    // Drawn after the rest of the opaque world, so the depth test spares the hidden part of it.
-    auto* land = K::Part(&root, "Land", Shape::Plane, {0, -0.03f, 0}, {60, 1, 60}, SkyOf(name).ground);
-    land->material()->SetRenderQueue(2450);
     // The level's geometry never moves: one mesh for all of it.
     if (engine::Transform* geometry = root.transform().Find("Geometry")) K::MergeStatic(*geometry->gameObject(), true);
 }

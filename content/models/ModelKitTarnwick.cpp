@@ -43,6 +43,7 @@ engine::MeshRenderer* ModelKitTarnwick::Part(GameObject* parent, const std::stri
     g->transform().SetLocalScale(size);
     auto* r = g->AddComponent<engine::MeshRenderer>();
     r->SetMesh(MeshOf(shape));
+    if (auto coarse = CoarseOf(r->mesh())) r->SetLod(std::move(coarse), kLodRadii);
     r->SetSharedMaterial(ColourMaterial(colour));
     return r;
 }
@@ -55,6 +56,18 @@ std::shared_ptr<engine::Mesh> ModelKitTarnwick::MeshOf(Shape shape) {
         engine::Mesh::Cylinder(10), engine::Mesh::Cone(10),      engine::Mesh::Quad(), engine::Mesh::Plane(),
     };
     return meshes[static_cast<int>(shape)];
+}
+
+std::shared_ptr<engine::Mesh> ModelKitTarnwick::CoarseOf(const std::shared_ptr<engine::Mesh>& mesh) {
+    static const std::pair<Shape, std::shared_ptr<engine::Mesh>> coarse[] = {
+        {Shape::Sphere, engine::Mesh::Sphere(6, 3)},
+        {Shape::Capsule, engine::Mesh::Capsule(5)},
+        {Shape::Cylinder, engine::Mesh::Cylinder(6)},
+        {Shape::Cone, engine::Mesh::Cone(6)},
+    };
+    for (const auto& [shape, m] : coarse)
+        if (mesh == MeshOf(shape)) return m;
+    return nullptr;
 }
 
 std::shared_ptr<engine::Material> ModelKitTarnwick::ColourMaterial(const glm::vec4& colour) { return Cached(colour, false); }
@@ -86,14 +99,22 @@ void ModelKitTarnwick::MergeStatic(GameObject& node, bool deep, const std::vecto
     Collect(node, deep, keep, parts);
     if (parts.size() < 2) return;
     auto mesh = std::make_shared<engine::Mesh>("Merged");
+    auto far = std::make_shared<engine::Mesh>("Merged far");
+    bool coarser = false;
     glm::mat4 toNode = node.transform().worldToLocalMatrix();
     for (GameObject* g : parts) {
         auto* r = g->GetComponent<engine::MeshRenderer>();
-        mesh->Append(*r->mesh(), toNode * g->transform().localToWorldMatrix(), r->sharedMaterial()->color());
+        const glm::mat4 m = toNode * g->transform().localToWorldMatrix();
+        const glm::vec4 colour = r->sharedMaterial()->color();
+        mesh->Append(*r->mesh(), m, colour);
+        const auto& stand = r->lodMesh() ? r->lodMesh() : r->mesh();
+        coarser |= stand != r->mesh();
+        far->Append(*stand, m, colour);
     }
     for (GameObject* g : parts) engine::DestroyImmediate(g);
     auto* merged = Node(&node, "Merged", {0, 0, 0})->AddComponent<engine::MeshRenderer>();
     merged->SetMesh(std::move(mesh));
+    if (coarser) merged->SetLod(std::move(far), kLodRadii);
     merged->SetSharedMaterial(ColourMaterial(glm::vec4(1.0f)));
 }
 

@@ -30,6 +30,12 @@ public:
                                       const glm::vec3& euler = glm::vec3(0.0f));
     // Shared, never changed after creation: renderers copy before editing.
     static std::shared_ptr<engine::Mesh> MeshOf(Shape shape);
+    // The far stand-in of a part's mesh: a coarser primitive for the round
+    // shapes of MeshOf, null for anything else (a box has nothing to drop).
+    static std::shared_ptr<engine::Mesh> CoarseOf(const std::shared_ptr<engine::Mesh>& mesh);
+    // Parts and merged meshes switch to their stand-ins beyond this many
+    // bounding radii (about 10 pixels of radius at 720 rows and 60 degrees).
+    static constexpr float kLodRadii = 60.0f;
     static std::shared_ptr<engine::Material> ColourMaterial(const glm::vec4& colour);
     // Glowing, unlit (eyes, pick-up halos).
     static std::shared_ptr<engine::Material> GlowMaterial(const glm::vec4& colour);

@@ -8,9 +8,22 @@
 
 namespace engine {
 
-const Mesh* MeshRenderer::PrepareMesh(const RenderView&, glm::mat4& localToWorld) {
+void MeshRenderer::SetLod(std::shared_ptr<Mesh> coarse, float radii) {
+    lod_ = std::move(coarse);
+    lodRadii_ = radii;
+}
+
+const Mesh* MeshRenderer::PrepareMesh(const RenderView& view, glm::mat4& localToWorld) {
     if (!mesh_ || mesh_->indices().empty()) return nullptr;
     localToWorld = transform().localToWorldMatrix();
+    if (lod_ && !lod_->indices().empty()) {
+        glm::vec3 centre;
+        float radius = 0.0f;
+        GetBoundingSphere(centre, radius);
+        const float far = lodRadii_ * radius;
+        const glm::vec3 d = centre - view.cameraPosition;
+        if (glm::dot(d, d) > far * far) return lod_.get();
+    }
     return mesh_.get();
 }
 

@@ -4,6 +4,7 @@
 
 #include <glm/gtc/matrix_inverse.hpp>
 #include <glm/gtc/type_ptr.hpp>
+#include <algorithm>
 #include <string>
 #include <unordered_map>
 
@@ -15,6 +16,7 @@
 #include "engine/render/RenderScene.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/SkyRegion.h"
 #include "engine/render/Texture2D.h"
 #include "engine/render_gl/DrawBatcher.h"
 #include "engine/render_gl/GlShader.h"
@@ -82,13 +84,17 @@ void main() {
 }
 )";
 
-// A triangle over the whole viewport at the far plane; the colour comes from
-// the view direction's height.
+// The sky: a polygon at the far plane over the part of the viewport that
+// needs it (all of it, or only what is above the horizon when the land's
+// colour was cleared below), its colour from the height of the view
+// direction. Few large triangles: the software rasteriser is fastest on
+// triangles that cover whole tiles.
 const char* kSkyVertex = R"(
+layout(location = 0) in vec2 aPosition;  // normalised device coordinates
 uniform mat4 uInverseViewProjection;
 out vec3 vDirection;
 void main() {
-    vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
+    vec2 p = aPosition;
     vec4 a = uInverseViewProjection * vec4(p, -1.0, 1.0);
     vec4 b = uInverseViewProjection * vec4(p, 1.0, 1.0);
     vDirection = b.xyz / b.w - a.xyz / a.w;
@@ -101,10 +107,13 @@ in vec3 vDirection;
 uniform vec3 uTop;
 uniform vec3 uHorizon;
 uniform vec3 uBottom;
+uniform vec3 uLand;
+uniform int uLandShown;
 out vec4 fragColor;
 void main() {
-    float h = normalize(vDirection).y;
-    vec3 c = h >= 0.0 ? mix(uHorizon, uTop, sqrt(h)) : mix(uHorizon, uBottom, sqrt(-h));
+    float h = vDirection.y * inversesqrt(dot(vDirection, vDirection));
+    vec3 c = mix(uHorizon, h >= 0.0 ? uTop : uBottom, sqrt(abs(h)));
+    if (h < 0.0 && uLandShown != 0) c = uLand;
     fragColor = vec4(c, 1.0);
 }
 )";
@@ -203,7 +212,8 @@ struct GlRenderBackend::State {
     bool gles = false;
     Program surfaces[8], sky;  // by variant: 1 alpha test, 2 premultiplied alpha, 4 textured
     Program* bound = nullptr;
-    GLuint emptyVao = 0, white = 0;
+    GLuint white = 0;
+    GLuint skyVao = 0, skyVbo = 0;  // the sky polygon's corners, rewritten per pass
     std::unordered_map<const Mesh*, GpuMesh> meshes;
     std::unordered_map<const Texture2D*, GpuTexture> textures;
     std::unordered_map<const RenderTexture*, Target> targets;
@@ -416,29 +426,50 @@ struct GlRenderBackend::State {
         glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, color)));
     }
 
-    void DrawSky(const CameraPass& pass) {
+    // The land's colour as the surface shader would light a floor facing up.
+    static glm::vec3 LandLit() {
+        const RenderSettings& rs = RenderSettings::Current();
+        return glm::clamp(rs.landColor * (rs.ambientSky + std::max(ToLight().y, 0.0f) * LightColor()), 0.0f, 1.0f);
+    }
+    static bool LandShown(const CameraPass& pass) {
+        const RenderSettings& rs = RenderSettings::Current();
+        return rs.land && pass.position.y > rs.landHeight;
+    }
+
+    // Fills what the opaque world left uncovered in `polygon` (normalised
+    // device coordinates, convex); leaves depth untouched.
+    void DrawSky(const CameraPass& pass, const glm::mat4& inverseViewProjection, const std::vector<glm::vec2>& polygon) {
         const RenderSettings& rs = RenderSettings::Current();
         glUseProgram(sky.id);
-        glm::mat4 inv = glm::inverse(pass.projection * pass.view);
-        glUniformMatrix4fv(sky["uInverseViewProjection"], 1, GL_FALSE, glm::value_ptr(inv));
+        glUniformMatrix4fv(sky["uInverseViewProjection"], 1, GL_FALSE, glm::value_ptr(inverseViewProjection));
         glUniform3fv(sky["uTop"], 1, glm::value_ptr(rs.skyTop));
         glUniform3fv(sky["uHorizon"], 1, glm::value_ptr(rs.skyHorizon));
         glUniform3fv(sky["uBottom"], 1, glm::value_ptr(rs.skyBottom));
+        glUniform1i(sky["uLandShown"], LandShown(pass) ? 1 : 0);
+        glUniform3fv(sky["uLand"], 1, glm::value_ptr(LandLit()));
         glDisable(GL_BLEND);
         glDisable(GL_CULL_FACE);
         glDepthMask(GL_FALSE);
-        glBindVertexArray(emptyVao);
-        glDrawArrays(GL_TRIANGLES, 0, 3);
+        glBindVertexArray(skyVao);
+        glBindBuffer(GL_ARRAY_BUFFER, skyVbo);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(polygon.size() * sizeof(glm::vec2)), polygon.data(), GL_STREAM_DRAW);
+        glDrawArrays(GL_TRIANGLE_FAN, 0, static_cast<GLsizei>(polygon.size()));
+        bound = nullptr;
+    }
+
+    static glm::vec3 ToLight() {
+        if (Light* l = Light::main()) return -l->transform().forward();
+        return {0.0f, 1.0f, 0.0f};
+    }
+    static glm::vec3 LightColor() {
+        if (Light* l = Light::main()) return l->color * l->intensity;
+        return glm::vec3(0.0f);
     }
 
     void SetFrameUniforms(Program& surface, const glm::mat4& viewProjection) {
         glUniformMatrix4fv(surface["uViewProjection"], 1, GL_FALSE, glm::value_ptr(viewProjection));
         const RenderSettings& rs = RenderSettings::Current();
-        glm::vec3 toLight(0.0f, 1.0f, 0.0f), color(0.0f);
-        if (Light* l = Light::main()) {
-            toLight = -l->transform().forward();
-            color = l->color * l->intensity;
-        }
+        const glm::vec3 toLight = ToLight(), color = LightColor();
         glUniform3fv(surface["uLightDirection"], 1, glm::value_ptr(toLight));
         glUniform3fv(surface["uLightColor"], 1, glm::value_ptr(color));
         glUniform3fv(surface["uAmbientSky"], 1, glm::value_ptr(rs.ambientSky));
@@ -473,32 +504,44 @@ struct GlRenderBackend::State {
             glEnable(GL_SCISSOR_TEST);
             glScissor(pass.x, pass.y, pass.width, pass.height);
         }
+        // Stencil is cleared with depth: they share one buffer, and clearing
+        // depth alone is a slow masked loop on the software rasteriser.
         glDepthMask(GL_TRUE);
+        glStencilMask(0xFF);
+        // With land to the horizon, the land's colour is cleared and the sky
+        // drawn only above the horizon: a camera looking down draws no sky.
+        const glm::mat4 inverseViewProjection = glm::inverse(pass.projection * pass.view);
+        std::vector<glm::vec2> skyPolygon;
         switch (pass.clear) {
             case CameraClearFlags::Skybox:
-                glClear(GL_DEPTH_BUFFER_BIT);
+                if (LandShown(pass)) {
+                    const glm::vec3 land = LandLit();
+                    glClearColor(land.r, land.g, land.b, 1.0f);
+                    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+                    skyPolygon = SkyAboveHorizon(inverseViewProjection);
+                } else {  // the world and then the sky cover every pixel
+                    glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+                    skyPolygon = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
+                }
+                break;
+            case CameraClearFlags::Depth:
+                glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
                 break;
             case CameraClearFlags::SolidColor:
                 glClearColor(pass.clearColor.r, pass.clearColor.g, pass.clearColor.b, pass.clearColor.a);
-                glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-                break;
-            case CameraClearFlags::Depth:
-                glClear(GL_DEPTH_BUFFER_BIT);
+                glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
                 break;
             case CameraClearFlags::Nothing:
                 break;
         }
         glDisable(GL_SCISSOR_TEST);
+        bound = nullptr;
         glEnable(GL_DEPTH_TEST);
         glDepthFunc(GL_LEQUAL);
         glm::mat4 vp = pass.projection * pass.view;
-        bound = nullptr;
         DrawOpaque(pass.opaque, vp);
-        // The sky after the opaque world: only uncovered pixels pay for it.
-        if (pass.clear == CameraClearFlags::Skybox) {
-            DrawSky(pass);
-            bound = nullptr;
-        }
+        // After the opaque world, at the far plane: the depth test keeps the sky behind it.
+        if (!skyPolygon.empty()) DrawSky(pass, inverseViewProjection, skyPolygon);
         for (const auto& item : pass.transparent) Draw(item, vp);
         glDepthMask(GL_TRUE);
         glDisable(GL_BLEND);
@@ -509,8 +552,29 @@ struct GlRenderBackend::State {
     }
 };
 
+namespace {
+// A pass that draws nothing and clears at most depth changes no pixel, unless
+// a later pass into the same target keeps that depth (clears nothing). The
+// scan camera is such a pass in most frames, and a depth clear costs a
+// full-screen write.
+bool Invisible(const std::vector<CameraPass>& passes, std::size_t i) {
+    const CameraPass& pass = passes[i];
+    if (!pass.opaque.empty() || !pass.transparent.empty()) return false;
+    if (pass.clear != CameraClearFlags::Depth && pass.clear != CameraClearFlags::Nothing) return false;
+    if (pass.target && pass.target->readback) return false;
+    for (std::size_t j = i + 1; j < passes.size(); ++j) {
+        if (passes[j].target != pass.target) continue;
+        if (passes[j].clear == CameraClearFlags::Nothing) return false;
+        break;  // that pass clears depth again
+    }
+    return true;
+}
+}  // namespace
+
 GlRenderBackend::GlRenderBackend(bool gles) : s_(std::make_unique<State>()) {
     s_->gles = gles;
+    const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    Debug::Log("[Render] {} on {}", gles ? "OpenGL ES 3.0" : "OpenGL 3.3", renderer ? renderer : "an unnamed renderer");
     std::string header = gles ? "#version 300 es\nprecision highp float;\nprecision highp int;\n" : "#version 330 core\n";
     for (int v = 0; v < 8; ++v) {
         std::string defines = std::string(v & 1 ? "#define ALPHA_TEST 1\n" : "") + (v & 2 ? "#define PREMULTIPLY 1\n" : "") +
@@ -519,7 +583,13 @@ GlRenderBackend::GlRenderBackend(bool gles) : s_(std::make_unique<State>()) {
     }
     s_->sky = Link(header, kSkyVertex, kSkyFragment);
     s_->ui = std::make_unique<UiRendererGl>(gles);
-    glGenVertexArrays(1, &s_->emptyVao);
+    glGenVertexArrays(1, &s_->skyVao);
+    glGenBuffers(1, &s_->skyVbo);
+    glBindVertexArray(s_->skyVao);
+    glBindBuffer(GL_ARRAY_BUFFER, s_->skyVbo);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(glm::vec2), nullptr);
+    glBindVertexArray(0);
     glGenTextures(1, &s_->white);
     glBindTexture(GL_TEXTURE_2D, s_->white);
     const std::uint8_t px[4] = {255, 255, 255, 255};
@@ -546,7 +616,8 @@ GlRenderBackend::~GlRenderBackend() {
         glDeleteBuffers(1, &s_->batchVbo);
         glDeleteBuffers(1, &s_->batchIbo);
     }
-    glDeleteVertexArrays(1, &s_->emptyVao);
+    glDeleteVertexArrays(1, &s_->skyVao);
+    glDeleteBuffers(1, &s_->skyVbo);
     for (auto& p : s_->surfaces) glDeleteProgram(p.id);
     glDeleteProgram(s_->sky.id);
 }
@@ -568,14 +639,16 @@ void GlRenderBackend::Render(const std::vector<CameraPass>& passes) {
     ++s_->frame;
     s_->drawCalls = 0;
     bool screenDrawn = false;
-    for (const auto& pass : passes) {
-        s_->RenderPass(pass);
+    for (std::size_t i = 0; i < passes.size(); ++i) {
+        const CameraPass& pass = passes[i];
         screenDrawn |= pass.target == nullptr;
+        if (Invisible(passes, i)) continue;
+        s_->RenderPass(pass);
     }
     if (!screenDrawn) {  // no screen camera: show a plain background rather than stale pixels
         glBindFramebuffer(GL_FRAMEBUFFER, s_->ScreenFbo());
         glClearColor(0, 0, 0, 1);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     }
     // The UI over the finished 3D picture.
     const bool off = s_->offscreenWidth > 0;

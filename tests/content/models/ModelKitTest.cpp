@@ -13,6 +13,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefab.h"
 #include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture2D.h"
 #include "tests/support/TestWorld.h"
@@ -68,6 +70,30 @@ TEST_F(ModelKitTest, EveryTemplateTheCatalogNamesBuilds) {
     }
     for (const char* n : {"Bullet", "Arrow", "CoinPickup", "KeyPickup", "BreakableBox", "Door"})
         EXPECT_NE(Build(n), nullptr) << n;
+}
+
+// Characters are mostly round parts: far away they draw coarser stand-ins,
+// which keep every part (about the same bounds) with far fewer triangles.
+TEST_F(ModelKitTest, ModelsHaveCoarserStandInsForFarAway) {
+    for (const char* n : {"HiderFullBody", "SeekerPumpkinFullBody"}) {
+        engine::GameObject* g = Build(n);
+        ASSERT_NE(g, nullptr) << n;
+        std::size_t near = 0, far = 0;
+        for (auto* r : g->GetComponentsInChildren<engine::MeshRenderer>(true)) {
+            if (!r->mesh()) continue;
+            near += r->mesh()->indices().size();
+            const auto& stand = r->lodMesh() ? r->lodMesh() : r->mesh();
+            far += stand->indices().size();
+            if (!r->lodMesh()) continue;
+            // Coarser round sections reach a little less far on some axes.
+            for (int axis = 0; axis < 3; ++axis) {
+                const float extent = r->mesh()->boundsMax()[axis] - r->mesh()->boundsMin()[axis];
+                EXPECT_NEAR(stand->boundsMin()[axis], r->mesh()->boundsMin()[axis], 0.2f * extent) << n << " " << r->gameObject()->name();
+                EXPECT_NEAR(stand->boundsMax()[axis], r->mesh()->boundsMax()[axis], 0.2f * extent) << n << " " << r->gameObject()->name();
+            }
+        }
+        EXPECT_LT(far * 2, near) << n << ": " << far / 3 << " far triangles of " << near / 3;
+    }
 }
 
 TEST_F(ModelKitTest, HumanHasAnchorsSkinSlotsHatsAndWeaponsByIndex) {

@@ -122,4 +122,29 @@ TEST_F(DrawListTest, OwnMaterialIsACopyTheSharedOneDoesNotSee) {
     EXPECT_EQ(a->material(), a->material());  // copied once
 }
 
+// The stand-in is chosen by distance in bounding radii, so a scaled-up object
+// keeps its full mesh farther away.
+TEST_F(DrawListTest, FarRenderersDrawTheirStandIn) {
+    auto coarse = Mesh::Sphere(4, 3);
+    struct Case {
+        float distance, scale;
+        bool far;
+    };
+    // The unit box's bounding radius is sqrt(3) / 2 (0.87 m); 10 radii is 8.7 m at scale 1.
+    const Case cases[] = {{5, 1, false}, {8, 1, false}, {9.5f, 1, true}, {40, 1, true}, {9.5f, 2, false}, {20, 2, true}};
+    for (const Case& c : cases) {
+        auto* r = Box({0, 0, c.distance}, opaque);
+        r->transform().SetLocalScale(glm::vec3(c.scale));
+        r->SetLod(coarse, 10.0f);
+        auto passes = DrawListBuilder::Build();
+        ASSERT_EQ(passes[0].opaque.size(), 1u);
+        EXPECT_EQ(passes[0].opaque[0].mesh, c.far ? coarse.get() : box.get()) << c.distance << " m at scale " << c.scale;
+        DestroyImmediate(r->gameObject());
+    }
+    auto* plain = Box({0, 0, 500}, opaque);  // no stand-in: the full mesh at any distance
+    EXPECT_EQ(DrawListBuilder::Build()[0].opaque[0].mesh, box.get());
+    plain->SetLod(nullptr, 10.0f);
+    EXPECT_EQ(DrawListBuilder::Build()[0].opaque[0].mesh, box.get());
+}
+
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <glm/geometric.hpp>
 
@@ -260,6 +261,56 @@ TEST_P(GlSmokeTest, MergedDrawsShowTheSamePixelsAsSeparateDraws) {
         worst = std::max(worst, d);
     }
     EXPECT_EQ(differing, 0) << "worst channel difference " << worst;
+}
+
+// Land to the horizon is cleared in its lit colour and the sky drawn above the
+// horizon only; from below the land's height there is no land.
+TEST_P(GlSmokeTest, LandBelowTheHorizonSkyAbove) {
+    auto& rs = RenderSettings::Current();
+    rs.land = true;
+    rs.landColor = {0.9f, 0.3f, 0.6f};
+    rs.landHeight = -0.03f;
+    camera->transform().SetPosition({0, 2.5f, -9});
+    camera->transform().SetEulerAngles({0, 0, 0});  // level: the horizon across the middle
+    auto px = Frame();
+    const Light* sun = Light::main();
+    ASSERT_NE(sun, nullptr);
+    const glm::vec3 toLight = -sun->transform().forward();
+    const glm::vec3 lit = glm::clamp(rs.landColor * (rs.ambientSky + std::max(toLight.y, 0.0f) * sun->color * sun->intensity), 0.0f, 1.0f);
+    const Rgb expected{int(std::lround(lit.r * 255)), int(std::lround(lit.g * 255)), int(std::lround(lit.b * 255))};
+    auto near = [](Rgb a, Rgb b) { return std::abs(a.r - b.r) <= 2 && std::abs(a.g - b.g) <= 2 && std::abs(a.b - b.b) <= 2; };
+    const float below = kHeight / 2.0f - 4;  // far beyond the floor's edge, and beside the wall
+    for (float x : {3.0f, kWidth - 4.0f}) {
+        EXPECT_TRUE(near(At(px, {x, below}), expected)) << "land at x " << x;
+        Rgb sky = At(px, {x, kHeight - 3.0f});
+        EXPECT_GT(sky.b, sky.r) << "sky at x " << x;
+    }
+    Rgb justAbove = At(px, {3, kHeight / 2.0f + 2});
+    EXPECT_FALSE(near(justAbove, expected)) << "the sky starts at the horizon";
+    Rgb floor = AtWorld(px, {-1.0f, 0, -3});
+    EXPECT_NEAR(floor.r, floor.g, 12) << "the grey floor is drawn over the land";
+
+    rs.landHeight = 10;  // the camera is now below the land: the sky's own lower half
+    px = Frame();
+    EXPECT_FALSE(near(At(px, {3, below}), expected));
+}
+
+// A pass with nothing to draw may be skipped only if no later pass relies on
+// its depth clear: here a third camera that clears nothing draws a character
+// behind the wall, which must show because the empty pass cleared depth.
+TEST_P(GlSmokeTest, AnEmptyPassStillClearsDepthForALaterPass) {
+    constexpr int kOverLayer = 11;
+    scanned->gameObject()->SetLayer(kOverLayer);  // the scan camera now has nothing to draw
+    camera->cullingMask &= ~(1u << kOverLayer);
+    GameObject* g = world.NewObject("Over Camera", &camera->transform());
+    auto* over = g->AddComponent<Camera>();
+    over->depth = 2;
+    over->clearFlags = CameraClearFlags::Nothing;
+    over->cullingMask = 1u << kOverLayer;
+    auto px = Frame();
+    Rgb c = AtWorld(px, {3, 1, 5.6f});
+    EXPECT_GT(c.r, 120) << "drawn over the wall";
+    EXPECT_LT(c.g, 80);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, GlSmokeTest, testing::Values(false, true),
