@@ -168,6 +168,7 @@ int RunGame(const AppOptions& options) {
     presentation->Detach();
     engine.Shutdown();  // sources leave the audio system before it closes
     engine::KeyValueStore::Uninstall();  // closes the file while the engine still exists
+    if (!presentation->PacingReport().empty()) std::printf("%s\n", presentation->PacingReport().c_str());
     std::printf("frames run: %ld\n", run);
     return code;
 }

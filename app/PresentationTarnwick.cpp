@@ -26,6 +26,7 @@ struct PresentationTarnwick::State {
     std::unique_ptr<engine::RenderSystem> render;
     engine::Engine* engine = nullptr;
     int eventsHook = 0;
+    std::string pacing;  // of the last paced Run
 };
 
 PresentationTarnwick::PresentationTarnwick() : s_(std::make_unique<State>()) {}
@@ -110,8 +111,25 @@ long PresentationTarnwick::Run(engine::Engine& engine, long maxFrames, const std
     std::function<void()> present;
     if (window) present = [platform] { platform->SwapBuffers(); };
     engine::FrameLoop loop(engine, std::move(present), window && platform->vsyncActive());
-    return loop.Run(maxFrames, &stop);
+    long run = loop.Run(maxFrames, &stop);
+    const int fps = engine.time().targetFrameRate;
+    const auto& in = loop.intervals();
+    const auto& work = loop.work();
+    s_->pacing.clear();
+    if (in.frames() > 0 && fps > 0) {
+        const double period = 1000.0 / fps;
+        char line[256];
+        std::snprintf(line, sizeof line,
+                      "frames: %ld at a median interval of %.1f ms (95th percentile %.1f ms, %ld of them %.0f ms or "
+                      "more); work per frame: median %.1f ms, 95th percentile %.1f ms, worst %.1f ms",
+                      run, in.PercentileMs(0.5), in.PercentileMs(0.95), in.LongerThan(1.5 * period), 1.5 * period,
+                      work.PercentileMs(0.5), work.PercentileMs(0.95), work.worstMs());
+        s_->pacing = line;
+    }
+    return run;
 }
+
+const std::string& PresentationTarnwick::PacingReport() const { return s_->pacing; }
 
 void PresentationTarnwick::Finish() const {
     if (s_->gl) s_->gl->Finish();

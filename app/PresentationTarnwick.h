@@ -32,6 +32,9 @@ public:
     void Attach(engine::Engine& engine);
     // Runs frames (maxFrames < 0: until quit or stop), returns how many ran.
     long Run(engine::Engine& engine, long maxFrames, const std::atomic<bool>& stop);
+    // After a paced Run (a window, or headless without a frame limit): one
+    // line on how steady the frames came and how long they took; else empty.
+    const std::string& PacingReport() const;
     // Writes the last rendered frame as a PNG; false when there is none.
     bool WriteScreenshot(const std::string& path) const;
     // Waits until the GPU has finished the frames drawn so far (benchmarks); nothing headless.
