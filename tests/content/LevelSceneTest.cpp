@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <unistd.h>
 #include <glm/geometric.hpp>
 #include <nlohmann/json.hpp>
 
@@ -29,9 +30,11 @@ using engine::NavMeshPath;
 using engine::NavMeshPathStatus;
 
 // A directory of level files, removed at the end.
+// Test cases run as parallel processes: each gets its own folder.
 struct LevelDir {
     fs::path dir;
-    explicit LevelDir(const std::string& tag) : dir(fs::temp_directory_path() / ("tarnwick_levels_" + tag)) {
+    explicit LevelDir(const std::string& tag)
+        : dir(fs::temp_directory_path() / ("tarnwick_levels_" + tag + "_" + std::to_string(::getpid()))) {
         fs::remove_all(dir);
         fs::create_directories(dir);
     }
