@@ -43,7 +43,7 @@ engine::MeshRenderer* ModelKitTarnwick::Part(GameObject* parent, const std::stri
     g->transform().SetLocalScale(size);
     auto* r = g->AddComponent<engine::MeshRenderer>();
     r->SetMesh(MeshOf(shape));
-    if (auto coarse = CoarseOf(r->mesh())) r->SetLod(std::move(coarse), kLodRadii);
+    r->SetLods(StandInsOf(r->mesh()));
     r->SetSharedMaterial(ColourMaterial(colour));
     return r;
 }
@@ -58,16 +58,21 @@ std::shared_ptr<engine::Mesh> ModelKitTarnwick::MeshOf(Shape shape) {
     return meshes[static_cast<int>(shape)];
 }
 
-std::shared_ptr<engine::Mesh> ModelKitTarnwick::CoarseOf(const std::shared_ptr<engine::Mesh>& mesh) {
-    static const std::pair<Shape, std::shared_ptr<engine::Mesh>> coarse[] = {
-        {Shape::Sphere, engine::Mesh::Sphere(6, 3)},
-        {Shape::Capsule, engine::Mesh::Capsule(5)},
-        {Shape::Cylinder, engine::Mesh::Cylinder(6)},
-        {Shape::Cone, engine::Mesh::Cone(6)},
+std::vector<engine::MeshRenderer::Lod> ModelKitTarnwick::StandInsOf(const std::shared_ptr<engine::Mesh>& mesh) {
+    struct StandIns {
+        Shape shape;
+        std::shared_ptr<engine::Mesh> nearer, farther;
     };
-    for (const auto& [shape, m] : coarse)
-        if (mesh == MeshOf(shape)) return m;
-    return nullptr;
+    // Farther still, a capsule is a square column of its height.
+    static const StandIns table[] = {
+        {Shape::Sphere, engine::Mesh::Sphere(6, 3), engine::Mesh::Sphere(4, 2)},
+        {Shape::Capsule, engine::Mesh::Capsule(5), engine::Mesh::Cylinder(4)},
+        {Shape::Cylinder, engine::Mesh::Cylinder(6), engine::Mesh::Cylinder(4)},
+        {Shape::Cone, engine::Mesh::Cone(6), engine::Mesh::Cone(4)},
+    };
+    for (const StandIns& t : table)
+        if (mesh == MeshOf(t.shape)) return {{t.nearer, kNearRadii}, {t.farther, kFarRadii}};
+    return {};
 }
 
 std::shared_ptr<engine::Material> ModelKitTarnwick::ColourMaterial(const glm::vec4& colour) { return Cached(colour, false); }
@@ -99,7 +104,9 @@ void ModelKitTarnwick::MergeStatic(GameObject& node, bool deep, const std::vecto
     Collect(node, deep, keep, parts);
     if (parts.size() < 2) return;
     auto mesh = std::make_shared<engine::Mesh>("Merged");
-    auto far = std::make_shared<engine::Mesh>("Merged far");
+    // The merged stand-ins: each part's own stand-in at that distance, or its mesh.
+    std::vector<engine::MeshRenderer::Lod> lods = {{std::make_shared<engine::Mesh>("Merged near"), kNearRadii},
+                                                   {std::make_shared<engine::Mesh>("Merged far"), kFarRadii}};
     bool coarser = false;
     glm::mat4 toNode = node.transform().worldToLocalMatrix();
     for (GameObject* g : parts) {
@@ -107,14 +114,18 @@ void ModelKitTarnwick::MergeStatic(GameObject& node, bool deep, const std::vecto
         const glm::mat4 m = toNode * g->transform().localToWorldMatrix();
         const glm::vec4 colour = r->sharedMaterial()->color();
         mesh->Append(*r->mesh(), m, colour);
-        const auto& stand = r->lodMesh() ? r->lodMesh() : r->mesh();
-        coarser |= stand != r->mesh();
-        far->Append(*stand, m, colour);
+        for (auto& lod : lods) {
+            const engine::Mesh* stand = r->mesh().get();
+            for (const auto& own : r->lods())
+                if (own.radii <= lod.radii) stand = own.mesh.get();
+            coarser |= stand != r->mesh().get();
+            lod.mesh->Append(*stand, m, colour);
+        }
     }
     for (GameObject* g : parts) engine::DestroyImmediate(g);
     auto* merged = Node(&node, "Merged", {0, 0, 0})->AddComponent<engine::MeshRenderer>();
     merged->SetMesh(std::move(mesh));
-    if (coarser) merged->SetLod(std::move(far), kLodRadii);
+    if (coarser) merged->SetLods(std::move(lods));
     merged->SetSharedMaterial(ColourMaterial(glm::vec4(1.0f)));
 }
 

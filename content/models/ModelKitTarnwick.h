@@ -5,11 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/MeshRenderer.h"
+
 namespace engine {
 class GameObject;
 class Material;
 class Mesh;
-class MeshRenderer;
 class Renderer;
 }  // namespace engine
 
@@ -30,12 +31,12 @@ public:
                                       const glm::vec3& euler = glm::vec3(0.0f));
     // Shared, never changed after creation: renderers copy before editing.
     static std::shared_ptr<engine::Mesh> MeshOf(Shape shape);
-    // The far stand-in of a part's mesh: a coarser primitive for the round
-    // shapes of MeshOf, null for anything else (a box has nothing to drop).
-    static std::shared_ptr<engine::Mesh> CoarseOf(const std::shared_ptr<engine::Mesh>& mesh);
-    // Parts and merged meshes switch to their stand-ins beyond this many
-    // bounding radii (about 10 pixels of radius at 720 rows and 60 degrees).
-    static constexpr float kLodRadii = 60.0f;
+    // The far stand-ins of a part's mesh, nearest first: coarser primitives
+    // for the round shapes of MeshOf, none for anything else (a box has
+    // nothing to drop). Beyond 60 bounding radii a part is about 10 pixels
+    // in radius at 720 rows and 60 degrees, beyond 150 about 4.
+    static std::vector<engine::MeshRenderer::Lod> StandInsOf(const std::shared_ptr<engine::Mesh>& mesh);
+    static constexpr float kNearRadii = 60.0f, kFarRadii = 150.0f;
     static std::shared_ptr<engine::Material> ColourMaterial(const glm::vec4& colour);
     // Glowing, unlit (eyes, pick-up halos).
     static std::shared_ptr<engine::Material> GlowMaterial(const glm::vec4& colour);

@@ -8,23 +8,29 @@
 
 namespace engine {
 
-void MeshRenderer::SetLod(std::shared_ptr<Mesh> coarse, float radii) {
-    lod_ = std::move(coarse);
-    lodRadii_ = radii;
+void MeshRenderer::SetLods(std::vector<Lod> lods) {
+    lods.erase(std::remove_if(lods.begin(), lods.end(), [](const Lod& l) { return !l.mesh || l.mesh->indices().empty(); }),
+               lods.end());
+    std::sort(lods.begin(), lods.end(), [](const Lod& a, const Lod& b) { return a.radii < b.radii; });
+    lods_ = std::move(lods);
 }
 
 const Mesh* MeshRenderer::PrepareMesh(const RenderView& view, glm::mat4& localToWorld) {
     if (!mesh_ || mesh_->indices().empty()) return nullptr;
     localToWorld = transform().localToWorldMatrix();
-    if (lod_ && !lod_->indices().empty()) {
-        glm::vec3 centre;
-        float radius = 0.0f;
-        GetBoundingSphere(centre, radius);
-        const float far = lodRadii_ * radius;
-        const glm::vec3 d = centre - view.cameraPosition;
-        if (glm::dot(d, d) > far * far) return lod_.get();
+    if (lods_.empty()) return mesh_.get();
+    glm::vec3 centre;
+    float radius = 0.0f;
+    GetBoundingSphere(centre, radius);
+    const glm::vec3 d = centre - view.cameraPosition;
+    const float distance2 = glm::dot(d, d);
+    const Mesh* chosen = mesh_.get();
+    for (const Lod& l : lods_) {
+        const float far = l.radii * radius;
+        if (distance2 <= far * far) break;
+        chosen = l.mesh.get();
     }
-    return mesh_.get();
+    return chosen;
 }
 
 bool MeshRenderer::GetBoundingSphere(glm::vec3& centre, float& radius) const {

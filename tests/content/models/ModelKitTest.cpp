@@ -78,21 +78,24 @@ TEST_F(ModelKitTest, ModelsHaveCoarserStandInsForFarAway) {
     for (const char* n : {"HiderFullBody", "SeekerPumpkinFullBody"}) {
         engine::GameObject* g = Build(n);
         ASSERT_NE(g, nullptr) << n;
-        std::size_t near = 0, far = 0;
+        std::size_t full = 0, nearer = 0, farther = 0;
         for (auto* r : g->GetComponentsInChildren<engine::MeshRenderer>(true)) {
             if (!r->mesh()) continue;
-            near += r->mesh()->indices().size();
-            const auto& stand = r->lodMesh() ? r->lodMesh() : r->mesh();
-            far += stand->indices().size();
-            if (!r->lodMesh()) continue;
-            // Coarser round sections reach a little less far on some axes.
-            for (int axis = 0; axis < 3; ++axis) {
-                const float extent = r->mesh()->boundsMax()[axis] - r->mesh()->boundsMin()[axis];
-                EXPECT_NEAR(stand->boundsMin()[axis], r->mesh()->boundsMin()[axis], 0.2f * extent) << n << " " << r->gameObject()->name();
-                EXPECT_NEAR(stand->boundsMax()[axis], r->mesh()->boundsMax()[axis], 0.2f * extent) << n << " " << r->gameObject()->name();
+            const auto& lods = r->lods();
+            full += r->mesh()->indices().size();
+            nearer += (lods.empty() ? r->mesh() : lods.front().mesh)->indices().size();
+            farther += (lods.empty() ? r->mesh() : lods.back().mesh)->indices().size();
+            for (const auto& lod : lods) {
+                // Coarser round sections reach a little less far on some axes.
+                for (int axis = 0; axis < 3; ++axis) {
+                    const float extent = r->mesh()->boundsMax()[axis] - r->mesh()->boundsMin()[axis];
+                    EXPECT_NEAR(lod.mesh->boundsMin()[axis], r->mesh()->boundsMin()[axis], 0.3f * extent) << n << " " << r->gameObject()->name();
+                    EXPECT_NEAR(lod.mesh->boundsMax()[axis], r->mesh()->boundsMax()[axis], 0.3f * extent) << n << " " << r->gameObject()->name();
+                }
             }
         }
-        EXPECT_LT(far * 2, near) << n << ": " << far / 3 << " far triangles of " << near / 3;
+        EXPECT_LT(nearer * 2, full) << n << ": " << nearer / 3 << " nearer triangles of " << full / 3;
+        EXPECT_LT(farther * 4, full) << n << ": " << farther / 3 << " farther triangles of " << full / 3;
     }
 }
 

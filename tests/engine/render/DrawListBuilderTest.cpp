@@ -122,28 +122,28 @@ TEST_F(DrawListTest, OwnMaterialIsACopyTheSharedOneDoesNotSee) {
     EXPECT_EQ(a->material(), a->material());  // copied once
 }
 
-// The stand-in is chosen by distance in bounding radii, so a scaled-up object
-// keeps its full mesh farther away.
-TEST_F(DrawListTest, FarRenderersDrawTheirStandIn) {
-    auto coarse = Mesh::Sphere(4, 3);
+// Stand-ins are chosen by distance in bounding radii, the farthest that
+// applies, so a scaled-up object keeps its full mesh farther away.
+TEST_F(DrawListTest, FarRenderersDrawTheirStandIns) {
+    auto coarse = Mesh::Sphere(6, 4), coarser = Mesh::Sphere(4, 2);
     struct Case {
         float distance, scale;
-        bool far;
+        const Mesh* expected;
     };
-    // The unit box's bounding radius is sqrt(3) / 2 (0.87 m); 10 radii is 8.7 m at scale 1.
-    const Case cases[] = {{5, 1, false}, {8, 1, false}, {9.5f, 1, true}, {40, 1, true}, {9.5f, 2, false}, {20, 2, true}};
+    // The unit box's bounding radius is sqrt(3) / 2 (0.87 m): 10 radii is 8.7 m at scale 1, 20 radii 17.3 m.
+    const Case cases[] = {{5, 1, box.get()},      {8, 1, box.get()},        {9.5f, 1, coarse.get()}, {16, 1, coarse.get()},
+                          {18, 1, coarser.get()}, {400, 1, coarser.get()},  {9.5f, 2, box.get()},    {20, 2, coarse.get()},
+                          {36, 2, coarser.get()}};
     for (const Case& c : cases) {
         auto* r = Box({0, 0, c.distance}, opaque);
         r->transform().SetLocalScale(glm::vec3(c.scale));
-        r->SetLod(coarse, 10.0f);
+        r->SetLods({{coarser, 20.0f}, {nullptr, 5.0f}, {coarse, 10.0f}});  // any order; empty ones are dropped
         auto passes = DrawListBuilder::Build();
         ASSERT_EQ(passes[0].opaque.size(), 1u);
-        EXPECT_EQ(passes[0].opaque[0].mesh, c.far ? coarse.get() : box.get()) << c.distance << " m at scale " << c.scale;
+        EXPECT_EQ(passes[0].opaque[0].mesh, c.expected) << c.distance << " m at scale " << c.scale;
         DestroyImmediate(r->gameObject());
     }
-    auto* plain = Box({0, 0, 500}, opaque);  // no stand-in: the full mesh at any distance
-    EXPECT_EQ(DrawListBuilder::Build()[0].opaque[0].mesh, box.get());
-    plain->SetLod(nullptr, 10.0f);
+    Box({0, 0, 500}, opaque);  // no stand-ins: the full mesh at any distance
     EXPECT_EQ(DrawListBuilder::Build()[0].opaque[0].mesh, box.get());
 }
 
