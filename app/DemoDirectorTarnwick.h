@@ -24,9 +24,10 @@ public:
 
     void Start() override;
     void Update() override;
+    // To the other view (the C key; also every `switchEvery` seconds).
+    void Switch();
 
 private:
-    void Switch();
     void FreeFly(float dt);
     float untilSwitch_ = 0.0f;
     bool freeFly_ = false;

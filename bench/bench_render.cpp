@@ -3,7 +3,7 @@
 // into an off-screen target (waiting for the software rasteriser to finish),
 // and with the null backend (the same scene, nothing drawn). Each view is
 // held still for the whole run (argument 0: the overview of the level, 1: the
-// follow view behind a character, with the horizon in sight), so repetitions
+// follow view behind a character), so repetitions
 // measure the same picture. Set LP_NUM_THREADS=2 for the budget's two
 // rasteriser threads.
 #include <benchmark/benchmark.h>
@@ -19,7 +19,6 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/render/VirtualCamera.h"
 
 namespace {
 
@@ -71,10 +70,7 @@ void RunDemoFrames(benchmark::State& state, PresentationTarnwick::Mode mode, boo
         }
         hold->switchEvery = 1e9f;
         world.Frame();
-        if (state.range(0) == 1) {
-            hold->overview->gameObject()->SetActive(false);
-            hold->follow->gameObject()->SetActive(true);
-        }
+        if (state.range(0) == 1) hold->Switch();
         // Past the camera blend: meshes and textures uploaded, everyone walking.
         for (int i = 0; i < 90; ++i) world.Frame();
         presentation->Finish();

@@ -86,8 +86,7 @@ void main() {
 
 // The sky: a polygon at the far plane over the part of the viewport that
 // needs it (all of it, or only what is above the horizon when the land's
-// colour was cleared below), its colour from the height of the view
-// direction. Few large triangles: the software rasteriser is fastest on
+// colour was cleared), its colour from the height of the view direction. Few large triangles: the software rasteriser is fastest on
 // triangles that cover whole tiles.
 const char* kSkyVertex = R"(
 layout(location = 0) in vec2 aPosition;  // normalised device coordinates
@@ -107,14 +106,10 @@ in vec3 vDirection;
 uniform vec3 uTop;
 uniform vec3 uHorizon;
 uniform vec3 uBottom;
-uniform vec3 uLand;
-uniform int uLandShown;
 out vec4 fragColor;
 void main() {
     float h = vDirection.y * inversesqrt(dot(vDirection, vDirection));
-    vec3 c = mix(uHorizon, h >= 0.0 ? uTop : uBottom, sqrt(abs(h)));
-    if (h < 0.0 && uLandShown != 0) c = uLand;
-    fragColor = vec4(c, 1.0);
+    fragColor = vec4(mix(uHorizon, h >= 0.0 ? uTop : uBottom, sqrt(abs(h))), 1.0);
 }
 )";
 
@@ -438,15 +433,13 @@ struct GlRenderBackend::State {
 
     // Fills what the opaque world left uncovered in `polygon` (normalised
     // device coordinates, convex); leaves depth untouched.
-    void DrawSky(const CameraPass& pass, const glm::mat4& inverseViewProjection, const std::vector<glm::vec2>& polygon) {
+    void DrawSky(const glm::mat4& inverseViewProjection, const std::vector<glm::vec2>& polygon) {
         const RenderSettings& rs = RenderSettings::Current();
         glUseProgram(sky.id);
         glUniformMatrix4fv(sky["uInverseViewProjection"], 1, GL_FALSE, glm::value_ptr(inverseViewProjection));
         glUniform3fv(sky["uTop"], 1, glm::value_ptr(rs.skyTop));
         glUniform3fv(sky["uHorizon"], 1, glm::value_ptr(rs.skyHorizon));
         glUniform3fv(sky["uBottom"], 1, glm::value_ptr(rs.skyBottom));
-        glUniform1i(sky["uLandShown"], LandShown(pass) ? 1 : 0);
-        glUniform3fv(sky["uLand"], 1, glm::value_ptr(LandLit()));
         glDisable(GL_BLEND);
         glDisable(GL_CULL_FACE);
         glDepthMask(GL_FALSE);
@@ -510,10 +503,11 @@ struct GlRenderBackend::State {
         glStencilMask(0xFF);
         // With land to the horizon, the land's colour is cleared and the sky
         // drawn only above the horizon: a camera looking down draws no sky.
-        const glm::mat4 inverseViewProjection = glm::inverse(pass.projection * pass.view);
+        glm::mat4 inverseViewProjection(1.0f);
         std::vector<glm::vec2> skyPolygon;
         switch (pass.clear) {
             case CameraClearFlags::Skybox:
+                inverseViewProjection = glm::inverse(pass.projection * pass.view);
                 if (LandShown(pass)) {
                     const glm::vec3 land = LandLit();
                     glClearColor(land.r, land.g, land.b, 1.0f);
@@ -541,7 +535,7 @@ struct GlRenderBackend::State {
         glm::mat4 vp = pass.projection * pass.view;
         DrawOpaque(pass.opaque, vp);
         // After the opaque world, at the far plane: the depth test keeps the sky behind it.
-        if (!skyPolygon.empty()) DrawSky(pass, inverseViewProjection, skyPolygon);
+        if (!skyPolygon.empty()) DrawSky(inverseViewProjection, skyPolygon);
         for (const auto& item : pass.transparent) Draw(item, vp);
         glDepthMask(GL_TRUE);
         glDisable(GL_BLEND);

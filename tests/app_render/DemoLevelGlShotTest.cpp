@@ -99,9 +99,6 @@ protected:
         const glm::vec3 c = glm::clamp(colour * light, 0.0f, 1.0f) * 255.0f;
         return {static_cast<int>(std::lround(c.r)), static_cast<int>(std::lround(c.g)), static_cast<int>(std::lround(c.b))};
     }
-    static bool Near(Rgb a, Rgb b, int tolerance) {
-        return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
-    }
     // Pixels where two pictures of the same moment differ: what the one change drew.
     static std::vector<std::pair<int, int>> Changed(const Picture& a, const Picture& b, int threshold) {
         std::vector<std::pair<int, int>> out;

@@ -36,6 +36,10 @@ struct Picture {
 };
 
 inline int Difference(Rgb a, Rgb b) { return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b); }
+// Every channel within `tolerance`.
+inline bool Near(Rgb a, Rgb b, int tolerance) {
+    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
+}
 
 // An offscreen GL 3.3 or GLES 3.0 context (by the test parameter) and a GL
 // backend drawing the screen into an offscreen target of the given size.

@@ -28,9 +28,7 @@ namespace {
 constexpr int kWidth = 320, kHeight = 180;
 constexpr int kScanLayer = 10;
 
-struct Rgb {
-    int r, g, b;
-};
+using testing_support::Rgb;
 
 // One offscreen GL context per test, and a small scene: sky, a lit grey
 // floor, a red and a see-through character in front of a green wall, and a
@@ -278,7 +276,7 @@ TEST_P(GlSmokeTest, LandBelowTheHorizonSkyAbove) {
     const glm::vec3 toLight = -sun->transform().forward();
     const glm::vec3 lit = glm::clamp(rs.landColor * (rs.ambientSky + std::max(toLight.y, 0.0f) * sun->color * sun->intensity), 0.0f, 1.0f);
     const Rgb expected{int(std::lround(lit.r * 255)), int(std::lround(lit.g * 255)), int(std::lround(lit.b * 255))};
-    auto near = [](Rgb a, Rgb b) { return std::abs(a.r - b.r) <= 2 && std::abs(a.g - b.g) <= 2 && std::abs(a.b - b.b) <= 2; };
+    auto near = [](Rgb a, Rgb b) { return testing_support::Near(a, b, 2); };
     const float below = kHeight / 2.0f - 4;  // far beyond the floor's edge, and beside the wall
     for (float x : {3.0f, kWidth - 4.0f}) {
         EXPECT_TRUE(near(At(px, {x, below}), expected)) << "land at x " << x;
@@ -313,7 +311,6 @@ TEST_P(GlSmokeTest, AnEmptyPassStillClearsDepthForALaterPass) {
     EXPECT_LT(c.g, 80);
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, GlSmokeTest, testing::Values(false, true),
-                         [](const testing::TestParamInfo<bool>& i) { return i.param ? "GLES30" : "GL33"; });
+INSTANTIATE_TEST_SUITE_P(Backends, GlSmokeTest, testing::Values(false, true), testing_support::BackendName);
 
 }  // namespace

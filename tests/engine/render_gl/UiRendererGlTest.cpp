@@ -34,9 +34,7 @@ namespace {
 constexpr int kWidth = 320, kHeight = 180;
 const glm::vec4 kClear{0.1f, 0.2f, 0.4f, 1};
 
-struct Rgb {
-    int r, g, b;
-};
+using testing_support::Rgb;
 
 // An offscreen context, a camera clearing to a known colour over a lit floor,
 // and one root canvas (1 canvas unit = 1 pixel) drawn by the GL backend.
@@ -192,7 +190,6 @@ TEST_P(UiRendererGlTest, TexturesUploadOnceAndAgainOnlyWhenChanged) {
     EXPECT_LT(after.g, 15);
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, UiRendererGlTest, testing::Values(false, true),
-                         [](const testing::TestParamInfo<bool>& i) { return i.param ? "GLES30" : "GL33"; });
+INSTANTIATE_TEST_SUITE_P(Backends, UiRendererGlTest, testing::Values(false, true), testing_support::BackendName);
 
 }  // namespace
