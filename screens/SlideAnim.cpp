@@ -28,7 +28,8 @@ float CanvasScale(const engine::RectTransform& rect) {
 }  // namespace
 
 void SlideAnim::OnCreated() {
-    if (restTaken_) return;
+    // Without a panel yet (wired after the component was added) there is nothing to take.
+    if (restTaken_ || !rootMotion) return;
     restTaken_ = true;
     if (rootMotion) rootAnchorPosition = glm::vec3(rootMotion->anchoredPosition(), 0);
 }
@@ -68,11 +69,13 @@ void SlideAnim::Slide(glm::vec2 from, glm::vec2 to, engine::Ease ease, Callback 
 }
 
 void SlideAnim::Open(Callback finish) {
+    OnCreated();  // an animation built outside a template: the panel is still at rest
     const glm::vec2 rest(rootAnchorPosition);
     Slide(rest + OffscreenOffsetUnits(openDirection), rest, openEase, std::move(finish));
 }
 
 void SlideAnim::Close(Callback finish) {
+    OnCreated();
     const glm::vec2 rest(rootAnchorPosition);
     Slide(rest, rest + OffscreenOffsetUnits(closeDirection), closeEase, std::move(finish));
 }

@@ -26,7 +26,8 @@ public:
     float timeMove = 0.5f;                        // seconds
     glm::vec3 rootAnchorPosition{0};              // resting anchored position, canvas units (z = 0)
 
-    // Takes the resting position (the first of these to run wins).
+    // Takes the resting position: the first of these to run with a panel
+    // set wins (Open and Close take it too, before they move the panel).
     void OnCreated() override;
     void Awake() override;
     void Open(Callback finish) override;

@@ -197,6 +197,22 @@ TEST_F(GUIControllerTest, AHiddenTemplateHiddenBeforeItsFirstShowKeepsItsResting
     }
 }
 
+// Built in code outside a template, the animation wakes before its panel is wired.
+TEST_F(GUIControllerTest, ASlideWiredAfterItWokeStillReturnsToRest) {
+    auto* root = world.NewObject("Direct");
+    root->AddComponent<engine::Canvas>();
+    auto* slide = root->AddComponent<SlideAnim>();
+    auto* panel = world.NewObject("Panel", &root->transform())->AddComponent<engine::RectTransform>();
+    panel->SetAnchoredPosition({30, 40});
+    slide->rootMotion = panel;
+    slide->Close(nullptr);
+    world.Advance(0.5 + 1.0 / 60);
+    EXPECT_EQ(panel->anchoredPosition(), glm::vec2(30 - 1280, 40));
+    slide->Open(nullptr);
+    world.Advance(0.5 + 1.0 / 60);
+    EXPECT_EQ(panel->anchoredPosition(), glm::vec2(30, 40));
+}
+
 TEST_F(GUIControllerTest, ASlideWithoutAPanelFinishesAtOnce) {
     GUIController::RegisterTemplate("NoPanelGUI", [](engine::GameObject& root) {
         root.AddComponent<engine::Canvas>();
