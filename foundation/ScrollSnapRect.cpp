@@ -6,9 +6,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Screen.h"
 
 namespace FerroExtension::UI {
 
@@ -28,11 +31,19 @@ float ScrollSnapRect::Units(float pixels) const {
     return s > 0 ? pixels / s : pixels;
 }
 
-void ScrollSnapRect::Init() {
-    initialised_ = true;
+void ScrollSnapRect::LayOutCanvas() {
+    engine::Canvas* root = nullptr;
+    for (engine::Transform* t = &transform(); t; t = t->parent())
+        if (auto* c = t->gameObject()->GetComponent<engine::Canvas>()) root = c;
+    if (root) root->UpdateLayout();
+    laidOutScreenW_ = engine::Screen::width();
+    laidOutScreenH_ = engine::Screen::height();
+}
+
+void ScrollSnapRect::LayOutPages() {
     pageCount_ = 0;
-    if (!container) return;
     const float w = PageWidth();
+    laidOutWidth_ = w;
     for (engine::Transform* c : container->transform().children()) {
         if (!c->gameObject()->activeSelf()) continue;
         auto* page = c->gameObject()->GetComponent<RectTransform>();
@@ -46,8 +57,46 @@ void ScrollSnapRect::Init() {
     container->SetAnchors({0, 0}, {0, 1});
     container->SetPivot({0, 0.5f});
     container->SetSizeDelta({w * static_cast<float>(std::max(pageCount_, 1)), 0});
+}
+
+void ScrollSnapRect::Init() {
+    initialised_ = true;
+    pageCount_ = 0;
+    if (!container) return;
+    // A view stretched over its parent measures nothing until its canvas is
+    // sized to the screen, which otherwise waits for the first draw.
+    LayOutCanvas();
+    LayOutPages();
+    AddMissingMarkers();
     dragging_ = false;
     SetPage(startingPage, false);
+}
+
+void ScrollSnapRect::AddMissingMarkers() {
+    if (!pageMarkers) return;
+    const auto& markers = pageMarkers->transform().children();
+    if (markers.empty()) return;
+    engine::GameObject* first = markers.front()->gameObject();
+    const auto* rt = first->GetComponent<RectTransform>();
+    const auto* image = first->GetComponent<engine::Image>();
+    for (auto n = static_cast<int>(markers.size()); n < pageCount_; ++n) {
+        engine::GameObject* copy = engine::GameObject::Create(first->name(), &pageMarkers->transform());
+        copy->SetLayer(first->layer());
+        copy->transform().SetLocalScale(first->transform().localScale());
+        auto* crt = copy->AddComponent<RectTransform>();
+        if (rt) {
+            crt->SetAnchors(rt->anchorMin(), rt->anchorMax());
+            crt->SetPivot(rt->pivot());
+            crt->SetSizeDelta(rt->sizeDelta());
+        }
+        if (image) {
+            auto* ci = copy->AddComponent<engine::Image>();
+            ci->SetSprite(image->sprite());
+            ci->SetType(image->type());
+            ci->SetColor(image->color());
+            ci->raycastTarget = image->raycastTarget;
+        }
+    }
 }
 
 void ScrollSnapRect::SetPage(int page, bool animate) {
@@ -68,7 +117,16 @@ void ScrollSnapRect::SetPage(int page, bool animate) {
 }
 
 void ScrollSnapRect::Update() {
-    if (!lerping_ || dragging_ || !container) return;
+    if (!container || !initialised_) return;
+    if (!dragging_) {
+        if (engine::Screen::width() != laidOutScreenW_ || engine::Screen::height() != laidOutScreenH_) LayOutCanvas();
+        if (std::abs(PageWidth() - laidOutWidth_) > 0.5f) {
+            // Resized: the pages take the new width and the view stays on its page.
+            LayOutPages();
+            SetPage(currentPage_, false);
+        }
+    }
+    if (!lerping_ || dragging_) return;
     glm::vec2 p = container->anchoredPosition();
     const float k = std::min(1.0f, decelerationRate * engine::Time::unscaledDeltaTime());
     p.x += (targetX_ - p.x) * k;

@@ -16,7 +16,10 @@ namespace FerroExtension::UI {
 // equal pages as wide as this object's rectangle. A drag moves the pages with
 // the finger; when it ends the view glides to the nearest page (or to the
 // next one in the swipe's direction after a quick flick). Page markers are the
-// children of `pageMarkers` (one shown per page), tinted selected/unselected.
+// children of `pageMarkers`, one shown per page, tinted selected/unselected;
+// when there are more pages than markers, copies of the first marker are
+// added. The view lays its canvas out before measuring, and lays its pages
+// out again when its width changes (a window resize).
 class ScrollSnapRect final : public engine::Behaviour, public engine::IPointerEventHandler {
 public:
     engine::RectTransform* container = nullptr;    // the pages' parent; required
@@ -52,6 +55,12 @@ public:
 
 private:
     float PageWidth() const;
+    // Brings the root canvas above this view up to date with the screen.
+    void LayOutCanvas();
+    // Places the active children of `container` side by side, PageWidth() apart.
+    void LayOutPages();
+    // Makes pageMarkers hold at least pageCount_ markers.
+    void AddMissingMarkers();
     float Units(float pixels) const;  // screen pixels to container units
     void UpdateMarkers();
     int NearestPage() const;
@@ -64,6 +73,8 @@ private:
     float dragStartTime_ = 0;
     float dragStartX_ = 0;
     bool initialised_ = false;
+    float laidOutWidth_ = 0;  // container units, at the last page layout
+    int laidOutScreenW_ = 0, laidOutScreenH_ = 0;  // pixels
 };
 
 }  // namespace FerroExtension::UI

@@ -16,7 +16,10 @@ void BaseGUI::Awake() { EnsureSetUp(); }
 void BaseGUI::EnsureSetUp() {
     if (setUpDone_) return;
     setUpDone_ = true;
+    // Before SetUp, and again after it for an animation that SetUp wires.
+    if (anim) anim->OnCreated();
     SetUp();
+    if (anim) anim->OnCreated();
 }
 
 void BaseGUI::Open(const Params*, Callback finish) {

@@ -41,7 +41,8 @@ public:
     virtual void SetUp() {}
 
     // Runs SetUp if it has not run yet (a screen built from an inactive
-    // template is set up before its first open).
+    // template is set up before its first open), telling `anim` the screen
+    // was created first.
     void EnsureSetUp();
 
 private:

@@ -10,6 +10,10 @@ namespace FerroExtension::GUI::Animation {
 class GUIAnim : public engine::Behaviour {
 public:
     using Callback = std::function<void()>;
+    // The screen owning this animation was just created (active or not):
+    // take resting values now, before any open or close moves things.
+    // Runs at most once; later calls do nothing.
+    virtual void OnCreated() {}
     virtual void Open(Callback finish) {}
     virtual void Close(Callback finish) {}
 };

@@ -1,14 +1,40 @@
 #include "screens/SlideAnim.h"
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/UiTweens.h"
 
 namespace FerroExtension::GUI::Animation {
+namespace {
 
-void SlideAnim::Awake() {
+// Pixels per canvas unit of the root canvas above `rect` on the current
+// screen, worked out from its scaler (the canvas may not have been laid out
+// for this screen size yet). 1 outside any canvas.
+float CanvasScale(const engine::RectTransform& rect) {
+    engine::Canvas* root = nullptr;
+    for (engine::Transform* t = &rect.transform(); t; t = t->parent())
+        if (auto* c = t->gameObject()->GetComponent<engine::Canvas>()) root = c;
+    if (!root) return 1;
+    const auto* scaler = root->GetComponent<engine::CanvasScaler>();
+    if (!scaler) return 1;
+    const float s = scaler->ScaleFor({engine::Screen::width(), engine::Screen::height()});
+    return s > 0 ? s : 1;
+}
+
+}  // namespace
+
+void SlideAnim::OnCreated() {
+    // Without a panel yet (wired after the component was added) there is nothing to take.
+    if (restTaken_ || !rootMotion) return;
+    restTaken_ = true;
     if (rootMotion) rootAnchorPosition = glm::vec3(rootMotion->anchoredPosition(), 0);
 }
+
+void SlideAnim::Awake() { OnCreated(); }
 
 glm::vec2 SlideAnim::OffscreenOffset(SlideAnimDirection d) {
     const auto w = static_cast<float>(engine::Screen::width());
@@ -22,11 +48,19 @@ glm::vec2 SlideAnim::OffscreenOffset(SlideAnimDirection d) {
     return {0, 0};
 }
 
+glm::vec2 SlideAnim::OffscreenOffsetUnits(SlideAnimDirection d) const {
+    const glm::vec2 pixels = OffscreenOffset(d);
+    return rootMotion ? pixels / CanvasScale(*rootMotion) : pixels;
+}
+
 void SlideAnim::Slide(glm::vec2 from, glm::vec2 to, engine::Ease ease, Callback finish) {
     // A slide still running is dropped with its completion.
     if (slide_) slide_->Kill(false);
     slide_.reset();
-    if (!rootMotion) return;
+    if (!rootMotion) {
+        if (finish) finish();
+        return;
+    }
     rootMotion->SetAnchoredPosition(from);
     slide_ = engine::UiTweens::DOAnchorPos(*rootMotion, to, timeMove);
     slide_->SetEase(ease).SetUpdate(true).OnComplete([finish = std::move(finish)] {
@@ -35,13 +69,15 @@ void SlideAnim::Slide(glm::vec2 from, glm::vec2 to, engine::Ease ease, Callback 
 }
 
 void SlideAnim::Open(Callback finish) {
+    OnCreated();  // an animation built outside a template: the panel is still at rest
     const glm::vec2 rest(rootAnchorPosition);
-    Slide(rest + OffscreenOffset(openDirection), rest, openEase, std::move(finish));
+    Slide(rest + OffscreenOffsetUnits(openDirection), rest, openEase, std::move(finish));
 }
 
 void SlideAnim::Close(Callback finish) {
+    OnCreated();
     const glm::vec2 rest(rootAnchorPosition);
-    Slide(rest, rest + OffscreenOffset(closeDirection), closeEase, std::move(finish));
+    Slide(rest, rest + OffscreenOffsetUnits(closeDirection), closeEase, std::move(finish));
 }
 
 }  // namespace FerroExtension::GUI::Animation

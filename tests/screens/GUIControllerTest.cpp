@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
 #include "screens/GUIController.h"
@@ -163,6 +164,108 @@ TEST_F(GUIControllerTest, SlidesRunOnRealTimeWhileThePauseStopsGameTime) {
     world.Advance(0.25 + 1.0 / 60);
     EXPECT_TRUE(done);
     EXPECT_EQ(Panel(gui)->anchoredPosition(), glm::vec2(10, 20));
+}
+
+// The settings screen's path: a HUD template that starts hidden is hidden from
+// home before any game has shown it; every later open still ends at rest.
+TEST_F(GUIControllerTest, AHiddenTemplateHiddenBeforeItsFirstShowKeepsItsRestingPlace) {
+    GUIController::RegisterTemplate("HiddenSlideGUI", [](engine::GameObject& root) {
+        root.AddComponent<engine::RectTransform>();
+        root.AddComponent<engine::Canvas>();
+        auto* gui = root.AddComponent<ProbeGUI>();
+        auto* panel = engine::GameObject::Create("Panel", &root.transform())->AddComponent<engine::RectTransform>();
+        panel->SetAnchoredPosition({10, 20});
+        auto* slide = root.AddComponent<SlideAnim>();
+        slide->openDirection = SlideAnimDirection::Up;
+        slide->closeDirection = SlideAnimDirection::Down;
+        slide->rootMotion = panel;
+        gui->anim = slide;
+        root.SetActive(false);
+    });
+    controller->HideGUI("HiddenSlideGUI");
+    ProbeGUI* gui = Screen("HiddenSlideGUI");
+    world.Advance(0.5 + 1.0 / 60);
+    EXPECT_FALSE(gui->gameObject()->activeSelf());
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        controller->ShowGUI("HiddenSlideGUI");
+        world.Advance(0.5 + 1.0 / 60);
+        EXPECT_EQ(Panel(gui)->anchoredPosition(), glm::vec2(10, 20));
+        controller->HideGUI("HiddenSlideGUI");
+        world.Advance(0.5 + 1.0 / 60);
+        EXPECT_EQ(Panel(gui)->anchoredPosition(), glm::vec2(10, 20 - 720));
+    }
+}
+
+// Built in code outside a template, the animation wakes before its panel is wired.
+TEST_F(GUIControllerTest, ASlideWiredAfterItWokeStillReturnsToRest) {
+    auto* root = world.NewObject("Direct");
+    root->AddComponent<engine::Canvas>();
+    auto* slide = root->AddComponent<SlideAnim>();
+    auto* panel = world.NewObject("Panel", &root->transform())->AddComponent<engine::RectTransform>();
+    panel->SetAnchoredPosition({30, 40});
+    slide->rootMotion = panel;
+    slide->Close(nullptr);
+    world.Advance(0.5 + 1.0 / 60);
+    EXPECT_EQ(panel->anchoredPosition(), glm::vec2(30 - 1280, 40));
+    slide->Open(nullptr);
+    world.Advance(0.5 + 1.0 / 60);
+    EXPECT_EQ(panel->anchoredPosition(), glm::vec2(30, 40));
+}
+
+TEST_F(GUIControllerTest, ASlideWithoutAPanelFinishesAtOnce) {
+    GUIController::RegisterTemplate("NoPanelGUI", [](engine::GameObject& root) {
+        root.AddComponent<engine::Canvas>();
+        auto* gui = root.AddComponent<ProbeGUI>();
+        gui->anim = root.AddComponent<SlideAnim>();
+    });
+    ProbeGUI* gui = Screen("NoPanelGUI");
+    int opened = 0, closed = 0;
+    gui->Open(nullptr, [&] { ++opened; });
+    EXPECT_EQ(opened, 1);
+    EXPECT_FALSE(gui->isAnimating);
+    EXPECT_TRUE(gui->gameObject()->activeSelf());
+    gui->Close([&] { ++closed; });
+    EXPECT_EQ(closed, 1);
+    EXPECT_FALSE(gui->isAnimating);
+    EXPECT_FALSE(gui->gameObject()->activeSelf());
+}
+
+// Offsets are screen pixels: on a canvas scaled by s the panel moves 1/s canvas
+// units per pixel, so a closed screen ends wholly off the screen at any scale.
+TEST_F(GUIControllerTest, SlideOffsetsAreScreenPixelsOnAScaledCanvas) {
+    struct Case {
+        const char* name;
+        glm::vec2 reference;  // canvas scale 1280 / reference.x
+        float unitsLeft;      // canvas units of a slide to the left
+    };
+    const Case cases[] = {{"HalfScaleGUI", {2560, 1440}, -2560}, {"DoubleScaleGUI", {640, 360}, -640}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GUIController::RegisterTemplate(c.name, [ref = c.reference](engine::GameObject& root) {
+            root.AddComponent<engine::RectTransform>();
+            root.AddComponent<engine::Canvas>();
+            root.AddComponent<engine::CanvasScaler>()->referenceResolution = ref;
+            auto* gui = root.AddComponent<ProbeGUI>();
+            auto* panel = engine::GameObject::Create("Panel", &root.transform())->AddComponent<engine::RectTransform>();
+            panel->SetSizeDelta({200, 100});
+            auto* slide = root.AddComponent<SlideAnim>();
+            slide->closeDirection = SlideAnimDirection::Left;
+            slide->rootMotion = panel;
+            gui->anim = slide;
+        });
+        ProbeGUI* gui = Screen(c.name);
+        gui->Open(nullptr, nullptr);
+        world.Advance(0.5 + 1.0 / 60);
+        gui->Close(nullptr);
+        world.Advance(0.5 + 1.0 / 60);
+        EXPECT_EQ(Panel(gui)->anchoredPosition(), glm::vec2(c.unitsLeft, 0));
+        gui->gameObject()->SetActive(true);  // to lay it out and measure where it ended
+        engine::Canvas::UpdateAllLayouts();
+        const glm::vec4 b = Panel(gui)->ScreenBounds();
+        EXPECT_LE(b.x + b.z, 0);  // right edge at or beyond the left edge of the screen
+        gui->gameObject()->SetActive(false);
+    }
 }
 
 TEST_F(GUIControllerTest, StartHidesEveryCreatedScreen) {

@@ -148,6 +148,41 @@ TEST_F(TweenTest, DelayedCallOnEitherClock) {
     EXPECT_EQ(calls, (std::vector<std::string>{"real", "game"}));
 }
 
+// Ending a tween early, before its delay is over or during its motion, lands
+// on the end value and completes it once, whichever way it is ended.
+TEST_F(TweenTest, EndingADelayedTweenEarlyReachesTheEndAndCompletes) {
+    struct Case {
+        const char* how;
+        double after;  // seconds played before ending it
+        void (*end)(Tween&);
+    };
+    const Case cases[] = {
+        {"Complete during the delay", 0.25, [](Tween& t) { t.Complete(); }},
+        {"Complete while moving", 0.75, [](Tween& t) { t.Complete(); }},
+        {"Kill(true) during the delay", 0.25, [](Tween& t) { t.Kill(true); }},
+        {"Kill(true) while moving", 0.75, [](Tween& t) { t.Kill(true); }},
+        {"kill by id, completing, during the delay", 0.25, [](Tween&) { Tweens::Kill(11, true); }},
+        {"kill by target, completing, while moving", 0.75, [](Tween&) { Tweens::KillTarget(&kFrame, true); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        value = 0;
+        int started = 0, completed = 0;
+        auto t = Move(10, 1);
+        t->SetDelay(0.5f).SetEase(Ease::Linear).SetId(11).SetTarget(&kFrame);
+        t->OnStart([&] { ++started; }).OnComplete([&] { ++completed; });
+        world.Advance(c.after);
+        c.end(*t);
+        EXPECT_FLOAT_EQ(value, 10);
+        EXPECT_EQ(started, 1);
+        EXPECT_EQ(completed, 1);
+        EXPECT_FALSE(t->IsActive());
+        world.Advance(1.5);
+        EXPECT_FLOAT_EQ(value, 10);  // nothing plays on afterwards
+        EXPECT_EQ(completed, 1);
+    }
+}
+
 class SequenceTest : public TweenTest {
 protected:
     std::shared_ptr<ValueTween<float>> Linear(float* v, float end, float duration) {
@@ -180,6 +215,27 @@ TEST_F(SequenceTest, AppendJoinInsertAndIntervalsPlaceTweensOnOneTimeline) {
     world.Advance(0.25 + kFrame);
     EXPECT_FLOAT_EQ(value, 0);
     EXPECT_EQ(calls, std::vector<std::string>{"done"});
+}
+
+TEST_F(SequenceTest, ADelayedTweenTakesItsDelayOnTheTimeline) {
+    auto first = Linear(&value, 10, 0.5f);
+    first->SetDelay(0.5f);
+    EXPECT_FLOAT_EQ(first->FullDuration(), 1.0f);
+    auto s = Tweens::NewSequence();
+    s->Append(first);                    // waits over [0, 0.5], moves over [0.5, 1]
+    s->Append(Linear(&other, 4, 0.5f));  // moves over [1, 1.5], not during the first one's motion
+    EXPECT_FLOAT_EQ(s->duration(), 1.5f);
+    world.Advance(0.25);
+    EXPECT_EQ(value, 0);
+    world.Advance(0.5);
+    EXPECT_NEAR(value, 5.0f, 0.4f);
+    EXPECT_EQ(other, 0);
+    world.Advance(0.5);
+    EXPECT_FLOAT_EQ(value, 10);
+    EXPECT_NEAR(other, 2.0f, 0.2f);
+    world.Advance(0.25 + kFrame);
+    EXPECT_FLOAT_EQ(other, 4);
+    EXPECT_FALSE(s->IsActive());
 }
 
 TEST_F(SequenceTest, CallbacksFireOnceEachWhenTheirTimeIsPassed) {
