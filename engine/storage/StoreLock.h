@@ -10,9 +10,9 @@ namespace engine {
 class StoreLock {
 public:
     enum class Result {
-        Held,         // this process holds the lock
-        HeldElsewhere,  // another process (or another lock in this one) holds it
-        NoLockFile,   // the lock file cannot be made or opened (read-only or full folder): nothing is held
+        Held,           // this process holds the lock
+        HeldElsewhere,  // another process (or another StoreLock in this one) holds it
+        NoLockFile,     // the lock file cannot be made or opened (read-only or full folder): nothing is held
     };
 
     StoreLock() = default;
