@@ -122,16 +122,25 @@ int RunGame(const AppOptions& options) {
     std::filesystem::create_directories(dataDir, ec);
     if (ec) std::fprintf(stderr, "tarnwick: cannot create the data folder %s: %s\n", dataDir.c_str(), ec.message().c_str());
     engine.application().persistentDataPath = dataDir;
-    engine::KeyValueStore::Install(
-        engine::SqliteKeyValueStore::OpenOrRecover((std::filesystem::path(dataDir) / "prefs.db").string()));
+    engine::StoreOpening opening =
+        engine::SqliteKeyValueStore::OpenOrRecover((std::filesystem::path(dataDir) / "prefs.db").string());
+    // Two copies on one store would overwrite each other's progress: the second one stops, leaving the file alone.
+    if (opening.fault == engine::StoreFault::Locked) {
+        std::fprintf(stderr, "tarnwick: another copy of Tarnwick is running on the data folder %s (%s); close it "
+                     "first or use another --data-dir\n", dataDir.c_str(), opening.reason.c_str());
+        return 1;
+    }
+    // Every other fault has been said once by the store; the game plays on with what it read.
+    engine::KeyValueStore::Install(std::move(opening.store));
     engine::StoreAutoCommit storeCommit(engine);
 
     // Sound only when asked for a window; no device means silence, not a failure.
     engine::AudioSystem audio(engine, options.headless ? std::make_unique<engine::NullAudioBackend>()
                                                        : engine::SdlAudioBackend::Create());
 
-    MainSceneTarnwick::devUnlockAll = o.devUnlockAll;
-    MainSceneTarnwick::Register();
+    MainSceneTarnwick::Settings sceneSettings;
+    sceneSettings.devUnlockAll = o.devUnlockAll;
+    MainSceneTarnwick::Register(sceneSettings);
     if (!engine.scenes().LoadNow(MainSceneTarnwick::kBuildIndex, engine::LoadSceneMode::Single)) {
         std::fputs("tarnwick: the main scene could not be built\n", stderr);
         return 1;

@@ -11,11 +11,12 @@
 #include "screens/GUIController.h"
 #include "screens/ScreenTemplatesTarnwick.h"
 
-void MainSceneTarnwick::Register() {
-    engine::SceneManager::RegisterScene(kBuildIndex, "Main", &MainSceneTarnwick::Build);
+void MainSceneTarnwick::Register(const Settings& settings) {
+    engine::SceneManager::RegisterScene(kBuildIndex, "Main",
+                                        [settings](engine::Scene& scene) { Build(scene, settings); });
 }
 
-void MainSceneTarnwick::Build(engine::Scene&) {
+void MainSceneTarnwick::Build(engine::Scene&, const Settings& settings) {
     // Managers, in the order the rest of the game relies on.
     auto* pool = engine::GameObject::Create("PoolObjects");
     pool->AddComponent<FerroExtension::Common::PoolObjects>();
@@ -24,7 +25,7 @@ void MainSceneTarnwick::Build(engine::Scene&) {
     // seeker records and the shop lists itself when it starts.
     using M = CatalogManifestTarnwick;
     auto* data = engine::GameObject::Create("DataManagerTarnwick")->AddComponent<DataManagerTarnwick>();
-    data->isHack = devUnlockAll;
+    data->isHack = settings.devUnlockAll;
     data->defaultCoin = M::DefaultCoin;
     data->shopDatasResourcesName = M::ShopLists;
     data->listGhostModelDataResourcesName = M::Ghosts;

@@ -8,8 +8,11 @@ class Scene;
 class MainSceneTarnwick {
 public:
     static constexpr int kBuildIndex = 0;
-    // Scene data of the progress store's developer setting isHack (--dev-unlock-all).
-    static inline bool devUnlockAll = false;
-    static void Register();
-    static void Build(engine::Scene& scene);
+    // What the command line hands to the managers when the scene is built.
+    struct Settings {
+        bool devUnlockAll = false;  // the progress store's developer setting isHack (--dev-unlock-all)
+    };
+    // Registers the builder with a copy of the settings; a later call replaces it.
+    static void Register(const Settings& settings);
+    static void Build(engine::Scene& scene, const Settings& settings);
 };

@@ -60,7 +60,7 @@ const LevelDataVelmora* DataManagerTarnwick::CurrentLevelData() const {
 }
 
 bool DataManagerTarnwick::CanShowFull() const {
-    if (CurrentLevel() < 3) return false;
+    if (CurrentLevel() < kFullAdsFromLevel) return false;
     return AdServiceExists && AdServiceExists();
 }
 
@@ -242,12 +242,11 @@ std::shared_ptr<ShopDataTarnwick> DataManagerTarnwick::GetRandomSkinLocked() {
 
 std::shared_ptr<ShopDataTarnwick> DataManagerTarnwick::GetRandomBestPrizeLocked() {
     const int d = engine::Random::Range(0, 100);
-    const InventoryType kind = d <= 14 ? InventoryType::Hat : InventoryType::Skin;
+    const InventoryType kind = d < kBestPrizeHatPercent ? InventoryType::Hat : InventoryType::Skin;
     std::vector<std::shared_ptr<ShopDataTarnwick>> locked;
     AppendLocked(*this, GetListShopData(kind), locked);
-    if (locked.size() < 3) return nullptr;
-    // The first two locked items of the list are never the best prize.
-    return PickAndRemember(locked, 2);
+    // At least one item beyond the skipped ones, else nothing.
+    return PickAndRemember(locked, kBestPrizeSkippedItems);
 }
 
 std::shared_ptr<ShopDataTarnwick> DataManagerTarnwick::GetRandomSkinLockedAll() {
@@ -261,7 +260,7 @@ std::shared_ptr<ShopDataTarnwick> DataManagerTarnwick::GetRandomSkinLockedAll() 
 void DataManagerTarnwick::Start() {
     if (isHack) {
         if (TurnOffAds) TurnOffAds();
-        defaultCoin = 99999;
+        defaultCoin = kDeveloperCoins;
     }
     if (defaultSkin && !IsUnLockSkin(*defaultSkin)) UnLockSkin(defaultSkin);
     StartCoroutine(LoadData());

@@ -51,6 +51,16 @@ public:
     const std::string ghostModelDataPath = "Data/ModelData/Ghost/";
     const std::string shopDataResourcesName = "Data/";
 
+    // Tunables of progress, each with the reason for its value.
+    // Full-screen ads stay off below this level index: a new player's first three levels run without them.
+    static constexpr int kFullAdsFromLevel = 3;
+    // Coins of a new player under the developer setting: enough to buy and upgrade anything while testing.
+    static constexpr int kDeveloperCoins = 99999;
+    // A prize-box draw is a hat in this many of 100 draws, a skin otherwise: hats are the rarer prize.
+    static constexpr int kBestPrizeHatPercent = 15;
+    // The first locked items of a list are the cheap ones the shop sells; the prize box never gives them.
+    static constexpr int kBestPrizeSkippedItems = 2;
+
     // The ad service, while it exists (the ad mediation sets these; empty: no ad service).
     static inline std::function<bool()> AdServiceExists;
     static inline std::function<void()> TurnOffAds;

@@ -8,6 +8,10 @@ namespace FerroExtension::Common {
 namespace {
 constexpr std::uint64_t kTicksMask = (std::uint64_t{1} << 62) - 1;
 constexpr std::int64_t kWrap = std::int64_t{1} << 62;
+// No zone is a day away from UTC: a local date late on the last day, west of
+// UTC, packs an instant up to a day past the largest date, while a wrapped
+// negative instant (early on the first day, east of UTC) packs to just under 2^62.
+constexpr std::int64_t kLargestPackedInstant = DateTime::kMaxTicks.count() + 864'000'000'000;
 }  // namespace
 
 JsonDateTime::JsonDateTime(const DateTime& date) {
@@ -25,7 +29,7 @@ JsonDateTime::operator DateTime() const {
     std::int64_t ticks = static_cast<std::int64_t>(bits & kTicksMask);
     const unsigned kind = static_cast<unsigned>(bits >> 62);
     if (kind & 2u) {  // local: the ticks are the UTC instant
-        if (ticks > DateTime::kMaxTicks.count()) ticks -= kWrap;
+        if (ticks > kLargestPackedInstant) ticks -= kWrap;
         const Ticks utc{ticks};
         Ticks local = utc + DateTime::LocalOffsetAtUtc(utc);
         if (local < Ticks{0}) local = Ticks{0};

@@ -43,12 +43,15 @@ void KeyValueStore::DeleteAll() {
 bool KeyValueStore::Commit() {
     if (!HasPendingChanges()) return true;
     if (!Write(clearAll_, pending_)) {
-        if (!lastCommitFailed_)
-            Debug::Write(LogType::Error, "[Storage] commit failed; the changes are kept and retried");
+        if (!lastCommitFailed_) {
+            const std::string why = WriteFailure();
+            Debug::Write(LogType::Error, "[Storage] commit failed" + (why.empty() ? "" : " (" + why + ")") +
+                                             ": progress is not being saved; the changes are kept and retried");
+        }
         lastCommitFailed_ = true;
         return false;
     }
-    if (lastCommitFailed_) Debug::Write(LogType::Log, "[Storage] commit succeeded again");
+    if (lastCommitFailed_) Debug::Write(LogType::Log, "[Storage] commit succeeded again: progress is being saved");
     lastCommitFailed_ = false;
     pending_.clear();
     clearAll_ = false;

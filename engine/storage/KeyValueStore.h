@@ -27,7 +27,7 @@ public:
 
     // Writes every change since the last successful commit in one transaction.
     // On failure the changes stay pending (retried by the next commit) and one
-    // error line is logged until a commit succeeds again.
+    // error line, with the reason, is logged until a commit succeeds again.
     bool Commit();
     bool HasPendingChanges() const { return clearAll_ || !pending_.empty(); }
 
@@ -46,6 +46,11 @@ protected:
     using Changes = std::map<std::string, std::optional<Value>>;
     // Persists the changes atomically; clearAll first removes every stored key.
     virtual bool Write(bool clearAll, const Changes& changes) = 0;
+    // Why the last Write failed, in words (empty: no reason known).
+    virtual std::string WriteFailure() const { return {}; }
+    // The reason progress is not saved has been said already (at open): the
+    // next failing commit stays quiet, a succeeding one says saving is back.
+    void MarkFailureReported() { lastCommitFailed_ = true; }
 
 private:
     std::map<std::string, Value> values_;

@@ -1,11 +1,16 @@
 #include "engine/storage/SqliteKeyValueStore.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
-#include <chrono>
+#include <cerrno>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <system_error>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Debug.h"
 #include "engine/storage/MemoryKeyValueStore.h"
@@ -16,6 +21,76 @@ namespace {
 enum StoredType : int { kInt = 0, kFloat = 1, kString = 2 };
 
 std::string Message(sqlite3* db) { return db ? sqlite3_errmsg(db) : "out of memory"; }
+
+std::string SystemWords(int err) { return err ? std::string(std::strerror(err)) : std::string(); }
+
+// The system's error behind SQLite's last failure. SQLite reads errno only
+// after it has unwound (when it may be gone), so the files' own records of
+// their last error are asked too: the WAL's first, where commits write.
+int LastSystemError(sqlite3* db) {
+    if (!db) return 0;
+    int err = sqlite3_system_errno(db);
+    sqlite3_file* journal = nullptr;
+    if (!err && sqlite3_file_control(db, "main", SQLITE_FCNTL_JOURNAL_POINTER, &journal) == SQLITE_OK && journal &&
+        journal->pMethods)
+        journal->pMethods->xFileControl(journal, SQLITE_FCNTL_LAST_ERRNO, &err);
+    if (!err) sqlite3_file_control(db, "main", SQLITE_FCNTL_LAST_ERRNO, &err);
+    return err;
+}
+
+// Sorts a failed SQLite call into a fault, with words for the player. Only
+// SQLite's own verdict on the file (corrupt, not a database) counts as damage.
+StoreFault Classify(sqlite3* db, int rc, std::string* words) {
+    const int primary = (db ? sqlite3_extended_errcode(db) : rc) & 0xff;
+    const int err = LastSystemError(db);
+    const std::string sqliteWords = Message(db);
+    const std::string sys = SystemWords(err);
+    const std::string detail = sys.empty() ? sqliteWords : sqliteWords + ": " + sys;
+    if (primary == SQLITE_CORRUPT) {
+        *words = "the file is damaged (" + sqliteWords + ")";
+        return StoreFault::Damaged;
+    }
+    if (primary == SQLITE_NOTADB) {
+        *words = "the file is not a database";
+        return StoreFault::Damaged;
+    }
+    if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED) {
+        *words = "another process holds the store (" + sqliteWords + ")";
+        return StoreFault::Locked;
+    }
+    if (primary == SQLITE_FULL || err == ENOSPC || err == EFBIG || err == EDQUOT) {
+        *words = "the disk is full (" + detail + ")";
+        return StoreFault::DiskFull;
+    }
+    if (primary == SQLITE_READONLY || primary == SQLITE_PERM || err == EROFS || err == EACCES || err == EPERM) {
+        *words = "the data folder or the store file cannot be written (" + detail + ")";
+        return StoreFault::ReadOnly;
+    }
+    *words = "the store cannot be used (" + detail + ")";
+    return StoreFault::Unavailable;
+}
+
+// "file:" URI of a path, for the immutable reading.
+std::string FileUri(const std::string& path) {
+    static const char* hex = "0123456789ABCDEF";
+    std::string uri = "file:";
+    for (unsigned char c : path) {
+        if (c == '?' || c == '#' || c == '%' || c < 0x20 || c >= 0x7f) {
+            uri += '%';
+            uri += hex[c >> 4];
+            uri += hex[c & 15];
+        } else {
+            uri += static_cast<char>(c);
+        }
+    }
+    return uri + "?immutable=1";
+}
+
+std::uintmax_t FileSize(const std::string& path) {
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(path, ec);
+    return ec ? 0 : size;
+}
 
 std::string DatedAsideName(const std::string& path) {
     std::time_t now = std::time(nullptr);
@@ -43,12 +118,24 @@ std::string MoveAside(const std::string& path) {
     }
     return aside;
 }
+
+std::size_t FullPathBytes(const std::string& path) {
+    std::error_code ec;
+    const auto full = std::filesystem::absolute(path, ec);
+    return ec ? path.size() : full.string().size();
+}
+
+std::unique_ptr<KeyValueStore> InMemory() { return std::make_unique<MemoryKeyValueStore>(); }
 }  // namespace
 
-SqliteKeyValueStore::~SqliteKeyValueStore() {
+SqliteKeyValueStore::~SqliteKeyValueStore() { Close(); }
+
+void SqliteKeyValueStore::Close() {
     sqlite3_finalize(upsert_);
     sqlite3_finalize(remove_);
+    upsert_ = remove_ = nullptr;
     if (db_) sqlite3_close_v2(db_);
+    db_ = nullptr;
 }
 
 bool SqliteKeyValueStore::Exec(const char* sql) { return sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
@@ -60,13 +147,131 @@ bool SqliteKeyValueStore::Prepare() {
                               nullptr) == SQLITE_OK;
 }
 
-bool SqliteKeyValueStore::LoadAll(std::string* error) {
+bool SqliteKeyValueStore::CheckIntegrity(std::string* error, StoreFault* fault) {
+    // The full check: a store of the game's size takes well under a millisecond
+    // (bench_storage), and quick_check misses damage inside the values' pages.
     sqlite3_stmt* st = nullptr;
-    if (sqlite3_prepare_v2(db_, "SELECT key, type, value FROM prefs", -1, &st, nullptr) != SQLITE_OK) {
-        *error = Message(db_);
+    int rc = sqlite3_prepare_v2(db_, "PRAGMA integrity_check", -1, &st, nullptr);
+    std::vector<std::string> problems;
+    bool ok = false;
+    if (rc == SQLITE_OK) {
+        while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+            const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+            const std::string row = t ? t : "";
+            if (row == "ok") {
+                ok = true;
+                continue;
+            }
+            // A row may hold several lines, each one problem; "*** in database main ***" is a heading.
+            std::size_t start = 0;
+            while (start <= row.size()) {
+                const std::size_t end = row.find('\n', start);
+                const std::string line = row.substr(start, end == std::string::npos ? end : end - start);
+                if (!line.empty() && line.rfind("*** in database ", 0) != 0) problems.push_back(line);
+                if (end == std::string::npos) break;
+                start = end + 1;
+            }
+        }
+    }
+    if (rc != SQLITE_DONE) {
+        *fault = Classify(db_, rc, error);
+        sqlite3_finalize(st);
         return false;
     }
-    int rc;
+    sqlite3_finalize(st);
+    if (ok && problems.empty()) return true;
+    *fault = StoreFault::Damaged;
+    *error = "integrity check failed: " + (problems.empty() ? std::string("no verdict") : problems.front());
+    if (problems.size() > 1) *error += " (and " + std::to_string(problems.size() - 1) + " more problems)";
+    return false;
+}
+
+bool SqliteKeyValueStore::CheckSize(std::string* error, StoreFault* fault) {
+    // Compare the main file only once the WAL is in it; a WAL that cannot be
+    // folded in now (full disk, a reader elsewhere) leaves the size unjudged.
+    if (access_ == Access::ReadWrite) {
+        sqlite3_stmt* st = nullptr;
+        bool folded = false;
+        if (sqlite3_prepare_v2(db_, "PRAGMA wal_checkpoint(TRUNCATE)", -1, &st, nullptr) == SQLITE_OK &&
+            sqlite3_step(st) == SQLITE_ROW)
+            folded = sqlite3_column_int(st, 0) == 0;
+        sqlite3_finalize(st);
+        if (!folded) return true;
+    } else if (FileSize(path_ + "-wal") != 0) {
+        return true;
+    }
+    auto pragmaInt = [&](const char* sql, long long* out) {
+        sqlite3_stmt* st = nullptr;
+        int rc = sqlite3_prepare_v2(db_, sql, -1, &st, nullptr);
+        if (rc == SQLITE_OK && (rc = sqlite3_step(st)) == SQLITE_ROW) *out = sqlite3_column_int64(st, 0);
+        sqlite3_finalize(st);
+        return rc == SQLITE_ROW;
+    };
+    long long pages = 0, pageSize = 0;
+    if (!pragmaInt("PRAGMA page_count", &pages) || !pragmaInt("PRAGMA page_size", &pageSize)) {
+        *fault = Classify(db_, sqlite3_errcode(db_), error);
+        return false;
+    }
+    const auto size = static_cast<long long>(FileSize(path_));
+    if (size == pages * pageSize) return true;
+    *fault = StoreFault::Damaged;
+    *error = "the file is " + std::to_string(size) + " bytes long, not " + std::to_string(pages) + " pages of " +
+             std::to_string(pageSize) + " bytes (" + std::to_string(pages * pageSize) + "): it was cut short or grown";
+    return false;
+}
+
+bool SqliteKeyValueStore::Connect(Access access, std::string* error, StoreFault* fault) {
+    access_ = access;
+    int flags = access == Access::ReadWrite ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE : SQLITE_OPEN_READONLY;
+    std::string name = path_;
+    if (access == Access::Immutable) {
+        flags |= SQLITE_OPEN_URI;
+        name = FileUri(path_);
+    }
+    const int rc = sqlite3_open_v2(name.c_str(), &db_, flags, nullptr);
+    if (rc != SQLITE_OK) {
+        *fault = Classify(db_, rc, error);
+        return false;
+    }
+    sqlite3_extended_result_codes(db_, 1);
+    sqlite3_busy_timeout(db_, kBusyTimeoutMs);
+    // SQLite quietly falls back to reading when the file cannot be opened for writing.
+    if (access == Access::ReadWrite && sqlite3_db_readonly(db_, "main") == 1) {
+        // Ask the system why, without changing the file.
+        const int fd = ::open(path_.c_str(), O_RDWR | O_CLOEXEC);
+        const int err = fd < 0 ? errno : 0;
+        if (fd >= 0) ::close(fd);
+        *fault = StoreFault::ReadOnly;
+        *error = "the data folder or the store file cannot be written" +
+                 (err ? " (" + SystemWords(err) + ")" : std::string());
+        return false;
+    }
+    if (!CheckIntegrity(error, fault)) return false;
+    if (access == Access::ReadWrite && !Exec("PRAGMA journal_mode=WAL")) {
+        *fault = Classify(db_, sqlite3_errcode(db_), error);
+        return false;
+    }
+    if (!CheckSize(error, fault)) return false;
+    if (access != Access::ReadWrite) return true;
+    if (!Exec("PRAGMA synchronous=NORMAL") ||
+        !Exec("CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) "
+              "WITHOUT ROWID") ||
+        !Prepare()) {
+        *fault = Classify(db_, sqlite3_errcode(db_), error);
+        return false;
+    }
+    return true;
+}
+
+bool SqliteKeyValueStore::LoadAll(std::string* error, StoreFault* fault) {
+    sqlite3_stmt* st = nullptr;
+    int rc = sqlite3_prepare_v2(db_, "SELECT key, type, value FROM prefs", -1, &st, nullptr);
+    if (rc != SQLITE_OK) {
+        // A file that reads only and was never given the table holds no values.
+        if (access_ != Access::ReadWrite && std::string(Message(db_)).rfind("no such table", 0) == 0) return true;
+        *fault = Classify(db_, rc, error);
+        return false;
+    }
     while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
         const auto* k = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
         std::string key(k ? k : "", static_cast<std::size_t>(sqlite3_column_bytes(st, 0)));
@@ -81,69 +286,126 @@ bool SqliteKeyValueStore::LoadAll(std::string* error) {
             default: Debug::Write(LogType::Warning, "[Storage] skipped a stored value of unknown type: " + key);
         }
     }
+    if (rc != SQLITE_DONE) *fault = Classify(db_, rc, error);
     sqlite3_finalize(st);
-    if (rc != SQLITE_DONE) {
-        *error = Message(db_);
-        return false;
-    }
-    return true;
+    return rc == SQLITE_DONE;
 }
 
-std::unique_ptr<SqliteKeyValueStore> SqliteKeyValueStore::Open(const std::string& path, std::string* error) {
-    std::string ignored;
-    if (!error) error = &ignored;
+std::unique_ptr<SqliteKeyValueStore> SqliteKeyValueStore::Open(const std::string& path, std::string* error,
+                                                               StoreFault* fault, Access access) {
+    std::string ignoredError;
+    StoreFault ignoredFault = StoreFault::None;
+    if (!error) error = &ignoredError;
+    if (!fault) fault = &ignoredFault;
     std::unique_ptr<SqliteKeyValueStore> s(new SqliteKeyValueStore());
     s->path_ = path;
-    if (sqlite3_open_v2(path.c_str(), &s->db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
-        *error = Message(s->db_);
-        return nullptr;
-    }
-    sqlite3_busy_timeout(s->db_, 1000);
-    // quick_check answers "ok" as its one row on a sound file; a damaged or
-    // foreign file either fails the statement or answers something else.
-    std::string check;
-    sqlite3_stmt* st = nullptr;
-    if (sqlite3_prepare_v2(s->db_, "PRAGMA quick_check", -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW) {
-        const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
-        check = t ? t : "";
-    } else {
-        check = Message(s->db_);
-    }
-    sqlite3_finalize(st);
-    if (check != "ok") {
-        *error = "integrity check failed: " + check;
-        return nullptr;
-    }
-    if (!s->Exec("PRAGMA journal_mode=WAL") || !s->Exec("PRAGMA synchronous=NORMAL") ||
-        !s->Exec("CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) "
-                 "WITHOUT ROWID") ||
-        !s->Prepare()) {
-        *error = Message(s->db_);
-        return nullptr;
-    }
-    if (!s->LoadAll(error)) return nullptr;
+    if (!s->Connect(access, error, fault) || !s->LoadAll(error, fault)) return nullptr;
     return s;
 }
 
-std::unique_ptr<KeyValueStore> SqliteKeyValueStore::OpenOrRecover(const std::string& path) {
-    std::string error;
-    if (auto s = Open(path, &error)) return s;
-    const std::string aside = MoveAside(path);
-    if (aside.empty()) {
-        Debug::Write(LogType::Error, "[Storage] cannot open " + path + " (" + error +
-                                         ") and cannot move it aside: stored values are kept in memory only");
-        return std::make_unique<MemoryKeyValueStore>();
+StoreOpening SqliteKeyValueStore::OpenOrRecover(const std::string& path) {
+    StoreOpening out;
+    auto inMemory = [&](StoreFault fault, const std::string& reason) {
+        Debug::Write(LogType::Error, "[Storage] progress is not being saved: " + reason +
+                                         "; stored values are kept in memory only");
+        out.store = InMemory();
+        out.fault = fault;
+        out.reason = reason;
+        return std::move(out);
+    };
+    const std::size_t bytes = FullPathBytes(path);
+    if (bytes > kMaxPathBytes)
+        return inMemory(StoreFault::PathTooLong, "the store path " + path + " is " + std::to_string(bytes) +
+                                                     " bytes long in full; SQLite accepts at most " +
+                                                     std::to_string(kMaxPathBytes));
+
+    StoreLock lock;
+    std::string why;
+    if (lock.Acquire(path + ".lock", &why) == StoreLock::Result::HeldElsewhere) {
+        out.store = InMemory();
+        out.fault = StoreFault::Locked;
+        out.reason = "another running copy holds " + path + ".lock";
+        return out;
     }
-    Debug::Write(LogType::Error, "[Storage] cannot open " + path + " (" + error + "): moved it to " + aside +
-                                     " and started a fresh store");
-    if (auto s = Open(path, &error)) return s;
-    Debug::Write(LogType::Error,
-                 "[Storage] cannot create " + path + " (" + error + "): stored values are kept in memory only");
-    return std::make_unique<MemoryKeyValueStore>();
+
+    std::string error;
+    StoreFault fault = StoreFault::None;
+    auto s = Open(path, &error, &fault);
+    if (!s && fault == StoreFault::Damaged) {
+        const std::string aside = MoveAside(path);
+        if (aside.empty()) return inMemory(StoreFault::Damaged, error + ", and it cannot be moved aside");
+        Debug::Write(LogType::Error, "[Storage] " + path + ": " + error + ": moved it to " + aside +
+                                         " and started a fresh store");
+        out.setAsidePath = aside;
+        const std::string damage = error;
+        s = Open(path, &error, &fault);
+        if (s) {
+            s->lock_ = std::move(lock);
+            out.store = std::move(s);
+            out.fault = StoreFault::Damaged;
+            out.reason = damage;
+            return out;
+        }
+        return inMemory(fault, "a fresh store cannot be made: " + error);
+    }
+    if (s) {
+        s->lock_ = std::move(lock);
+        out.store = std::move(s);
+        return out;
+    }
+    if (fault == StoreFault::Locked) {
+        out.store = InMemory();
+        out.fault = fault;
+        out.reason = path + ": " + error;
+        return out;
+    }
+    // A fault of the system: read what is there without changing it, and play on.
+    for (Access reading : {Access::ReadOnly, Access::Immutable}) {
+        std::string readError;
+        StoreFault readFault = StoreFault::None;
+        s = Open(path, &readError, &readFault, reading);
+        if (!s) continue;
+        s->lock_ = std::move(lock);
+        s->writeFailure_ = error;
+        s->nextReopen_ = std::chrono::steady_clock::now() + kReopenInterval;
+        s->MarkFailureReported();
+        Debug::Write(LogType::Error, "[Storage] progress is not being saved: " + error +
+                                         "; playing on with the stored values, changes are kept in memory and "
+                                         "retried");
+        out.store = std::move(s);
+        out.fault = fault;
+        out.reason = error;
+        return out;
+    }
+    return inMemory(fault, error);
+}
+
+bool SqliteKeyValueStore::ReopenForWriting() {
+    const auto now = std::chrono::steady_clock::now();
+    if (now < nextReopen_) return false;
+    nextReopen_ = now + kReopenInterval;
+    std::unique_ptr<SqliteKeyValueStore> fresh(new SqliteKeyValueStore());
+    fresh->path_ = path_;
+    StoreFault fault = StoreFault::None;
+    std::string error;
+    if (!fresh->Connect(Access::ReadWrite, &error, &fault)) {
+        writeFailure_ = error;
+        return false;
+    }
+    Close();
+    std::swap(db_, fresh->db_);
+    std::swap(upsert_, fresh->upsert_);
+    std::swap(remove_, fresh->remove_);
+    access_ = Access::ReadWrite;
+    return true;
 }
 
 bool SqliteKeyValueStore::Write(bool clearAll, const Changes& changes) {
-    if (!Exec("BEGIN IMMEDIATE")) return false;
+    if (access_ != Access::ReadWrite && !ReopenForWriting()) return false;
+    if (!Exec("BEGIN IMMEDIATE")) {
+        Classify(db_, sqlite3_errcode(db_), &writeFailure_);
+        return false;
+    }
     bool ok = !clearAll || Exec("DELETE FROM prefs");
     for (auto it = changes.begin(); ok && it != changes.end(); ++it) {
         const auto& [key, value] = *it;
@@ -167,6 +429,7 @@ bool SqliteKeyValueStore::Write(bool clearAll, const Changes& changes) {
         sqlite3_clear_bindings(st);
     }
     if (ok && Exec("COMMIT")) return true;
+    Classify(db_, sqlite3_errcode(db_), &writeFailure_);
     Exec("ROLLBACK");
     return false;
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <functional>
 #include <set>
 
 #include "data/DataManagerTarnwick.h"
@@ -199,6 +200,30 @@ TEST_F(DataManagerTest, ValueSettersStoreThenRaiseTheirEvent) {
         EXPECT_EQ(seenInHandler, 7) << c.key << ": the handler must see the stored value";
         EXPECT_EQ(PlayerPrefs::GetInt(c.key, -1), 7) << c.key;
     }
+}
+
+// Every stored value lives under its own key text; a renamed key loses the
+// progress saved under the old one.
+TEST_F(DataManagerTest, PlainValuesLiveUnderTheirKeyTexts) {
+    auto* store = LoadedStore();
+    struct Case {
+        const char* key;
+        std::function<void()> write;  // stores 7 (or "r7", or false)
+        std::function<bool()> storedUnderKey;
+    };
+    const Case cases[] = {
+        {"SKIN_REWARD_PROGRESS", [&] { store->SetSkinRewardProgress(7); },
+         [] { return PlayerPrefs::GetInt("SKIN_REWARD_PROGRESS", -1) == 7; }},
+        {"CURRENT_LEVEL", [&] { store->SetCurrentLevel(7); }, [] { return PlayerPrefs::GetInt("CURRENT_LEVEL", -1) == 7; }},
+        {"CURRENT_REWARD_SKIN_ID", [&] { store->SetCurrentRewardSkinID("r7"); },
+         [] { return PlayerPrefs::GetString("CURRENT_REWARD_SKIN_ID", "") == "r7"; }},
+        {"CAN_VIBRATE", [&] { store->SetCanVibrate(false); }, [] { return PlayerPrefs::GetInt("CAN_VIBRATE", -1) == 0; }},
+    };
+    for (const auto& c : cases) {
+        c.write();
+        EXPECT_TRUE(c.storedUnderKey()) << c.key;
+    }
+    EXPECT_EQ(store->SkinRewardProgress(), 7);
 }
 
 TEST_F(DataManagerTest, WatchingUnlocksAndEquipsAtTheCount) {

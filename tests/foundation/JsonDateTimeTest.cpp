@@ -16,6 +16,7 @@ using JsonDateTimeTest = TimeZoneFixture;
 constexpr std::int64_t kUtcBit = std::int64_t{1} << 62;
 constexpr std::int64_t kTicks2000 = 630'822'816'000'000'000;  // 2000-01-01 00:00:00
 constexpr std::int64_t kHour = 36'000'000'000;
+constexpr std::int64_t kTicks9999LastHour = 3'155'378'940'000'000'000;  // 9999-12-31 23:00:00
 
 struct PackCase {
     const char* label;
@@ -35,6 +36,13 @@ TEST_F(JsonDateTimeTest, PacksTicksAndKindExactly) {
         // Before UTC's first day: the negative ticks wrap by 2^62.
         {"local_first_day_wraps", "JST-9", DateTime::FromCivil(1, 1, 1, 0, 0, 0, DateTimeKind::Local),
          static_cast<std::int64_t>(static_cast<std::uint64_t>(kUtcBit - 9 * kHour) | (std::uint64_t{1} << 63))},
+        // After UTC's last day: the instant lies past the largest date and is not a wrapped one.
+        {"local_last_day_west_of_utc", "EST5", DateTime::FromCivil(9999, 12, 31, 23, 0, 0, DateTimeKind::Local),
+         static_cast<std::int64_t>(static_cast<std::uint64_t>(kTicks9999LastHour + 5 * kHour) |
+                                   (std::uint64_t{1} << 63))},
+        {"local_last_day_far_west", "AOE12", DateTime::FromCivil(9999, 12, 31, 23, 0, 0, DateTimeKind::Local),
+         static_cast<std::int64_t>(static_cast<std::uint64_t>(kTicks9999LastHour + 12 * kHour) |
+                                   (std::uint64_t{1} << 63))},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);

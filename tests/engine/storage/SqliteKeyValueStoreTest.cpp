@@ -102,8 +102,10 @@ TEST_F(SqliteStoreTest, ADamagedFileIsMovedAsideAndAFreshStoreStarts) {
         world.log().Clear();
         c.apply(path);
 
-        auto store = SqliteKeyValueStore::OpenOrRecover(path);
+        auto opening = SqliteKeyValueStore::OpenOrRecover(path);
+        auto& store = opening.store;
         ASSERT_TRUE(store);
+        EXPECT_EQ(opening.fault, engine::StoreFault::Damaged);
         EXPECT_NE(dynamic_cast<SqliteKeyValueStore*>(store.get()), nullptr);
         EXPECT_EQ(store->size(), 0u);
         EXPECT_TRUE(world.log().Contains("moved it to " + path + ".corrupt-"));
@@ -119,7 +121,7 @@ TEST_F(SqliteStoreTest, ADamagedFileIsMovedAsideAndAFreshStoreStarts) {
 
 TEST_F(SqliteStoreTest, AnUnusablePlaceFallsBackToMemoryWithoutCrashing) {
     const std::string unusable = (dir / "missing-folder" / "prefs.db").string();
-    auto store = SqliteKeyValueStore::OpenOrRecover(unusable);
+    auto store = SqliteKeyValueStore::OpenOrRecover(unusable).store;
     ASSERT_TRUE(store);
     EXPECT_NE(dynamic_cast<engine::MemoryKeyValueStore*>(store.get()), nullptr);
     EXPECT_TRUE(world.log().Contains("kept in memory only"));
