@@ -96,9 +96,6 @@ std::string PlainWords(const CLI::ParseError& e, const std::vector<std::pair<std
         if (what.find("missing") != std::string::npos) return name + " needs " + value;
         if (what.find("At Most") != std::string::npos) return name + " may be given only once";
     }
-    const std::string notExpected = " not expected: ";
-    if (const auto at = what.find(notExpected); at != std::string::npos)
-        return "unknown option or stray value: " + what.substr(at + notExpected.size());
     return what;
 }
 }  // namespace
@@ -169,10 +166,17 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
         result.exitCode = 2;
         return result;
     };
-    // CLI11 reads "--data-dir=" as "--data-dir" and takes the next argument as its value.
-    for (int i = 1; i < argc; ++i)
+    const char* const switches[] = {"--headless", "--validate-content", "--dev-unlock-all", "--fullscreen", "--gles"};
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        // CLI11 reads "--data-dir=" as "--data-dir" and takes the next argument as its value.
         for (const auto& [name, value] : valued)
-            if (argv[i] == name + "=") return refuse(name + " needs " + value + ", not an empty value");
+            if (arg == name + "=") return refuse(name + " needs " + value + ", not an empty value");
+        // CLI11 would read "--headless=0" as "not headless".
+        for (const std::string name : switches)
+            if (arg.rfind(name + "=", 0) == 0) return refuse(name + " is a switch and takes no value (got " + Quoted(arg) + ")");
+    }
+    cli.allow_extras(true);
     try {
         cli.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {
@@ -184,6 +188,13 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
     }
 
     Checker c;
+    if (const auto extras = cli.remaining(); !extras.empty()) {
+        const std::string& first = extras.front();
+        if (first.size() > 1 && first[0] == '-')
+            c.Fail("unknown option " + first);
+        else
+            c.Fail("unexpected value " + Quoted(first) + ": every value follows its option, like --frames 60");
+    }
     if (*framesOpt) o.frames = c.AtLeast("--frames", frames, 1);
     if (*seedOpt) {
         if (auto s = c.Between("--seed", seed, 0, std::numeric_limits<std::uint32_t>::max()))

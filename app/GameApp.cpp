@@ -169,7 +169,10 @@ int RunGame(const AppOptions& options) {
         if (presentation->WriteScreenshot(o.screenshot)) {
             std::printf("screenshot: %s\n", o.screenshot.c_str());
         } else {
-            std::fprintf(stderr, "tarnwick: cannot write the screenshot %s\n", o.screenshot.c_str());
+            // The path was sound before the first frame; say what changed since, if anything.
+            const std::string why = WhyFileCannotBeWritten(o.screenshot);
+            std::fprintf(stderr, "tarnwick: cannot write the screenshot %s%s%s\n", o.screenshot.c_str(),
+                         why.empty() ? "" : ": ", why.c_str());
             code = 1;
         }
     }

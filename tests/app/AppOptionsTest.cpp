@@ -99,8 +99,13 @@ TEST_F(AppOptionsTest, RefusedValuesNameTheOptionAndWhatItAccepts) {
         {{"--screenshot", "{tmp}/"}, "--screenshot cannot write {tmp}/: {tmp}/ names a folder, not a file"},
         {{"--screenshot", "{tmp}/file.txt/shot.png"},
          "--screenshot cannot write {tmp}/file.txt/shot.png: {tmp}/file.txt is not a folder"},
-        {{"--no-such-flag"}, "unknown option or stray value: --no-such-flag"},
-        {{"stray"}, "unknown option or stray value: stray"},
+        {{"--no-such-flag"}, "unknown option --no-such-flag"},
+        {{"--FRAMES", "3"}, "unknown option --FRAMES"},
+        {{"-x"}, "unknown option -x"},
+        {{"stray"}, "unexpected value \"stray\": every value follows its option, like --frames 60"},
+        {{"--frames", "3", "4"}, "unexpected value \"4\": every value follows its option, like --frames 60"},
+        {{"--headless=0"}, "--headless is a switch and takes no value (got \"--headless=0\")"},
+        {{"--gles=maybe"}, "--gles is a switch and takes no value (got \"--gles=maybe\")"},
     };
     for (const auto& c : cases) {
         const auto args = Expand(c.args);

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
+#include <pwd.h>
+#include <unistd.h>
 
+#include <cstdlib>
 #include <optional>
 #include <string>
 #include <vector>
@@ -48,6 +51,49 @@ TEST(DataFolderTarnwickTest, FollowsTheXdgRulesAndFallsBackToThePasswordDatabase
             EXPECT_NE(choice.error.find("no folder for the stored progress"), std::string::npos) << choice.error;
         else
             EXPECT_EQ(choice.error, "");
+    }
+}
+
+// Sets or unsets an environment variable for one scope.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const char* value) : name_(name) {
+        if (const char* old = std::getenv(name)) old_ = old;
+        value ? ::setenv(name, value, 1) : ::unsetenv(name);
+    }
+    ~ScopedEnv() { old_ ? ::setenv(name_, old_->c_str(), 1) : ::unsetenv(name_); }
+
+private:
+    const char* name_;
+    std::optional<std::string> old_;
+};
+
+struct ProcessCase {
+    const char* xdg;   // null: unset
+    const char* home;  // null: unset
+    std::string folder;
+};
+
+// The process's own environment and password entry reach the rules.
+TEST(DataFolderTarnwickTest, ReadsTheEnvironmentAndThePasswordEntryOfThisProcess) {
+    const passwd* me = ::getpwuid(::getuid());
+    if (!me || !me->pw_dir || me->pw_dir[0] != '/') GTEST_SKIP() << "this user has no absolute home in the password database";
+    const std::string pw = me->pw_dir;
+    const ProcessCase cases[] = {
+        {"/xdg", "/home/u", "/xdg/tarnwick"},
+        {"/xdg", nullptr, "/xdg/tarnwick"},
+        {"rel", "/home/u", "/home/u/.local/share/tarnwick"},
+        {"", "/home/u", "/home/u/.local/share/tarnwick"},
+        {nullptr, "/home/u", "/home/u/.local/share/tarnwick"},
+        {"rel", nullptr, pw + "/.local/share/tarnwick"},
+        {"", nullptr, pw + "/.local/share/tarnwick"},
+        {nullptr, nullptr, pw + "/.local/share/tarnwick"},
+        {nullptr, "", pw + "/.local/share/tarnwick"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string("XDG_DATA_HOME=") + (c.xdg ? c.xdg : "(unset)") + " HOME=" + (c.home ? c.home : "(unset)"));
+        ScopedEnv xdg("XDG_DATA_HOME", c.xdg), home("HOME", c.home);
+        EXPECT_EQ(DataFolderTarnwick::Choose(DataFolderTarnwick::FromProcess("")).folder, c.folder);
     }
 }
 
