@@ -40,7 +40,7 @@ struct Checker {
         if (problem.empty()) problem = std::move(p);
     }
 
-    // --frames-like: lo and up, to the largest long.
+    // A whole number from lo up to the largest long.
     std::optional<long> AtLeast(const char* name, const std::string& v, long lo) {
         bool tooLarge = false;
         const auto n = WholeNumber(v, tooLarge);
@@ -174,7 +174,8 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
             if (arg == name + "=") return refuse(name + " needs " + value + ", not an empty value");
         // CLI11 would read "--headless=0" as "not headless".
         for (const std::string name : switches)
-            if (arg.rfind(name + "=", 0) == 0) return refuse(name + " is a switch and takes no value (got " + Quoted(arg) + ")");
+            if (arg.rfind(name + "=", 0) == 0)
+                return refuse(name + " is a switch and takes no value (got " + Quoted(arg) + ")");
     }
     cli.allow_extras(true);
     try {
@@ -210,7 +211,8 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
         if (k && *k >= std::numeric_limits<int>::min() && *k <= std::numeric_limits<int>::max())
             o.demoLevel = static_cast<int>(*k);
         else
-            c.Fail("--demo-level must be a whole number from 1 to the number of levels (got " + Quoted(demoLevel) + ")");
+            c.Fail("--demo-level must be a whole number from 1 to the number of levels (got " + Quoted(demoLevel) +
+                   ")");
     }
     if (*dataDirOpt) c.NotEmpty("--data-dir", o.dataDir, "a folder");
     if (*contentDirOpt) c.NotEmpty("--content-dir", o.contentDir, "a folder");

@@ -53,7 +53,8 @@ int RunGame(const AppOptions& options) {
     }
     // The data folder is chosen before anything opens: with no home at all the game stops rather than
     // write somewhere unexpected.
-    const DataFolderTarnwick::Choice dataFolder = DataFolderTarnwick::Choose(DataFolderTarnwick::FromProcess(o.dataDir));
+    const DataFolderTarnwick::Choice dataFolder =
+        DataFolderTarnwick::Choose(DataFolderTarnwick::FromProcess(o.dataDir));
     for (const auto& note : dataFolder.notes) std::fprintf(stderr, "tarnwick: %s\n", note.c_str());
     if (dataFolder.folder.empty()) {
         std::fprintf(stderr, "tarnwick: %s\n", dataFolder.error.c_str());

@@ -41,7 +41,8 @@ protected:
     void TearDown() override { fs::remove_all(tmp); }
     std::vector<std::string> Expand(std::vector<std::string> args) const {
         for (auto& a : args)
-            for (auto at = a.find("{tmp}"); at != std::string::npos; at = a.find("{tmp}")) a.replace(at, 5, tmp.string());
+            for (auto at = a.find("{tmp}"); at != std::string::npos; at = a.find("{tmp}"))
+                a.replace(at, 5, tmp.string());
         return args;
     }
     fs::path tmp;

@@ -77,7 +77,8 @@ struct ProcessCase {
 // The process's own environment and password entry reach the rules.
 TEST(DataFolderTarnwickTest, ReadsTheEnvironmentAndThePasswordEntryOfThisProcess) {
     const passwd* me = ::getpwuid(::getuid());
-    if (!me || !me->pw_dir || me->pw_dir[0] != '/') GTEST_SKIP() << "this user has no absolute home in the password database";
+    if (!me || !me->pw_dir || me->pw_dir[0] != '/')
+        GTEST_SKIP() << "this user has no absolute home in the password database";
     const std::string pw = me->pw_dir;
     const ProcessCase cases[] = {
         {"/xdg", "/home/u", "/xdg/tarnwick"},
@@ -91,7 +92,8 @@ TEST(DataFolderTarnwickTest, ReadsTheEnvironmentAndThePasswordEntryOfThisProcess
         {nullptr, "", pw + "/.local/share/tarnwick"},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::string("XDG_DATA_HOME=") + (c.xdg ? c.xdg : "(unset)") + " HOME=" + (c.home ? c.home : "(unset)"));
+        SCOPED_TRACE(std::string("XDG_DATA_HOME=") + (c.xdg ? c.xdg : "(unset)") +
+                     " HOME=" + (c.home ? c.home : "(unset)"));
         ScopedEnv xdg("XDG_DATA_HOME", c.xdg), home("HOME", c.home);
         EXPECT_EQ(DataFolderTarnwick::Choose(DataFolderTarnwick::FromProcess("")).folder, c.folder);
     }
