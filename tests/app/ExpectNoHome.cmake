@@ -13,8 +13,14 @@ if(found EQUAL 0)
   message("SKIPPED: user id ${nobody_uid} has a password entry here")
   return()
 endif()
-execute_process(COMMAND ${SETPRIV} --reuid=${nobody_uid} --regid=${nobody_uid} --clear-groups
-                        ${CMAKE_COMMAND} -E env --unset=HOME --unset=XDG_DATA_HOME ${GAME} --headless --frames 1
+set(as_nobody ${SETPRIV} --reuid=${nobody_uid} --regid=${nobody_uid} --clear-groups)
+# A build tree private to its owner (umask 077) cannot be run by another user.
+execute_process(COMMAND ${as_nobody} test -x ${GAME} RESULT_VARIABLE runnable)
+if(NOT runnable EQUAL 0)
+  message("SKIPPED: ${GAME} cannot be run by user id ${nobody_uid}")
+  return()
+endif()
+execute_process(COMMAND ${as_nobody} ${CMAKE_COMMAND} -E env --unset=HOME --unset=XDG_DATA_HOME ${GAME} --headless --frames 1
                 RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT code EQUAL 1)
   message(FATAL_ERROR "expected exit code 1, got ${code}\nstdout: ${out}\nstderr: ${err}")
