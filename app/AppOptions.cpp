@@ -1,40 +1,183 @@
 #include "app/AppOptions.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <CLI/CLI.hpp>
-#include <cstdio>
+#include <cerrno>
+#include <charconv>
+#include <cstring>
+#include <filesystem>
+#include <limits>
+#include <system_error>
+
+namespace fs = std::filesystem;
+
+namespace {
+// A whole number written in decimal digits, with an optional leading '-' and
+// nothing else around it. Absent when s is not one; `tooLarge` is set when its
+// digits are fine but it does not fit in a long long.
+std::optional<long long> WholeNumber(const std::string& s, bool& tooLarge) {
+    tooLarge = false;
+    long long v = 0;
+    const char* end = s.data() + s.size();
+    auto [ptr, ec] = std::from_chars(s.data(), end, v);
+    if (s.empty() || ptr != end) return std::nullopt;
+    if (ec == std::errc::result_out_of_range) {
+        tooLarge = true;
+        return std::nullopt;
+    }
+    if (ec != std::errc()) return std::nullopt;
+    return v;
+}
+
+std::string Quoted(const std::string& v) { return "\"" + v + "\""; }
+
+// The first problem found, in the words printed after "tarnwick: ".
+struct Checker {
+    std::string problem;
+    void Fail(std::string p) {
+        if (problem.empty()) problem = std::move(p);
+    }
+
+    // A whole number from lo up to the largest long.
+    std::optional<long> AtLeast(const char* name, const std::string& v, long lo) {
+        bool tooLarge = false;
+        const auto n = WholeNumber(v, tooLarge);
+        if (n && *n >= lo && *n <= std::numeric_limits<long>::max()) return static_cast<long>(*n);
+        std::string p = std::string(name) + " must be a whole number of at least " + std::to_string(lo);
+        if (tooLarge || (n && *n > std::numeric_limits<long>::max()))
+            p += " and at most " + std::to_string(std::numeric_limits<long>::max());
+        Fail(p + " (got " + Quoted(v) + ")");
+        return std::nullopt;
+    }
+
+    std::optional<long long> Between(const char* name, const std::string& v, long long lo, long long hi) {
+        bool tooLarge = false;
+        const auto n = WholeNumber(v, tooLarge);
+        if (n && *n >= lo && *n <= hi) return *n;
+        Fail(std::string(name) + " must be a whole number from " + std::to_string(lo) + " to " + std::to_string(hi) +
+             " (got " + Quoted(v) + ")");
+        return std::nullopt;
+    }
+
+    void NotEmpty(const char* name, const std::string& v, const char* what) {
+        if (v.empty()) Fail(std::string(name) + " needs " + what + ", not an empty value");
+    }
+};
+
+// WxH: two whole numbers in digits only, joined by one 'x' (or 'X').
+bool ParseWindow(const std::string& v, int& w, int& h) {
+    const auto x = v.find_first_of("xX");
+    if (x == std::string::npos) return false;
+    const std::string a = v.substr(0, x), b = v.substr(x + 1);
+    auto digitsOnly = [](const std::string& s) {
+        return !s.empty() && s.find_first_not_of("0123456789") == std::string::npos;
+    };
+    if (!digitsOnly(a) || !digitsOnly(b)) return false;
+    bool tooLarge = false;
+    const auto wn = WholeNumber(a, tooLarge), hn = WholeNumber(b, tooLarge);
+    auto inRange = [](const std::optional<long long>& n) {
+        return n && *n >= AppOptions::kMinWindowSide && *n <= AppOptions::kMaxWindowSide;
+    };
+    if (!inRange(wn) || !inRange(hn)) return false;
+    w = static_cast<int>(*wn);
+    h = static_cast<int>(*hn);
+    return true;
+}
+
+// CLI11's own refusals start with the option's name ("--seed: 1 required TEXT
+// missing"); say them in plain words when they do.
+// `valued` pairs each option taking a value with what that value is, in words.
+std::string PlainWords(const CLI::ParseError& e, const std::vector<std::pair<std::string, std::string>>& valued) {
+    const std::string what = e.what();
+    for (const auto& [name, value] : valued) {
+        if (what.rfind(name + ":", 0) != 0) continue;
+        if (what.find("missing") != std::string::npos) return name + " needs " + value;
+        if (what.find("At Most") != std::string::npos) return name + " may be given only once";
+    }
+    return what;
+}
+}  // namespace
+
+std::string WhyFileCannotBeWritten(const std::string& file) {
+    const fs::path path(file);
+    std::error_code ec;
+    if (!path.has_filename() || fs::is_directory(path, ec)) return file + " names a folder, not a file";
+    const fs::path parent = path.has_parent_path() ? path.parent_path() : fs::path(".");
+    if (!fs::exists(parent, ec)) return "the folder " + parent.string() + " does not exist";
+    if (!fs::is_directory(parent, ec)) return parent.string() + " is not a folder";
+    // Open for writing without truncating: an existing file keeps its bytes, a
+    // new one is removed again.
+    int fd = ::open(file.c_str(), O_WRONLY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::close(fd);
+        return {};
+    }
+    if (errno != ENOENT) return file + " cannot be written (" + std::strerror(errno) + ")";
+    fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd < 0) return "the folder " + parent.string() + " does not take new files (" + std::strerror(errno) + ")";
+    ::close(fd);
+    ::unlink(file.c_str());
+    return {};
+}
 
 ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
     ParsedCommandLine result;
     AppOptions o;
     CLI::App cli{"Tarnwick: a 3D hide-and-seek shooter.", "tarnwick"};
+    // Numbers and sizes are taken as text and checked below, so that a refusal
+    // names the option and its allowed values in words.
+    std::string frames, seed, window, demoLevel;
     cli.add_flag("--headless", o.headless, "Run without a window or sound, on the virtual clock");
-    long frames = 0;
-    auto* framesOpt = cli.add_option("--frames", frames, "Run N frames, then exit")->check(CLI::NonNegativeNumber);
-    std::uint32_t seed = 0;
-    auto* seedOpt = cli.add_option("--seed", seed, "Seed of the random generator (printed at start when not given)");
-    cli.add_option("--data-dir", o.dataDir, "Folder of the stored progress (default $XDG_DATA_HOME/tarnwick)");
-    cli.add_option("--content-dir", o.contentDir, "Folder of the game's content (default: content/ beside the binary)");
+    auto* framesOpt = cli.add_option("--frames", frames, "Run N frames (at least 1), then exit")->type_name("N");
+    auto* seedOpt = cli.add_option("--seed", seed, "Seed of the random generator, 0 to 4294967295 (printed at start "
+                                                    "when not given)")->type_name("S");
+    auto* dataDirOpt = cli.add_option("--data-dir", o.dataDir,
+                                      "Folder of the stored progress (default $XDG_DATA_HOME/tarnwick, else "
+                                      "~/.local/share/tarnwick)")->type_name("DIR");
+    auto* contentDirOpt = cli.add_option("--content-dir", o.contentDir,
+                                         "Folder of the game's content (default: content/ beside the binary)")
+                              ->type_name("DIR");
     cli.add_flag("--validate-content", o.validateContent, "Check every content file and exit (2 when a problem is found)");
     cli.add_flag("--dev-unlock-all", o.devUnlockAll,
                  "Developer setting: every shop item counts as owned (nothing is stored), 99999 coins, no ads");
-    std::string window;
-    cli.add_option("--window", window, "Window size in points, as WxH (default 1280x720)")
-        ->check([](const std::string& v) {
-            int w = 0, h = 0;
-            char x = 0;
-            return std::sscanf(v.c_str(), "%d%c%d", &w, &x, &h) == 3 && (x == 'x' || x == 'X') && w >= 64 && h >= 64 &&
-                           w <= 16384 && h <= 16384
-                       ? std::string()
-                       : std::string("expected WxH, each from 64 to 16384, like 1280x720");
-        });
+    auto* windowOpt = cli.add_option("--window", window, "Window size in points, as WxH, each from 64 to 16384 "
+                                                         "(default 1280x720)")->type_name("WxH");
     cli.add_flag("--fullscreen", o.fullscreen, "Fill the screen");
     cli.add_flag("--gles", o.gles, "Draw with OpenGL ES 3.0 instead of OpenGL 3.3");
-    cli.add_option("--screenshot", o.screenshot,
-                   "Render off-screen (no display needed), write FILE as a PNG after --frames N frames (default 1), exit");
-    cli.add_option("--demo-level", o.demoLevel, "Show level K with every model walking about, instead of the game")
-        ->check(CLI::PositiveNumber);
-    cli.add_option("--show-screen", o.showScreen,
-                   "Open the screen NAME over the main scene (with --frames N --screenshot FILE: a picture of it)");
+    auto* screenshotOpt =
+        cli.add_option("--screenshot", o.screenshot,
+                       "Render off-screen (no display needed), write FILE as a PNG after --frames N frames (default 1), "
+                       "exit")->type_name("FILE");
+    auto* demoLevelOpt = cli.add_option("--demo-level", demoLevel,
+                                        "Show level K with every model walking about, instead of the game")
+                             ->type_name("K");
+    auto* showScreenOpt =
+        cli.add_option("--show-screen", o.showScreen,
+                       "Open the screen NAME over the main scene (with --frames N --screenshot FILE: a picture of it)")
+            ->type_name("NAME");
+    const std::vector<std::pair<std::string, std::string>> valued = {
+        {"--frames", "a number of frames"}, {"--seed", "a number"},          {"--data-dir", "a folder"},
+        {"--content-dir", "a folder"},      {"--window", "a size WxH"},      {"--screenshot", "a file name"},
+        {"--demo-level", "a level number"}, {"--show-screen", "a screen name"}};
+    auto refuse = [&](const std::string& message) {
+        result.err = "tarnwick: " + message + "\nRun 'tarnwick --help' for the options.\n";
+        result.exitCode = 2;
+        return result;
+    };
+    const char* const switches[] = {"--headless", "--validate-content", "--dev-unlock-all", "--fullscreen", "--gles"};
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        // CLI11 reads "--data-dir=" as "--data-dir" and takes the next argument as its value.
+        for (const auto& [name, value] : valued)
+            if (arg == name + "=") return refuse(name + " needs " + value + ", not an empty value");
+        // CLI11 would read "--headless=0" as "not headless".
+        for (const std::string name : switches)
+            if (arg.rfind(name + "=", 0) == 0)
+                return refuse(name + " is a switch and takes no value (got " + Quoted(arg) + ")");
+    }
+    cli.allow_extras(true);
     try {
         cli.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {
@@ -42,13 +185,47 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
         result.exitCode = 0;
         return result;
     } catch (const CLI::ParseError& e) {
-        result.err = std::string("tarnwick: ") + e.what() + "\nRun 'tarnwick --help' for the options.\n";
-        result.exitCode = 2;
-        return result;
+        return refuse(PlainWords(e, valued));
     }
-    if (*framesOpt) o.frames = frames;
-    if (*seedOpt) o.seed = seed;
-    if (!window.empty()) std::sscanf(window.c_str(), "%d%*c%d", &o.windowWidth, &o.windowHeight);
+
+    Checker c;
+    if (const auto extras = cli.remaining(); !extras.empty()) {
+        const std::string& first = extras.front();
+        if (first.size() > 1 && first[0] == '-')
+            c.Fail("unknown option " + first);
+        else
+            c.Fail("unexpected value " + Quoted(first) + ": every value follows its option, like --frames 60");
+    }
+    if (*framesOpt) o.frames = c.AtLeast("--frames", frames, 1);
+    if (*seedOpt) {
+        if (auto s = c.Between("--seed", seed, 0, std::numeric_limits<std::uint32_t>::max()))
+            o.seed = static_cast<std::uint32_t>(*s);
+    }
+    if (*windowOpt && !ParseWindow(window, o.windowWidth, o.windowHeight))
+        c.Fail("--window must be WxH, two whole numbers from " + std::to_string(AppOptions::kMinWindowSide) + " to " +
+               std::to_string(AppOptions::kMaxWindowSide) + " joined by x, like 1280x720 (got " + Quoted(window) + ")");
+    if (*demoLevelOpt) {
+        bool tooLarge = false;
+        const auto k = WholeNumber(demoLevel, tooLarge);
+        // The upper bound is the number of levels, checked once the content is read.
+        if (k && *k >= std::numeric_limits<int>::min() && *k <= std::numeric_limits<int>::max())
+            o.demoLevel = static_cast<int>(*k);
+        else
+            c.Fail("--demo-level must be a whole number from 1 to the number of levels (got " + Quoted(demoLevel) +
+                   ")");
+    }
+    if (*dataDirOpt) c.NotEmpty("--data-dir", o.dataDir, "a folder");
+    if (*contentDirOpt) c.NotEmpty("--content-dir", o.contentDir, "a folder");
+    if (*showScreenOpt) c.NotEmpty("--show-screen", o.showScreen, "a screen name");
+    if (*screenshotOpt) {
+        c.NotEmpty("--screenshot", o.screenshot, "a file name");
+        if (!o.screenshot.empty()) {
+            // Checked now rather than after the frames have run.
+            const std::string why = WhyFileCannotBeWritten(o.screenshot);
+            if (!why.empty()) c.Fail("--screenshot cannot write " + o.screenshot + ": " + why);
+        }
+    }
+    if (!c.problem.empty()) return refuse(c.problem);
     result.options = o;
     return result;
 }

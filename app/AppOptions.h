@@ -4,25 +4,31 @@
 #include <string>
 #include <vector>
 
-// What the command line asked for.
+// What the command line asked for. Every value here has been checked: numbers
+// are in range, paths are non-empty, a screenshot file can be written.
 struct AppOptions {
     bool headless = false;
-    std::optional<long> frames;           // run this many frames, then exit
+    std::optional<long> frames;           // at least 1: run this many frames, then exit
     std::optional<std::uint32_t> seed;    // absent: drawn at start and printed
-    std::string dataDir;                  // empty: $XDG_DATA_HOME/tarnwick, else ~/.local/share/tarnwick
+    std::string dataDir;                  // empty: chosen by DataFolderTarnwick
     std::string contentDir;               // empty: content/ beside the binary, else the source tree's
     bool validateContent = false;         // check every content file and exit
     bool devUnlockAll = false;            // developer setting: every shop item counts as owned
-    int windowWidth = 1280, windowHeight = 720;  // --window WxH, in screen points
+    int windowWidth = 1280, windowHeight = 720;  // --window WxH, in screen points, each kMinWindowSide..kMaxWindowSide
     bool fullscreen = false;
     bool gles = false;                    // OpenGL ES 3.0 instead of OpenGL 3.3
     std::string screenshot;               // non-empty: render off-screen, write this PNG after the frames, exit
-    int demoLevel = 0;                    // 0: the game; K: the show-case of level K
+    // Absent: the game. K: the show-case of level K; the number of levels is
+    // known only once the content folder is read, so K is checked against it then.
+    std::optional<int> demoLevel;
     std::string showScreen;               // non-empty: open this screen over the main scene
+
+    static constexpr int kMinWindowSide = 64, kMaxWindowSide = 16384;
 };
 
 // Outcome of reading the command line: either options to run with, or an exit
-// code with the text to print (help to stdout, errors to stderr).
+// code with the text to print (help to stdout, errors to stderr). A refused
+// command line exits 2, and its message names the option and what it accepts.
 struct ParsedCommandLine {
     std::optional<AppOptions> options;
     int exitCode = 0;
@@ -31,3 +37,7 @@ struct ParsedCommandLine {
 };
 
 ParsedCommandLine ParseCommandLine(int argc, const char* const* argv);
+
+// Empty when `file` can be written as a new or replaced file; else why not, in
+// words ("the folder /x does not exist"). Creates nothing that stays.
+std::string WhyFileCannotBeWritten(const std::string& file);

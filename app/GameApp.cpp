@@ -11,11 +11,13 @@
 #include <thread>
 
 #include "app/CatalogContentCheck.h"
+#include "app/DataFolderTarnwick.h"
 #include "app/LevelContentCheck.h"
-#include "app/DemoTarnwick.h"
 #include "app/MainSceneTarnwick.h"
 #include "app/PresentationTarnwick.h"
 #include "app/ShowScreenTarnwick.h"
+#include "app/demo/DemoTarnwick.h"
+#include "content/LevelScenesTarnwick.h"
 #include "content/models/ModelKitTarnwick.h"
 #include "data/CatalogLoaderTarnwick.h"
 #include "engine/core/Debug.h"
@@ -39,15 +41,6 @@ bool HasDisplay() {
     const char* w = std::getenv("WAYLAND_DISPLAY");
     return (d && *d) || (w && *w);
 }
-
-// --data-dir, else $XDG_DATA_HOME/tarnwick, else ~/.local/share/tarnwick.
-std::string ResolveDataDir(const std::string& given) {
-    if (!given.empty()) return given;
-    const char* xdg = std::getenv("XDG_DATA_HOME");
-    if (xdg && *xdg) return (std::filesystem::path(xdg) / "tarnwick").string();
-    const char* home = std::getenv("HOME");
-    return (std::filesystem::path(home && *home ? home : ".") / ".local" / "share" / "tarnwick").string();
-}
 }  // namespace
 
 int RunGame(const AppOptions& options) {
@@ -57,6 +50,23 @@ int RunGame(const AppOptions& options) {
         const bool levelsOk = LevelContentCheck::Validate(contentRoot);
         const int catalog = CatalogContentCheck::Validate(contentRoot);
         return levelsOk && catalog == 0 ? 0 : 2;
+    }
+    // The data folder is chosen before anything opens: with no home at all the game stops rather than
+    // write somewhere unexpected.
+    const DataFolderTarnwick::Choice dataFolder =
+        DataFolderTarnwick::Choose(DataFolderTarnwick::FromProcess(o.dataDir));
+    for (const auto& note : dataFolder.notes) std::fprintf(stderr, "tarnwick: %s\n", note.c_str());
+    if (dataFolder.folder.empty()) {
+        std::fprintf(stderr, "tarnwick: %s\n", dataFolder.error.c_str());
+        return 1;
+    }
+    if (o.demoLevel) {
+        const int levels = static_cast<int>(LevelScenesTarnwick::Files((contentRoot / "levels").string()).size());
+        if (levels > 0 && (*o.demoLevel < 1 || *o.demoLevel > levels)) {
+            std::fprintf(stderr, "tarnwick: --demo-level must be between 1 and %d (got %d)\n"
+                         "Run 'tarnwick --help' for the options.\n", levels, *o.demoLevel);
+            return 2;
+        }
     }
     if (!o.showScreen.empty() && !ScreenTemplatesTarnwick::Has(o.showScreen)) {
         std::string known;
@@ -117,7 +127,7 @@ int RunGame(const AppOptions& options) {
     if (!LevelContentCheck::RegisterForGame(contentRoot)) return 2;
 
     // The store opens before the main scene so that every manager reads stored values from its first frame.
-    const std::string dataDir = ResolveDataDir(o.dataDir);
+    const std::string& dataDir = dataFolder.folder;
     std::error_code ec;
     std::filesystem::create_directories(dataDir, ec);
     if (ec) std::fprintf(stderr, "tarnwick: cannot create the data folder %s: %s\n", dataDir.c_str(), ec.message().c_str());
@@ -147,9 +157,9 @@ int RunGame(const AppOptions& options) {
     }
 
     presentation->Attach(engine);
-    if (o.demoLevel > 0) {
+    if (o.demoLevel) {
         std::string why;
-        if (!DemoTarnwick::Build(engine, o.demoLevel, why)) {
+        if (!DemoTarnwick::Build(engine, *o.demoLevel, why)) {
             std::fprintf(stderr, "tarnwick: no demo: %s\n", why.c_str());
             presentation->Detach();
             return 2;
@@ -169,7 +179,10 @@ int RunGame(const AppOptions& options) {
         if (presentation->WriteScreenshot(o.screenshot)) {
             std::printf("screenshot: %s\n", o.screenshot.c_str());
         } else {
-            std::fprintf(stderr, "tarnwick: cannot write the screenshot %s\n", o.screenshot.c_str());
+            // The path was sound before the first frame; say what changed since, if anything.
+            const std::string why = WhyFileCannotBeWritten(o.screenshot);
+            std::fprintf(stderr, "tarnwick: cannot write the screenshot %s%s%s\n", o.screenshot.c_str(),
+                         why.empty() ? "" : ": ", why.c_str());
             code = 1;
         }
     }

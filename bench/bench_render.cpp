@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "app/DemoDirectorTarnwick.h"
-#include "app/DemoTarnwick.h"
+#include "app/demo/DemoDirectorTarnwick.h"
+#include "app/demo/DemoTarnwick.h"
 #include "app/PresentationTarnwick.h"
 #include "content/LevelScenesTarnwick.h"
 #include "engine/core/Debug.h"

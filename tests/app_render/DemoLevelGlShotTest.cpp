@@ -5,7 +5,7 @@
 #include <functional>
 #include <glm/geometric.hpp>
 
-#include "app/DemoTarnwick.h"
+#include "app/demo/DemoTarnwick.h"
 #include "content/LevelScenesTarnwick.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"

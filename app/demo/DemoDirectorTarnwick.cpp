@@ -1,4 +1,4 @@
-#include "app/DemoDirectorTarnwick.h"
+#include "app/demo/DemoDirectorTarnwick.h"
 
 #include <cmath>
 

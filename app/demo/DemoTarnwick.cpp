@@ -1,11 +1,11 @@
-#include "app/DemoTarnwick.h"
+#include "app/demo/DemoTarnwick.h"
 
 #include <string>
 #include <vector>
 
-#include "app/DemoDirectorTarnwick.h"
-#include "app/DemoPetTarnwick.h"
-#include "app/DemoWalkerTarnwick.h"
+#include "app/demo/DemoDirectorTarnwick.h"
+#include "app/demo/DemoPetTarnwick.h"
+#include "app/demo/DemoWalkerTarnwick.h"
 #include "content/LevelDoorTarnwick.h"
 #include "content/LevelItemPointTarnwick.h"
 #include "content/LevelMapDataTarnwick.h"

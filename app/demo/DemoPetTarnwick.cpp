@@ -1,4 +1,4 @@
-#include "app/DemoPetTarnwick.h"
+#include "app/demo/DemoPetTarnwick.h"
 
 #include <glm/geometric.hpp>
 

@@ -1,4 +1,4 @@
-#include "app/DemoBulletTarnwick.h"
+#include "app/demo/DemoBulletTarnwick.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"

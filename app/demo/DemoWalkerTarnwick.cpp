@@ -1,8 +1,8 @@
-#include "app/DemoWalkerTarnwick.h"
+#include "app/demo/DemoWalkerTarnwick.h"
 
 #include <glm/geometric.hpp>
 
-#include "app/DemoBulletTarnwick.h"
+#include "app/demo/DemoBulletTarnwick.h"
 #include "content/models/ProceduralAnimatorTarnwick.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefab.h"

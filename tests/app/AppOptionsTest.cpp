@@ -1,0 +1,196 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "app/AppOptions.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+ParsedCommandLine Parse(std::vector<std::string> args) {
+    args.insert(args.begin(), "tarnwick");
+    std::vector<const char*> argv;
+    for (const auto& a : args) argv.push_back(a.c_str());
+    return ParseCommandLine(static_cast<int>(argv.size()), argv.data());
+}
+
+std::string Joined(const std::vector<std::string>& args) {
+    std::string s;
+    for (const auto& a : args) s += (s.empty() ? "" : " ") + a;
+    return s;
+}
+
+// A fresh folder per test, with a regular file in it; "{tmp}" in a case's
+// arguments stands for the folder.
+class AppOptionsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        tmp = fs::temp_directory_path() /
+              ("tarnwick-options-" + std::to_string(::getpid()) + "-" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(tmp);
+        fs::create_directories(tmp);
+        std::ofstream(tmp / "file.txt") << "kept";
+    }
+    void TearDown() override { fs::remove_all(tmp); }
+    std::vector<std::string> Expand(std::vector<std::string> args) const {
+        for (auto& a : args)
+            for (auto at = a.find("{tmp}"); at != std::string::npos; at = a.find("{tmp}"))
+                a.replace(at, 5, tmp.string());
+        return args;
+    }
+    fs::path tmp;
+};
+
+struct Refused {
+    std::vector<std::string> args;
+    std::string message;  // the error, after "tarnwick: "
+};
+
+TEST_F(AppOptionsTest, RefusedValuesNameTheOptionAndWhatItAccepts) {
+    const std::string anyFrames = "--frames must be a whole number of at least 1";
+    const std::string anySeed = "--seed must be a whole number from 0 to 4294967295";
+    const std::string anyWindow = "--window must be WxH, two whole numbers from 64 to 16384 joined by x, like 1280x720";
+    const Refused cases[] = {
+        {{"--frames", "0"}, anyFrames + " (got \"0\")"},
+        {{"--frames", "-3"}, anyFrames + " (got \"-3\")"},
+        {{"--frames", "many"}, anyFrames + " (got \"many\")"},
+        {{"--frames", "5x"}, anyFrames + " (got \"5x\")"},
+        {{"--frames", "2.5"}, anyFrames + " (got \"2.5\")"},
+        {{"--frames", "+5"}, anyFrames + " (got \"+5\")"},
+        // Past the 64-bit range: refused, not clamped into a run that never ends.
+        {{"--frames", "99999999999999999999"},
+         anyFrames + " and at most 9223372036854775807 (got \"99999999999999999999\")"},
+        {{"--frames", "9223372036854775808"},
+         anyFrames + " and at most 9223372036854775807 (got \"9223372036854775808\")"},
+        {{"--frames"}, "--frames needs a number of frames"},
+        {{"--frames", "1", "--frames", "2"}, "--frames may be given only once"},
+        {{"--seed", "-1"}, anySeed + " (got \"-1\")"},
+        {{"--seed", "4294967296"}, anySeed + " (got \"4294967296\")"},
+        {{"--seed"}, "--seed needs a number"},
+        {{"--window", "100x100junk"}, anyWindow + " (got \"100x100junk\")"},
+        {{"--window", "100x100x100"}, anyWindow + " (got \"100x100x100\")"},
+        {{"--window", "1280"}, anyWindow + " (got \"1280\")"},
+        {{"--window", "x720"}, anyWindow + " (got \"x720\")"},
+        {{"--window", "-100x100"}, anyWindow + " (got \"-100x100\")"},
+        {{"--window", "+100x100"}, anyWindow + " (got \"+100x100\")"},
+        {{"--window", " 100x100"}, anyWindow + " (got \" 100x100\")"},
+        {{"--window", "63x100"}, anyWindow + " (got \"63x100\")"},
+        {{"--window", "100x16385"}, anyWindow + " (got \"100x16385\")"},
+        {{"--window", "99999999999999999999x100"}, anyWindow + " (got \"99999999999999999999x100\")"},
+        {{"--demo-level", "one"}, "--demo-level must be a whole number from 1 to the number of levels (got \"one\")"},
+        {{"--demo-level", "99999999999"},
+         "--demo-level must be a whole number from 1 to the number of levels (got \"99999999999\")"},
+        {{"--data-dir", ""}, "--data-dir needs a folder, not an empty value"},
+        {{"--data-dir="}, "--data-dir needs a folder, not an empty value"},
+        // Not "--screenshot=--frames": an empty value never takes the next argument.
+        {{"--screenshot=", "--frames", "2"}, "--screenshot needs a file name, not an empty value"},
+        {{"--content-dir", ""}, "--content-dir needs a folder, not an empty value"},
+        {{"--screenshot", ""}, "--screenshot needs a file name, not an empty value"},
+        {{"--show-screen", ""}, "--show-screen needs a screen name, not an empty value"},
+        {{"--screenshot", "{tmp}/missing/shot.png"},
+         "--screenshot cannot write {tmp}/missing/shot.png: the folder {tmp}/missing does not exist"},
+        {{"--screenshot", "{tmp}"}, "--screenshot cannot write {tmp}: {tmp} names a folder, not a file"},
+        {{"--screenshot", "{tmp}/"}, "--screenshot cannot write {tmp}/: {tmp}/ names a folder, not a file"},
+        {{"--screenshot", "{tmp}/file.txt/shot.png"},
+         "--screenshot cannot write {tmp}/file.txt/shot.png: {tmp}/file.txt is not a folder"},
+        {{"--no-such-flag"}, "unknown option --no-such-flag"},
+        {{"--FRAMES", "3"}, "unknown option --FRAMES"},
+        {{"-x"}, "unknown option -x"},
+        {{"stray"}, "unexpected value \"stray\": every value follows its option, like --frames 60"},
+        {{"--frames", "3", "4"}, "unexpected value \"4\": every value follows its option, like --frames 60"},
+        {{"--headless=0"}, "--headless is a switch and takes no value (got \"--headless=0\")"},
+        {{"--gles=maybe"}, "--gles is a switch and takes no value (got \"--gles=maybe\")"},
+    };
+    for (const auto& c : cases) {
+        const auto args = Expand(c.args);
+        const ParsedCommandLine r = Parse(args);
+        SCOPED_TRACE(Joined(args));
+        EXPECT_FALSE(r.options);
+        EXPECT_EQ(r.exitCode, 2);
+        EXPECT_EQ(r.err, "tarnwick: " + Expand({c.message})[0] + "\nRun 'tarnwick --help' for the options.\n");
+        EXPECT_TRUE(r.out.empty());
+    }
+}
+
+// A folder nobody may add files to. /sys takes none even from root, who may write anywhere else.
+TEST_F(AppOptionsTest, ScreenshotIntoAFolderThatTakesNoFilesIsRefused) {
+    const ParsedCommandLine r = Parse({"--screenshot", "/sys/tarnwick-shot.png"});
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_NE(r.err.find("--screenshot cannot write /sys/tarnwick-shot.png: the folder /sys does not take new files ("),
+              std::string::npos)
+        << r.err;
+}
+
+struct Accepted {
+    std::vector<std::string> args;
+    std::optional<long> frames;
+    std::optional<std::uint32_t> seed;
+    int width, height;
+    std::optional<int> demoLevel;
+};
+
+TEST_F(AppOptionsTest, AcceptedValuesAtTheirBounds) {
+    const Accepted cases[] = {
+        {{}, std::nullopt, std::nullopt, 1280, 720, std::nullopt},
+        {{"--frames", "1"}, 1, std::nullopt, 1280, 720, std::nullopt},
+        {{"--frames=9223372036854775807"}, 9223372036854775807L, std::nullopt, 1280, 720, std::nullopt},
+        {{"--seed", "0"}, std::nullopt, 0u, 1280, 720, std::nullopt},
+        {{"--seed", "4294967295"}, std::nullopt, 4294967295u, 1280, 720, std::nullopt},
+        {{"--window", "64x64"}, std::nullopt, std::nullopt, 64, 64, std::nullopt},
+        {{"--window", "16384X16384"}, std::nullopt, std::nullopt, 16384, 16384, std::nullopt},
+        {{"--window", "0640x0360"}, std::nullopt, std::nullopt, 640, 360, std::nullopt},
+        // The level count is known only with the content: any whole number passes here.
+        {{"--demo-level", "0"}, std::nullopt, std::nullopt, 1280, 720, 0},
+        {{"--demo-level", "2"}, std::nullopt, std::nullopt, 1280, 720, 2},
+    };
+    for (const auto& c : cases) {
+        const ParsedCommandLine r = Parse(c.args);
+        SCOPED_TRACE(Joined(c.args));
+        ASSERT_TRUE(r.options) << r.err;
+        EXPECT_EQ(r.exitCode, 0);
+        EXPECT_EQ(r.options->frames, c.frames);
+        EXPECT_EQ(r.options->seed, c.seed);
+        EXPECT_EQ(r.options->windowWidth, c.width);
+        EXPECT_EQ(r.options->windowHeight, c.height);
+        EXPECT_EQ(r.options->demoLevel, c.demoLevel);
+    }
+}
+
+TEST_F(AppOptionsTest, HelpGoesToStdoutAndExitsZero) {
+    const ParsedCommandLine r = Parse({"--help"});
+    EXPECT_FALSE(r.options);
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_NE(r.out.find("--frames N"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("--window WxH"), std::string::npos) << r.out;
+    EXPECT_TRUE(r.err.empty());
+}
+
+// The check before the first frame must leave the folder as it found it.
+TEST_F(AppOptionsTest, CheckingAScreenshotPathLeavesNoFileAndKeepsAnExistingOne) {
+    EXPECT_EQ(WhyFileCannotBeWritten((tmp / "new.png").string()), "");
+    EXPECT_FALSE(fs::exists(tmp / "new.png"));
+    EXPECT_EQ(WhyFileCannotBeWritten((tmp / "file.txt").string()), "");
+    std::ifstream in(tmp / "file.txt");
+    std::string kept;
+    in >> kept;
+    EXPECT_EQ(kept, "kept");
+}
+
+TEST_F(AppOptionsTest, AScreenshotInTheCurrentFolderIsAccepted) {
+    const fs::path before = fs::current_path();
+    fs::current_path(tmp);
+    const ParsedCommandLine r = Parse({"--screenshot", "shot.png"});
+    fs::current_path(before);
+    ASSERT_TRUE(r.options) << r.err;
+    EXPECT_EQ(r.options->screenshot, "shot.png");
+    EXPECT_FALSE(fs::exists(tmp / "shot.png"));
+}
+
+}  // namespace
