@@ -63,8 +63,8 @@ constexpr float kDoorReachBelow = 0.5f;          // metres a door box marks belo
 static_assert(kMaxVertsPerPoly <= DT_VERTS_PER_POLYGON);
 
 // --- Query tunables ---
-constexpr int kMaxPathPolys = 512;         // polygons in one path or ray: a cross-level route on the largest level uses under 100
-constexpr int kMaxCorners = 128;           // corners of one path: twice the turns of the longest shipped route
+constexpr int kMaxPathPolys = 512;         // polygons in one path or ray: the largest shipped level has 131 in all
+constexpr int kMaxCorners = 128;           // corners of one path: the longest spawn-to-spawn route shipped has 11
 constexpr float kSearchHalfWidth = 1.0f;   // metres either side a point may be off the mesh and still be on it (or 2 agent radii)
 constexpr float kSearchHalfHeight = 2.0f;  // metres above or below (or the agent height): a step, a slope, a standing point
 constexpr float kWideTargetSearch = 10.0f; // metres: a target off the mesh gets a partial path to a mesh point this near
@@ -808,8 +808,9 @@ glm::vec3 NavMeshData::MoveAgent(NavMeshAgentId id, const glm::vec3& offset) {
     // The corridor starts again from where the agent now stands; a target in force is planned anew.
     ag->corridor.reset(visited[nvisited - 1], result);
     dtVcopy(ag->npos, result);
-    if (ag->targetState != DT_CROWDAGENT_TARGET_NONE && ag->targetState != DT_CROWDAGENT_TARGET_FAILED && ag->targetRef)
-        impl_->crowd->requestMoveTarget(slot, ag->targetRef, ag->targetPos);
+    if (ag->targetState != DT_CROWDAGENT_TARGET_NONE && ag->targetState != DT_CROWDAGENT_TARGET_FAILED && ag->targetRef &&
+        !impl_->crowd->requestMoveTarget(slot, ag->targetRef, ag->targetPos))
+        Debug::LogWarning("NavMeshData::MoveAgent: agent {} lost its target when moved", id.index1);
     return ToGlm(ag->npos);
 }
 

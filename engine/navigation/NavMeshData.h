@@ -36,9 +36,9 @@ struct NavMeshAgentState {
 // the polygons of each door. Not copyable; move it into a surface.
 class NavMeshData {
 public:
-    // Most cells (width x depth) the build's voxel grid may have: a grid of
-    // 2048 x 2048 cells (a 410 m square at 0.2 m cells) peaks near 1 GB and
-    // takes seconds to build; larger levels are refused, not attempted.
+    // Most cells (width x depth) the build's voxel grid may have. A 400 m
+    // square floor with walls (2000 x 2000 cells at 0.2 m) takes about 2 s and
+    // 200 MB to build; a grid past the limit is refused, not attempted.
     static constexpr long long kMaxGridCells = 2048LL * 2048LL;
     // Most cells the grid may have from the lowest geometry to the highest
     // plus an agent's height: Recast keeps voxel heights in 13 bits.
