@@ -164,8 +164,11 @@ private:
 // column: the vertical line through each cell centre is clipped to the box.
 // Its top meets the top face's own voxels, so a floor keeps its walkable top.
 // Boxes lower than minHeight are left alone: the room inside them is too low
-// for an agent, and the low-headroom filter drops it anyway.
-bool FillBox(rcContext* ctx, const NavMeshBuildSource& s, rcHeightfield& hf, float minHeight, int flagMergeThr) {
+// for an agent, and the low-headroom filter drops it anyway. So are upright
+// boxes no thicker than minWidth (most walls): erosion by the agent radius
+// already clears any floor inside them.
+bool FillBox(rcContext* ctx, const NavMeshBuildSource& s, rcHeightfield& hf, float minHeight, float minWidth,
+             int flagMergeThr) {
     glm::vec3 c[8];
     BoxCorners(s, c);
     glm::vec3 lo = c[0], hi = c[0];
@@ -177,6 +180,7 @@ bool FillBox(rcContext* ctx, const NavMeshBuildSource& s, rcHeightfield& hf, flo
     const glm::mat4 toLocal = glm::inverse(s.transform);
     const glm::vec3 half = s.size * 0.5f;
     const glm::vec3 up(toLocal * glm::vec4(0, 1, 0, 0));
+    if (std::abs(up.y) > 0.999f && std::min(s.size.x, s.size.z) <= minWidth) return true;
     auto cell = [&](float v, float origin) { return static_cast<int>(std::floor((v - origin) / hf.cs)); };
     const int x0 = std::max(cell(lo.x, hf.bmin[0]), 0), x1 = std::min(cell(hi.x, hf.bmin[0]), hf.width - 1);
     const int z0 = std::max(cell(lo.z, hf.bmin[2]), 0), z1 = std::min(cell(hi.z, hf.bmin[2]), hf.height - 1);
@@ -461,7 +465,7 @@ bool NavMeshData::Build(const std::vector<NavMeshBuildSource>& sources, const Na
     }
     for (const NavMeshBuildSource& src : sources)
         if (src.kind != NavMeshBuildSource::Kind::Door &&
-            !FillBox(&ctx, src, *solid, s.agentHeight - 2 * cfg.ch, cfg.walkableClimb)) {
+            !FillBox(&ctx, src, *solid, s.agentHeight - 2 * cfg.ch, 2 * s.agentRadius, cfg.walkableClimb)) {
             error_ = ctx.Why("rasterization failed");
             return false;
         }
