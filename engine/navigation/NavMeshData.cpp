@@ -60,6 +60,8 @@ constexpr int kMaxVertsPerPoly = 6;              // polygon corners; Detour's li
 constexpr float kDetailSampleCells = 6.0f;       // cells between height samples of the detail mesh
 constexpr float kDetailMaxErrorCells = 1.0f;     // cell heights the detail mesh may stray from the voxel surface
 constexpr float kDoorReachBelow = 0.5f;          // metres a door box marks below its bottom, past the climb: the floor it stands on
+constexpr float kUprightCosine = 0.999f;         // a box whose up axis is this close to world up counts as upright (thin-wall skip)
+constexpr float kParallelEpsilon = 1e-6f;        // a box axis this near horizontal is parallel to a vertical line through it
 static_assert(kMaxVertsPerPoly <= DT_VERTS_PER_POLYGON);
 
 // --- Query tunables ---
@@ -75,6 +77,7 @@ constexpr int kMaxSearchNodes = 65535;     // Detour indexes nodes with 16 bits
 // --- Crowd tunables ---
 constexpr int kMaxAgents = 128;                 // crowd slots: 12 characters a game, the rest for pets and tests
 constexpr float kMaxAgentRadius = 2.0f;         // metres: the crowd's neighbour grid is sized for this
+constexpr float kMinAgentSize = 0.01f;          // metres: smallest radius and height a crowd agent is given (zero breaks avoidance)
 constexpr float kCollisionQueryRadii = 12.0f;   // agent radii within which neighbours are avoided
 constexpr float kPathOptimizationRadii = 30.0f; // agent radii ahead within which the corridor is shortened
 constexpr float kSeparationWeight = 2.0f;       // push apart agents that overlap; higher jitters in doorways
@@ -180,7 +183,7 @@ bool FillBox(rcContext* ctx, const NavMeshBuildSource& s, rcHeightfield& hf, flo
     const glm::mat4 toLocal = glm::inverse(s.transform);
     const glm::vec3 half = s.size * 0.5f;
     const glm::vec3 up(toLocal * glm::vec4(0, 1, 0, 0));
-    if (std::abs(up.y) > 0.999f && std::min(s.size.x, s.size.z) <= minWidth) return true;
+    if (std::abs(up.y) > kUprightCosine && std::min(s.size.x, s.size.z) <= minWidth) return true;
     auto cell = [&](float v, float origin) { return static_cast<int>(std::floor((v - origin) / hf.cs)); };
     const int x0 = std::max(cell(lo.x, hf.bmin[0]), 0), x1 = std::min(cell(hi.x, hf.bmin[0]), hf.width - 1);
     const int z0 = std::max(cell(lo.z, hf.bmin[2]), 0), z1 = std::min(cell(hi.z, hf.bmin[2]), hf.height - 1);
@@ -192,7 +195,7 @@ bool FillBox(rcContext* ctx, const NavMeshBuildSource& s, rcHeightfield& hf, flo
             float tmin = -FLT_MAX, tmax = FLT_MAX;  // world y of the line's entry and exit
             bool misses = false;
             for (int i = 0; i < 3 && !misses; ++i) {
-                if (std::abs(up[i]) < 1e-6f) {
+                if (std::abs(up[i]) < kParallelEpsilon) {
                     misses = std::abs(o[i]) > half[i];
                     continue;
                 }
@@ -351,8 +354,8 @@ struct NavMeshData::Impl {
     }
     dtCrowdAgentParams CrowdParams(const NavMeshAgentParams& p) {
         dtCrowdAgentParams c{};
-        c.radius = std::clamp(p.radius, 0.01f, kMaxAgentRadius);
-        c.height = std::max(p.height, 0.01f);
+        c.radius = std::clamp(p.radius, kMinAgentSize, kMaxAgentRadius);
+        c.height = std::max(p.height, kMinAgentSize);
         c.maxAcceleration = std::max(p.acceleration, 0.0f);
         c.maxSpeed = std::max(p.speed, 0.0f);
         c.collisionQueryRange = c.radius * kCollisionQueryRadii;

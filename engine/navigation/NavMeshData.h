@@ -15,7 +15,7 @@ namespace engine {
 
 // Parameters of one crowd agent (metres, seconds).
 struct NavMeshAgentParams {
-    float radius = 0.4f;        // clamped to 0.01 .. the crowd's largest radius
+    float radius = 0.4f;        // clamped to 0.01 .. 2 (the crowd's largest radius)
     float height = 1.8f;
     float speed = 3.5f;         // m/s
     float acceleration = 8.0f;  // m/s²
