@@ -6,37 +6,13 @@
 #include <sstream>
 
 #include "content/LevelFileTarnwick.h"
+#include "content/LevelGeometryCheckTarnwick.h"
 #include "content/LevelSceneBuilderTarnwick.h"
 #include "engine/core/SceneManager.h"
-#include "engine/navigation/NavMeshData.h"
 
 #ifndef TARNWICK_SOURCE_CONTENT_DIR
 #define TARNWICK_SOURCE_CONTENT_DIR "content"
 #endif
-
-namespace {
-
-constexpr float kPointOnMeshDistance = 1.0f;  // metres from a point to the walkable surface below it
-
-void CheckPointsOnMesh(const LevelFileTarnwick& level, const std::string& path, std::vector<LevelProblemTarnwick>& problems) {
-    engine::NavMeshData mesh;
-    if (!mesh.Build(level.NavMeshSources(), {})) {
-        problems.push_back({path, "floors", "give no navigation mesh: " + mesh.error()});
-        return;
-    }
-    auto check = [&](const char* key, const std::vector<LevelFileTarnwick::Point>& points) {
-        for (std::size_t i = 0; i < points.size(); ++i)
-            if (!mesh.SamplePosition(points[i].position, nullptr, kPointOnMeshDistance, -1))
-                problems.push_back({path, std::string(key) + "[" + std::to_string(i) + "].position",
-                                    "is not on the navigation mesh (no walkable point within 1 m)"});
-    };
-    check("hiderSpawns", level.hiderSpawns);
-    check("seekerSpawns", level.seekerSpawns);
-    check("boosterPoints", level.boosterPoints);
-    check("weaponPoints", level.weaponPoints);
-}
-
-}  // namespace
 
 std::string LevelScenesTarnwick::DefaultDirectory() { return std::string(TARNWICK_SOURCE_CONTENT_DIR) + "/levels"; }
 
@@ -58,7 +34,7 @@ std::vector<LevelFileTarnwick> LevelScenesTarnwick::LoadAll(const std::string& d
     for (const std::string& f : files) {
         const std::size_t before = problems.size();
         auto level = LevelFileTarnwick::Load(f, problems);
-        if (level) CheckPointsOnMesh(*level, f, problems);
+        if (level) LevelGeometryCheckTarnwick::Check(*level, f, problems);
         if (level && problems.size() == before) levels.push_back(std::move(*level));
     }
     return levels;

@@ -13,8 +13,8 @@ public:
     static std::string DefaultDirectory();
     // The *.json files of dir, sorted by file name; empty when dir cannot be listed.
     static std::vector<std::string> Files(const std::string& dir);
-    // Reads and checks every level file of dir (also that each spawn and item
-    // point stands on the level's navigation mesh); appends every problem.
+    // Reads and checks every level file of dir, its geometry too
+    // (LevelGeometryCheckTarnwick); appends every problem.
     // A directory with no level file is a problem too.
     static std::vector<LevelFileTarnwick> LoadAll(const std::string& dir, std::vector<LevelProblemTarnwick>& problems);
     // Checks every file, then registers one scene per file with the current
