@@ -46,24 +46,24 @@ TEST(LevelFileTest, EveryBadFieldIsReportedByPathFieldAndReason) {
         const char* reason;
     };
     const Case cases[] = {
-        {"/name", "", "name", "is missing"},
-        {"/name", "42", "name", "must be a text of 1 to 64 characters"},
-        {"/floors", "[]", "floors", "must have at least 1 entries"},
-        {"/floors/0/size/1", "-1", "floors[0].size[1]", "must be greater than 0 and at most 500, got -1"},
+        {"/name", "", "name", "is missing (expected a string)"},
+        {"/name", "42", "name", "must be a string"},
+        {"/floors", "[]", "floors", "must have at least 1 entry"},
+        {"/floors/0/size/1", "-1", "floors[0].size[1]", "-1 is outside 0..500 (0 excluded)"},
         {"/walls/2/position", "[1, 2]", "walls[2].position", "must be an array of 3 numbers"},
         {"/walls/1/position/0", "\"five\"", "walls[1].position[0]", "must be a number"},
-        {"/obstacles/0/position/2", "1e9", "obstacles[0].position[2]", "must be at least -1000 and at most 1000, got 1e+09"},
+        {"/obstacles/0/position/2", "1e9", "obstacles[0].position[2]", "1000000000 is outside -1000..1000"},
         {"/ramps", "{}", "ramps", "must be an array"},
         {"/doors/0/checkType", "\"Y\"", "doors[0].checkType", "must be \"X\" or \"Z\", got \"Y\""},
         {"/doors/0/isReverse", "\"yes\"", "doors[0].isReverse", "must be true or false"},
-        {"/doors/0/rotationY", "720", "doors[0].rotationY", "must be at least -360 and at most 360, got 720"},
-        {"/hiderSpawns", "", "hiderSpawns", "is missing"},
+        {"/doors/0/rotationY", "720", "doors[0].rotationY", "720 is outside -360..360"},
+        {"/hiderSpawns", "", "hiderSpawns", "is missing (expected an array)"},
         {"/seekerSpawns/0", "7", "seekerSpawns[0]", "must be an object"},
         {"/weaponPoints/1/colour", "1", "weaponPoints[1].colour", "unknown field"},
         {"/hiderSpawn", "[]", "hiderSpawn", "unknown field"},
-        {"/allView", "", "allView", "is missing"},
-        {"/miniMap/MiniMapCamSize", "0", "miniMap.MiniMapCamSize", "must be greater than 0 and at most 500, got 0"},
-        {"/miniMap/MiniMapImage", "", "miniMap.MiniMapImage", "is missing"},
+        {"/allView", "", "allView", "is missing (expected an object)"},
+        {"/miniMap/MiniMapCamSize", "0", "miniMap.MiniMapCamSize", "0 is outside 0..500 (0 excluded)"},
+        {"/miniMap/MiniMapImage", "", "miniMap.MiniMapImage", "is missing (expected a string)"},
         {"/props/1/solid", "1", "props[1].solid", "must be true or false"},
     };
     for (const Case& c : cases) {
@@ -104,7 +104,7 @@ TEST(LevelFileTest, BrokenFilesAreReportedWholeAndNeverThrow) {
     std::vector<LevelProblemTarnwick> problems;
     EXPECT_FALSE(LevelFileTarnwick::Load("/nonexistent/level.json", problems));
     ASSERT_EQ(problems.size(), 1u);
-    EXPECT_EQ(problems[0].ToString(), "/nonexistent/level.json: cannot be read");
+    EXPECT_EQ(problems[0].ToString(), "/nonexistent/level.json: cannot be read: file not found");
 }
 
 TEST(LevelFileTest, SeveralFaultsAreAllListed) {
