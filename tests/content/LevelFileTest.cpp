@@ -41,7 +41,7 @@ TEST(LevelFileTest, ReadsEveryFieldOfAValidFile) {
 TEST(LevelFileTest, EveryBadFieldIsReportedByPathFieldAndReason) {
     struct Case {
         const char* pointer;  // JSON pointer of the value to replace; empty value text removes it
-        const char* value;
+        std::string value;
         const char* field;
         const char* reason;
     };
@@ -65,12 +65,14 @@ TEST(LevelFileTest, EveryBadFieldIsReportedByPathFieldAndReason) {
         {"/miniMap/MiniMapCamSize", "0", "miniMap.MiniMapCamSize", "0 is outside 0..500 (0 excluded)"},
         {"/miniMap/MiniMapImage", "", "miniMap.MiniMapImage", "is missing (expected a string)"},
         {"/props/1/solid", "1", "props[1].solid", "must be true or false"},
+        {"/walls/0/position/1", "1e300", "walls[0].position[1]", "1e+300 is outside -1000..1000"},
+        {"/name", "\"" + std::string(65, 'n') + "\"", "name", "65 characters long, more than 64"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.pointer);
         json doc = json::parse(kThreeRoomLevelJson);
         const json::json_pointer ptr(c.pointer);
-        if (*c.value)
+        if (!c.value.empty())
             doc[ptr] = json::parse(c.value);
         else
             doc.at(ptr.parent_pointer()).erase(ptr.back());
@@ -93,6 +95,8 @@ TEST(LevelFileTest, BrokenFilesAreReportedWholeAndNeverThrow) {
         {"truncated", std::string(kThreeRoomLevelJson).substr(0, 200), "is not valid JSON"},
         {"an array", "[1, 2, 3]", "must hold a JSON object"},
         {"binary", std::string("\x00\xff\xfe", 3), "is not valid JSON"},
+        {"a number no double holds", "{\"name\": \"x\", \"floors\": [{\"position\": [0, 1e400, 0]}]}",
+         "is not valid JSON at line 1, column 47: number overflow parsing '1e400'"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -105,6 +109,19 @@ TEST(LevelFileTest, BrokenFilesAreReportedWholeAndNeverThrow) {
     EXPECT_FALSE(LevelFileTarnwick::Load("/nonexistent/level.json", problems));
     ASSERT_EQ(problems.size(), 1u);
     EXPECT_EQ(problems[0].ToString(), "/nonexistent/level.json: cannot be read: file not found");
+}
+
+TEST(LevelFileTest, NamesAreLimitedInCharactersNotBytes) {
+    json doc = json::parse(kThreeRoomLevelJson);
+    std::string name;
+    for (int i = 0; i < 30; ++i) name += "\xE5\xAE\xB6";  // 30 characters, 90 bytes
+    doc["name"] = name;
+    doc["props"][0]["name"] = name;
+    std::vector<LevelProblemTarnwick> problems;
+    const auto level = LevelFileTarnwick::Parse(doc.dump(), "x.json", problems);
+    ASSERT_TRUE(level) << problems.front().ToString();
+    EXPECT_EQ(level->name, name);
+    EXPECT_EQ(level->props[0].name, name);
 }
 
 TEST(LevelFileTest, SeveralFaultsAreAllListed) {
