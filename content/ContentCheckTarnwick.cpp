@@ -19,6 +19,11 @@ ContentCheckTarnwick::Result ContentCheckTarnwick::Run(const fs::path& contentRo
     Result result;
     const std::string levelDir = (contentRoot / "levels").string();
     std::vector<LevelFileTarnwick> levels = LevelScenesTarnwick::LoadAll(levelDir, result.errors);
+    // Level files are named like catalog files: relative to the content folder.
+    for (auto& p : result.errors) {
+        const fs::path relative = fs::path(p.path).lexically_relative(contentRoot);
+        if (!relative.empty() && *relative.begin() != "..") p.path = relative.string();
+    }
     result.levelFiles = levels.size();
     const std::size_t levelFiles = LevelScenesTarnwick::Files(levelDir).size();
 

@@ -15,6 +15,7 @@
 class ContentCheckTarnwick {
 public:
     struct Result {
+        // Paths relative to the content folder ("levels/01_house.json", "Data/Weapons.json").
         std::vector<ContentProblemTarnwick> errors;
         std::vector<std::string> warnings;  // registries this build lacks
         std::size_t levelFiles = 0;         // sound level files
