@@ -1,6 +1,7 @@
 # Copies the content folder SRC (catalog and levels) to DST, breaks it, runs
 # GAME with ARGS on the copy and checks how the game answers.
-#   FILE, FROM, TO   replace the text FROM (which must occur) by TO in DST/FILE
+#   FILE, FROM, TO   replace the text FROM (which must occur) by TO in DST/FILE; in both, \n,
+#                    <open> and <close> stand for a line break, [ and ] (CMake lists group brackets)
 #   LINK             make DST/LINK a symbolic link to itself
 #   EXPECT_CODE      the exit code
 #   EXPECT_ONCE      a pattern stderr (or stdout for a clean run) must match exactly once
@@ -9,6 +10,11 @@ file(REMOVE_RECURSE ${DST})
 file(COPY ${SRC}/Data ${SRC}/levels DESTINATION ${DST})
 if(DEFINED FILE)
   file(READ ${DST}/${FILE} text)
+  foreach(v FROM TO)
+    string(REPLACE "\\n" "\n" ${v} "${${v}}")
+    string(REPLACE "<open>" "[" ${v} "${${v}}")
+    string(REPLACE "<close>" "]" ${v} "${${v}}")
+  endforeach()
   string(FIND "${text}" "${FROM}" at)
   if(at EQUAL -1)
     message(FATAL_ERROR "${FILE} holds no \"${FROM}\" to replace")
