@@ -19,8 +19,13 @@ std::string LevelScenesTarnwick::DefaultDirectory() { return std::string(TARNWIC
 std::vector<std::string> LevelScenesTarnwick::Files(const std::string& dir) {
     std::vector<std::string> out;
     std::error_code ec;
-    for (std::filesystem::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec))
-        if (it->is_regular_file() && it->path().extension() == ".json") out.push_back(it->path().string());
+    for (std::filesystem::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+        if (it->path().extension() != ".json") continue;
+        // Folders are skipped; an entry whose type cannot be found (a symbolic-link
+        // loop) is kept, so that reading it reports why.
+        std::error_code typeError;
+        if (!it->is_directory(typeError)) out.push_back(it->path().string());
+    }
     std::sort(out.begin(), out.end(), [](const std::string& a, const std::string& b) {
         return std::filesystem::path(a).filename() < std::filesystem::path(b).filename();
     });
@@ -30,7 +35,12 @@ std::vector<std::string> LevelScenesTarnwick::Files(const std::string& dir) {
 std::vector<LevelFileTarnwick> LevelScenesTarnwick::LoadAll(const std::string& dir, std::vector<LevelProblemTarnwick>& problems) {
     std::vector<LevelFileTarnwick> levels;
     const std::vector<std::string> files = Files(dir);
-    if (files.empty()) problems.push_back({dir, "", "holds no level file (*.json)"});
+    if (files.empty()) {
+        std::error_code ec;
+        const bool folder = std::filesystem::is_directory(dir, ec);
+        problems.push_back({dir, "", ec ? "cannot be listed: " + ec.message()
+                                     : folder ? "holds no level file (*.json)" : "is not a folder"});
+    }
     for (const std::string& f : files) {
         const std::size_t before = problems.size();
         auto level = LevelFileTarnwick::Load(f, problems);
@@ -44,6 +54,10 @@ int LevelScenesTarnwick::Register(const std::string& dir, std::vector<LevelProbl
     const std::size_t before = problems.size();
     std::vector<LevelFileTarnwick> levels = LoadAll(dir, problems);
     if (problems.size() != before) return 0;
+    return Register(std::move(levels));
+}
+
+int LevelScenesTarnwick::Register(std::vector<LevelFileTarnwick> levels) {
     for (std::size_t i = 0; i < levels.size(); ++i) {
         auto level = std::make_shared<const LevelFileTarnwick>(std::move(levels[i]));
         engine::SceneManager::RegisterScene(static_cast<int>(i) + 1, level->name,
