@@ -227,9 +227,9 @@ TEST_F(AudioPlayTest, APlacedEffectFadesWithDistanceFromTheListener) {
 TEST_F(AudioPlayTest, PlacedEffectsTakeTheSpotAndTheRange) {
     auto* at = world.NewObject("weapon");
     at->transform().SetPosition({7.0f, 1.0f, -2.0f});
-    const AudioItem* head = manager->UnuseAudioItems.front().Get();
+    AudioItem* head = manager->UnuseAudioItems.front().Get();
     manager->PlaySFX(1, true, &at->transform());
-    const engine::AudioSource* s = const_cast<AudioItem*>(head)->Source();
+    const engine::AudioSource* s = head->Source();
     EXPECT_EQ(head->transform().position(), glm::vec3(7.0f, 1.0f, -2.0f));
     EXPECT_EQ(s->clip(), manager->SFXClips[1]);
     EXPECT_EQ(s->spatialBlend, 1.0f);
@@ -237,6 +237,10 @@ TEST_F(AudioPlayTest, PlacedEffectsTakeTheSpotAndTheRange) {
     EXPECT_EQ(s->spread, 360.0f);
     EXPECT_EQ(s->rolloffMode, engine::AudioRolloffMode::Linear);
     EXPECT_FALSE(s->loop);
+    // Asked for 3D with no place to be: heard as 2D rather than wherever the player last was.
+    AudioItem* next = manager->UnuseAudioItems.front().Get();
+    manager->PlaySFX(1, true, nullptr);
+    EXPECT_EQ(next->Source()->spatialBlend, 0.0f);
 }
 
 TEST_F(AudioPlayTest, NothingToPlayTakesNoPlayer) {
