@@ -25,6 +25,8 @@
 #include "engine/audio_sdl/SdlAudioBackend.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/input/NullHaptics.h"
+#include "engine/platform/SdlHaptics.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/storage/SqliteKeyValueStore.h"
 #include "engine/storage/StoreAutoCommit.h"
@@ -140,6 +142,10 @@ int RunGame(const AppOptions& options) {
     // Sound only when asked for a window; no device means silence, not a failure.
     engine::AudioSystem audio(engine, options.headless ? std::make_unique<engine::NullAudioBackend>()
                                                        : engine::SdlAudioBackend::Create());
+    // Haptic pulses rumble the controllers of a windowed game; headless there is nothing to rumble.
+    std::unique_ptr<engine::Haptics> haptics;
+    if (o.headless) haptics = std::make_unique<engine::NullHaptics>();
+    else haptics = std::make_unique<engine::SdlHaptics>();
 
     MainSceneTarnwick::Settings sceneSettings;
     sceneSettings.devUnlockAll = o.devUnlockAll;
