@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/core/StaticSlot.h"
 
 namespace engine {
 class Scene;
@@ -9,7 +10,7 @@ class MainSceneTarnwick {
 public:
     static constexpr int kBuildIndex = 0;
     // Scene data of the progress store's developer setting isHack (--dev-unlock-all).
-    static inline bool devUnlockAll = false;
+    static inline engine::StaticSlot<bool> devUnlockAll;
     static void Register();
     static void Build(engine::Scene& scene);
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/core/Statics.h"
 #include "engine/render/Texture2D.h"
 
 namespace engine {
@@ -10,6 +11,8 @@ namespace engine {
 namespace {
 std::vector<RenderTexture*>& all() {
     static std::vector<RenderTexture*> list;
+    static const int resetId = Statics::Register([] { list.clear(); });
+    (void)resetId;
     return list;
 }
 }  // namespace
