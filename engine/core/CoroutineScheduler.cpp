@@ -35,7 +35,8 @@ CoroutineHandle CoroutineScheduler::Start(Behaviour* host, Coroutine routine) {
 }
 
 void CoroutineScheduler::Resume(Entry& e) {
-    const bool hostAlive = e.host && Object::Resolve(e.hostId) == e.host;
+    // Hosts are objects of this scheduler's engine: its own table answers.
+    const bool hostAlive = e.host && engine_.objectTable().Resolve(e.hostId) == e.host;
     ENGINE_ASSERT(hostAlive, "coroutine {} was about to resume after its host was gone", e.id);
     if (!hostAlive) {
         Contract::Fail(__FILE__, __LINE__, __func__, "Object::Resolve(hostId) == host",

@@ -127,6 +127,7 @@ void Engine::AdvanceTime() {
 template <class F>
 void Engine::ForEachBehaviour(std::vector<Behaviour*>& list, F&& f) {
     const std::size_t n = list.size();
+    if (n == 0) return;
     running_.push_back(nullptr);
     const std::size_t top = running_.size() - 1;
     for (std::size_t i = 0; i < n; ++i) {

@@ -2,7 +2,7 @@
 // symbol tables of the built libraries (objdump -t -C) and compare their .bss
 // and .data objects with known_statics.txt (its header says the format). A new
 // static that is not listed fails with its name; so does a listed one that is
-// gone. Symbols of third-party headers compiled into our files are skipped by
+// gone (in a debug build: an optimised one may fold never-written statics away). Symbols of third-party headers compiled into our files are skipped by
 // their names' prefixes (kThirdParty below).
 #include <gtest/gtest.h>
 
@@ -148,8 +148,14 @@ TEST(StaticSymbolsTest, EveryMutableStaticIsRegisteredOrExplained) {
         << "mutable statics not in known_statics.txt: register each with engine::Statics (or explain it) and "
            "add its line:"
         << missing.str();
+#ifndef NDEBUG
     EXPECT_TRUE(stale.str().empty()) << "known_statics.txt lists statics no library has any more; remove:"
                                      << stale.str();
+#else
+    // An optimised build folds statics that are never written (constant pointers,
+    // values read only at their own initialisation) away: only the debug build
+    // can tell that a line is stale.
+#endif
 }
 
 TEST(StaticSymbolsTest, TheScanSeesAKnownStatic) {
