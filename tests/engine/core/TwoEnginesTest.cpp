@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 #include "engine/core/Handle.h"
+#include "engine/core/Prefab.h"
 #include "engine/core/Time.h"
 #include "tests/support/TestWorld.h"
 
@@ -27,6 +29,11 @@ struct Counter : Behaviour {
         co_await WaitForSeconds{seconds};
         *done = true;
     }
+};
+
+struct NameAtAwake : Behaviour {
+    std::string seen;
+    void Awake() override { seen = gameObject()->name(); }
 };
 
 // The test world's engine (first) and another made beside it (second), as the
@@ -125,4 +132,20 @@ TEST_F(TwoEnginesTest, DestroyingOneEnginesObjectsLeavesTheOthers) {
     second->Shutdown();
     EXPECT_EQ(hb.Get(), nullptr);
     EXPECT_EQ(first.objectCount(), 0u);
+}
+
+TEST_F(TwoEnginesTest, ACopyUnderAParentIsBuiltInTheParentsEngine) {
+    Prefab* thing = nullptr;
+    GameObject* parent = nullptr;
+    {
+        Engine::CurrentScope scope(first);
+        thing = PrefabRegistry::Register("Thing", [](GameObject& root) { root.AddComponent<NameAtAwake>(); });
+        thing->Template();
+        parent = GameObject::Create("parent");
+    }
+    GameObject* copy = Instantiate(*thing, &parent->transform());  // the second engine is current
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->engine(), &first);
+    EXPECT_EQ(copy->GetComponent<NameAtAwake>()->seen, "Thing(Clone)") << "Awake waited until the copy was finished";
+    EXPECT_EQ(second->objectCount(), 0u);
 }
