@@ -149,3 +149,15 @@ TEST_F(TwoEnginesTest, ACopyUnderAParentIsBuiltInTheParentsEngine) {
     EXPECT_EQ(copy->GetComponent<NameAtAwake>()->seen, "Thing(Clone)") << "Awake waited until the copy was finished";
     EXPECT_EQ(second->objectCount(), 0u);
 }
+
+TEST_F(TwoEnginesTest, AnObjectCannotTakeAParentOfAnotherEngine) {
+    GameObject* b = GameObject::Create("b");
+    GameObject* a = nullptr;
+    {
+        Engine::CurrentScope scope(first);
+        a = GameObject::Create("a");
+    }
+    b->transform().SetParent(&a->transform());
+    EXPECT_EQ(b->transform().parent(), nullptr);
+    EXPECT_TRUE(world.log().Contains("'b' cannot become a child of 'a': they belong to different engines"));
+}
