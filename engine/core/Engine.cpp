@@ -10,16 +10,14 @@
 
 namespace engine {
 namespace {
-// Engine bookkeeping, not game state: serials are never reused (so an id of a
-// gone engine never resolves), and the live list holds the engines that exist.
-std::uint32_t g_nextSerial = 1;
+// Engine bookkeeping, not game state: the engines that exist, in order of creation.
 std::vector<Engine*> g_liveEngines;
 }  // namespace
 
 Engine* Engine::current_ = nullptr;
 
 Engine::Engine(EngineOptions options)
-    : objectTable_(*this, g_nextSerial++),
+    : objectTable_(*this),
       clock_(options.clock ? std::move(options.clock) : std::make_unique<VirtualClock>()),
       random_(options.seed),
       seed_(options.seed),
@@ -54,12 +52,7 @@ Engine& Engine::Get() {
     return *current_;
 }
 
-Engine* Engine::WithSerial(std::uint32_t serial) {
-    if (current_ && current_->serial() == serial) return current_;
-    for (Engine* e : g_liveEngines)
-        if (e->serial() == serial) return e;
-    return nullptr;
-}
+Engine* Engine::WithSerial(std::uint32_t serial) { return ObjectTable::OwnerOf(serial); }
 
 bool Engine::IsCallbackRunningIn(const GameObject* root) const {
     for (const Behaviour* b : running_)

@@ -54,7 +54,7 @@ public:
 
     static Engine* Current() { return current_; }
     static Engine& Get();  // aborts with a message when there is none
-    // The live engine with this serial, or null (constant time for the current one).
+    // The live engine with this serial, or null; constant time.
     static Engine* WithSerial(std::uint32_t serial);
     std::uint32_t serial() const { return objectTable_.serial(); }
 

@@ -4,6 +4,7 @@
 #include <typeinfo>
 
 #include "engine/core/Object.h"
+#include "engine/core/ObjectTable.h"
 
 namespace engine {
 
@@ -42,7 +43,7 @@ public:
         return h;
     }
 
-    T* Get() const { return static_cast<T*>(Object::Resolve(id_)); }
+    T* Get() const { return static_cast<T*>(ObjectTable::Find(id_)); }
     T* operator->() const { return Get(); }
     T& operator*() const { return *Get(); }
     explicit operator bool() const { return Get() != nullptr; }

@@ -23,11 +23,7 @@ void Object::BumpGeneration() {
     if (engine_) engine_->objectTable().Bump(*this);
 }
 
-Object* Object::Resolve(ObjectId id) {
-    if (!id) return nullptr;
-    Engine* e = Engine::WithSerial(id.engine);
-    return e ? e->objectTable().Resolve(id) : nullptr;
-}
+Object* Object::Resolve(ObjectId id) { return ObjectTable::Find(id); }
 
 std::size_t Object::LiveCount() { return g_liveObjects.load(); }
 

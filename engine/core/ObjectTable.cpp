@@ -4,7 +4,20 @@
 
 namespace engine {
 
-ObjectTable::~ObjectTable() { ENGINE_ASSERT(live_ == 0, "{} object(s) outlived their engine's table", live_); }
+ObjectTable::ObjectTable(Engine& owner) : owner_(owner) {
+    std::uint32_t index = 0;
+    while (index < kMaxTables && live_[index]) ++index;
+    if (index == kMaxTables)
+        Contract::Abort(__FILE__, __LINE__, __func__, "index < kMaxTables",
+                        fmt::format("more than {} engines alive at once", kMaxTables));
+    serial_ = nextSerial_++ * kMaxTables + index;  // never 0: the null id names no table
+    live_[index] = this;
+}
+
+ObjectTable::~ObjectTable() {
+    ENGINE_ASSERT(count_ == 0, "{} object(s) outlived their engine's table", count_);
+    live_[serial_ % kMaxTables] = nullptr;
+}
 
 void ObjectTable::Add(Object& o) {
     ENGINE_ASSERT(!o.engine_, "object {} already belongs to an engine", o.GetInstanceID());
@@ -20,7 +33,7 @@ void ObjectTable::Add(Object& o) {
     s.object = &o;
     o.oid_ = {serial_, slot, s.generation};
     o.engine_ = &owner_;
-    ++live_;
+    ++count_;
 }
 
 void ObjectTable::Remove(Object& o) {
@@ -32,7 +45,7 @@ void ObjectTable::Remove(Object& o) {
     ++s.generation;
     free_.push_back(id.slot);
     o.engine_ = nullptr;
-    --live_;
+    --count_;
 }
 
 void ObjectTable::Bump(Object& o) {
