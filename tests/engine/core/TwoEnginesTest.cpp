@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Handle.h"
 #include "engine/core/Prefab.h"
@@ -160,4 +161,24 @@ TEST_F(TwoEnginesTest, AnObjectCannotTakeAParentOfAnotherEngine) {
     b->transform().SetParent(&a->transform());
     EXPECT_EQ(b->transform().parent(), nullptr);
     EXPECT_TRUE(world.log().Contains("'b' cannot become a child of 'a': they belong to different engines"));
+}
+
+TEST_F(TwoEnginesTest, AHandleIntoAGoneEngineStaysNullWhenAnotherEngineTakesItsPlace) {
+    Handle<GameObject> old(GameObject::Create("old"));
+    const ObjectId id = old.objectId();
+    second.reset();
+    second = std::make_unique<Engine>();  // takes the freed table, with a new serial
+    GameObject* fresh = GameObject::Create("fresh");
+    EXPECT_EQ(fresh->objectId().slot, id.slot) << "the same slot of the same table index";
+    EXPECT_NE(fresh->objectId().engine, id.engine);
+    EXPECT_EQ(old.Get(), nullptr);
+}
+
+TEST(EngineLimitDeathTest, MoreEnginesAliveThanTablesIsFatal) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    auto tooMany = [] {
+        std::vector<std::unique_ptr<Engine>> engines;
+        for (std::uint32_t i = 0; i <= ObjectTable::kMaxTables; ++i) engines.push_back(std::make_unique<Engine>());
+    };
+    EXPECT_DEATH(tooMany(), "more than 16 engines alive at once");
 }
