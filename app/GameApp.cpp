@@ -28,6 +28,7 @@
 #include "engine/input/NullHaptics.h"
 #include "engine/platform/SdlHaptics.h"
 #include "engine/storage/KeyValueStore.h"
+#include "engine/core/Statics.h"
 #include "engine/storage/SqliteKeyValueStore.h"
 #include "engine/storage/StoreAutoCommit.h"
 #include "engine/ui/FontLibrary.h"
@@ -36,6 +37,7 @@
 namespace {
 std::atomic<bool> g_stop{false};
 void OnSignal(int) { g_stop = true; }
+const int stopResetId = engine::Statics::Register([] { g_stop = false; });
 
 bool HasDisplay() {
     const char* d = std::getenv("DISPLAY");

@@ -2,12 +2,18 @@
 
 #include <map>
 
+#include "engine/core/Statics.h"
+
 namespace engine {
 namespace {
 Haptics* g_current = nullptr;
 }
 
-Haptics::Haptics() : previous_(g_current) { g_current = this; }
+Haptics::Haptics() : previous_(g_current) {
+    static const int resetId = Statics::Register([] { g_current = nullptr; });
+    (void)resetId;
+    g_current = this;
+}
 
 Haptics::~Haptics() {
     if (g_current == this) g_current = previous_;

@@ -102,18 +102,18 @@ float NavMeshAgent::remainingDistance() const {
 }
 
 void NavMeshAgent::OnEnable() {
-    NavigationWorld::Current().AddAgent(this);
+    NavigationWorld::Of(*this).AddAgent(this);
     TryAttach();
 }
 
 void NavMeshAgent::OnDisable() {
     Detach();
-    NavigationWorld::Current().RemoveAgent(this);
+    NavigationWorld::Of(*this).RemoveAgent(this);
 }
 
 bool NavMeshAgent::TryAttach() {
     if (Live()) return true;
-    NavMeshSurface* s = NavigationWorld::Current().activeSurface();
+    NavMeshSurface* s = NavigationWorld::Of(*this).activeSurface();
     if (!s) return false;
     const NavMeshAgentId id = s->data().AddAgent(transform().position(), {radius_, height_, speed_, acceleration_, areaMask_});
     if (id.IsNull()) return false;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Statics.h"
 namespace engine {
 
 namespace {
@@ -18,6 +19,8 @@ struct Registry {
 };
 Registry& registry() {
     static Registry r;
+    static const int resetId = Statics::Register([] { r = Registry{}; });
+    (void)resetId;
     return r;
 }
 template <class T>
