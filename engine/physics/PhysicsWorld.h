@@ -10,6 +10,7 @@ namespace engine {
 
 class Collider;
 class Engine;
+class Joint;
 class PhysicsDebugDraw;
 class Rigidbody;
 
@@ -33,6 +34,15 @@ public:
     // Shape, trigger flag or rigid body of the collider changed: rebuild its body.
     void Rebuild(Collider* c);
     void RebuildAll(const Rigidbody* rb);  // every collider on the rigid body's object
+
+    // Joints join and leave as they are enabled and disabled; their
+    // constraints are made at the next step once both bodies exist.
+    void AddJoint(Joint* j);
+    void RemoveJoint(Joint* j);
+    // Connection, pivot, axis or limits changed: make its constraint again.
+    void JointChanged(Joint* j);
+    bool JointConnected(const Joint* j) const;
+    std::size_t jointCount() const;
 
     // One simulation step of dt seconds, then trigger events.
     void Step(float dt);
@@ -61,6 +71,8 @@ public:
 private:
     struct Impl;
     void SyncTransforms();
+    void SyncJoints();
+    void WriteBack();
     void RefreshFilters();
     std::unique_ptr<Impl> impl_;
     Engine* engine_ = nullptr;

@@ -32,6 +32,16 @@ void Rigidbody::SetFreezeRotation(bool on) {
     SettingsChanged();
 }
 
+void Rigidbody::SetDrag(float perSecond) {
+    drag_ = std::clamp(perSecond, 0.0f, 1.0f);
+    SettingsChanged();
+}
+
+void Rigidbody::SetAngularDrag(float perSecond) {
+    angularDrag_ = std::clamp(perSecond, 0.0f, 1.0f);
+    SettingsChanged();
+}
+
 glm::vec3 Rigidbody::velocity() const {
     glm::vec3 v, w;
     if (live_ && PhysicsWorld::Current().ReadVelocity(this, &v, &w)) return v;

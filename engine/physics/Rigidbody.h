@@ -30,6 +30,12 @@ public:
     void SetDetectCollisions(bool on);
     bool freezeRotation() const { return freezeRotation_; }
     void SetFreezeRotation(bool on);
+    // Share of the linear and of the angular velocity lost per second, in [0, 1]
+    // (0, the default: none).
+    float drag() const { return drag_; }
+    void SetDrag(float perSecond);
+    float angularDrag() const { return angularDrag_; }
+    void SetAngularDrag(float perSecond);
 
     glm::vec3 velocity() const;
     void SetVelocity(const glm::vec3& v);
@@ -48,6 +54,8 @@ private:
     bool isKinematic_ = false;
     bool detectCollisions_ = true;
     bool freezeRotation_ = false;
+    float drag_ = 0.0f;
+    float angularDrag_ = 0.0f;
     // Kept here while no body exists, and read back from the body after each step.
     glm::vec3 velocity_{0.0f};
     glm::vec3 angularVelocity_{0.0f};
