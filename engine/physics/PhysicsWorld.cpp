@@ -7,6 +7,7 @@
 #include <cmath>
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
+#include <glm/vector_relational.hpp>
 #include <set>
 #include <utility>
 
@@ -134,6 +135,10 @@ std::unique_ptr<btCollisionShape> MakeShape(const Collider& c, const glm::vec3& 
     return nullptr;
 }
 
+// How hard a joint's limit pushes back against motion past it, in (0, 1]:
+// below 1 a limb that swings into a limit stops there instead of bouncing off.
+constexpr float kLimitRelaxation = 0.5f;
+
 // The world's record of one joint; constraint is null while it cannot be made.
 struct JointRecord {
     Joint* joint = nullptr;
@@ -237,6 +242,7 @@ void PhysicsWorld::Remove(Collider* c) {
     if (!c || c->world_ != this) return;
     Body* b = static_cast<Body*>(c->body_);
     if (b->rigid) impl_->UnlinkBody(b->rigid);
+    if (b->object) WakeAround(b->object.get());
     if (b->object) impl_->Extract(*b);
     impl_->orderDirty = true;
     // Pairs of a collider that leaves end without an exit event.
@@ -286,19 +292,37 @@ void PhysicsWorld::Rebuild(Collider* c) {
         b.rigid->setFlags(b.rigid->getFlags() | BT_DISABLE_WORLD_GRAVITY);
         b.rigid->setGravity(rb->useGravity() && b.dynamic ? ToBt(gravity_) : btVector3(0, 0, 0));
         b.rigid->setDamping(rb->drag(), rb->angularDrag());
+        b.rigid->setRollingFriction(rb->rollingFriction());
         if (b.dynamic) {
+            // Swept against the world when a step moves it more than a fifth
+            // of its thinnest half: a fast limb or ball stops at a floor
+            // instead of sinking into it (or passing through a thin one).
+            btVector3 lo, hi;
+            b.shape->getAabb(btTransform::getIdentity(), lo, hi);
+            const btVector3 half = (hi - lo) * 0.5f;
+            const float thin = std::min({half.x(), half.y(), half.z()});
+            b.rigid->setCcdMotionThreshold(0.2f * thin);
+            b.rigid->setCcdSweptSphereRadius(0.9f * thin);
             b.rigid->setLinearVelocity(ToBt(rb->velocity_));
             b.rigid->setAngularVelocity(ToBt(rb->angularVelocity_));
         } else {
             b.rigid->setCollisionFlags(b.rigid->getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
         }
-        b.rigid->setActivationState(DISABLE_DEACTIVATION);
+        if (b.dynamic && rb->sleepSpeed() > 0 && rb->sleepAngularSpeed() > 0) {
+            b.rigid->setSleepingThresholds(rb->sleepSpeed(), rb->sleepAngularSpeed());
+            b.rigid->setActivationState(ACTIVE_TAG);
+        } else {
+            b.rigid->setActivationState(DISABLE_DEACTIVATION);
+        }
     } else {
         b.object = std::make_unique<btCollisionObject>();
         b.object->setCollisionShape(b.shape.get());
         b.object->setWorldTransform(ColliderPose(*c));
         // Static by default; those that move are kinematic so contacts with dynamic bodies update.
         b.object->setCollisionFlags(btCollisionObject::CF_KINEMATIC_OBJECT);
+        // One that has never moved is asleep, so the bodies lying on it may sleep too;
+        // moved, it wakes what it touches.
+        b.object->forceActivationState(b.moved ? ACTIVE_TAG : ISLAND_SLEEPING);
     }
     if (c->isTrigger())
         b.object->setCollisionFlags(b.object->getCollisionFlags() | btCollisionObject::CF_NO_CONTACT_RESPONSE);
@@ -331,13 +355,18 @@ void PhysicsWorld::SyncTransforms() {
         if (v == b.version) continue;
         b.version = v;
         b.moved = true;
+        // The scale read back from a turned hierarchy wobbles in its last
+        // bits; only a real change rebuilds the body (and drops its contacts).
         const glm::vec3 scale = c->transform().lossyScale();
-        if (scale != b.scale) {
+        if (glm::any(glm::greaterThan(glm::abs(scale - b.scale), 1e-4f * glm::max(glm::abs(b.scale), glm::vec3(1e-3f))))) {
             Rebuild(c);
             continue;
         }
         b.object->setWorldTransform(ColliderPose(*c));
-        if (b.rigid) b.rigid->activate(true);
+        if (b.rigid)
+            b.rigid->activate(true);
+        else
+            b.object->forceActivationState(ACTIVE_TAG);
         impl_->world.updateSingleAabb(b.object.get());
     }
 }
@@ -345,13 +374,24 @@ void PhysicsWorld::SyncTransforms() {
 void PhysicsWorld::Step(float dt) {
     SyncTransforms();
     SyncJoints();
-    for (auto& b : impl_->bodies) {
-        if (!b->dynamic) continue;
-        const glm::vec3 f = b->rb->pendingForce_;
-        if (f != glm::vec3(0.0f)) b->rigid->applyCentralForce(ToBt(f));
-        b->rb->pendingForce_ = glm::vec3(0.0f);
+    if (dt > 0) {
+        // With bodies to simulate, two half steps: a fast body (a falling
+        // ragdoll's limb) sinks half as far into what it lands on. Bullet
+        // forgets forces after each, so the step's forces go into every one.
+        const int steps = impl_->orderDirty || !impl_->writeOrder.empty() ? kSubsteps : 1;
+        for (int i = 0; i < steps; ++i) {
+            for (auto& b : impl_->bodies) {
+                if (!b->dynamic) continue;
+                const glm::vec3 f = b->rb->pendingForce_;
+                if (f == glm::vec3(0.0f)) continue;
+                b->rigid->activate(true);
+                b->rigid->applyCentralForce(ToBt(f));
+            }
+            impl_->world.stepSimulation(dt / steps, 0, dt / steps);
+        }
     }
-    if (dt > 0) impl_->world.stepSimulation(dt, 0, dt);
+    for (auto& b : impl_->bodies)
+        if (b->rb) b->rb->pendingForce_ = glm::vec3(0.0f);
     WriteBack();
 
     // Trigger pairs: a trigger touching another collider whose layer it meets, one of the two moving.
@@ -515,12 +555,14 @@ void PhysicsWorld::SyncJoints() {
             const btTransform otherTurned = inOther * btTransform(btQuaternion(btVector3(1, 0, 0), twistMid));
             auto cone = std::make_unique<btConeTwistConstraint>(otherBody, *own, otherTurned, inOwn);
             const float twistHalf = glm::radians(0.5f * (cj.highTwistLimit() - cj.lowTwistLimit()));
-            cone->setLimit(glm::radians(cj.swing1Limit()), glm::radians(cj.swing2Limit()), std::max(twistHalf, 0.01f));
+            cone->setLimit(glm::radians(cj.swing1Limit()), glm::radians(cj.swing2Limit()), std::max(twistHalf, 0.01f), 1.0f,
+                           0.3f, kLimitRelaxation);
             r.constraint = std::move(cone);
         } else {
             const auto& hj = static_cast<const HingeJoint&>(j);
             auto hinge = std::make_unique<btHingeConstraint>(*own, otherBody, inOwn, inOther, false);
-            if (hj.useLimits()) hinge->setLimit(glm::radians(hj.minAngle()), glm::radians(hj.maxAngle()));
+            if (hj.useLimits())
+                hinge->setLimit(glm::radians(hj.minAngle()), glm::radians(hj.maxAngle()), 0.9f, 0.3f, kLimitRelaxation);
             r.constraint = std::move(hinge);
         }
         r.a = own;
@@ -630,7 +672,10 @@ void PhysicsWorld::SetGravity(const glm::vec3& g) {
     gravity_ = g;
     impl_->world.setGravity(ToBt(g));
     for (auto& b : impl_->bodies)
-        if (b->dynamic) b->rigid->setGravity(b->rb->useGravity() ? ToBt(g) : btVector3(0, 0, 0));
+        if (b->dynamic) {
+            b->rigid->setGravity(b->rb->useGravity() ? ToBt(g) : btVector3(0, 0, 0));
+            b->rigid->activate(true);
+        }
 }
 
 bool PhysicsWorld::ReadVelocity(const Rigidbody* rb, glm::vec3* linear, glm::vec3* angular) const {
@@ -653,6 +698,33 @@ void PhysicsWorld::WriteVelocity(const Rigidbody* rb, const glm::vec3& linear, c
         b.rigid->setLinearVelocity(ToBt(linear));
         b.rigid->setAngularVelocity(ToBt(angular));
         b.rigid->activate(true);
+    }
+}
+
+bool PhysicsWorld::IsSleeping(const Rigidbody* rb) const {
+    for (Collider* c : rb->gameObject()->GetComponents<Collider>()) {
+        if (c->world_ != this) continue;
+        const Body& b = *static_cast<Body*>(c->body_);
+        if (b.rb == rb && b.dynamic) return b.rigid->getActivationState() == ISLAND_SLEEPING;
+    }
+    return false;
+}
+
+void PhysicsWorld::WakeAround(const void* leaving) {
+    // What slept on a shape that leaves must fall.
+    const auto* gone = static_cast<const btCollisionObject*>(leaving);
+    btVector3 lo, hi;
+    gone->getCollisionShape()->getAabb(gone->getWorldTransform(), lo, hi);
+    const btVector3 slack(0.05f, 0.05f, 0.05f);
+    lo -= slack;
+    hi += slack;
+    for (auto& b : impl_->bodies) {
+        if (!b->dynamic || b->object.get() == gone || b->rigid->isActive()) continue;
+        btVector3 blo, bhi;
+        b->rigid->getAabb(blo, bhi);
+        if (blo.x() <= hi.x() && bhi.x() >= lo.x() && blo.y() <= hi.y() && bhi.y() >= lo.y() && blo.z() <= hi.z() &&
+            bhi.z() >= lo.z())
+            b->rigid->activate(true);
     }
 }
 

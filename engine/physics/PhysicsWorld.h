@@ -44,8 +44,10 @@ public:
     bool JointConnected(const Joint* j) const;
     std::size_t jointCount() const;
 
-    // One simulation step of dt seconds, then trigger events.
+    // One simulation step of dt seconds (in kSubsteps parts while dynamic
+    // bodies exist), then trigger events.
     void Step(float dt);
+    static constexpr int kSubsteps = 2;
 
     bool Raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance, int layerMask, RaycastHit* hit);
     std::vector<Collider*> OverlapSphere(const glm::vec3& centre, float radius, int layerMask);
@@ -62,6 +64,7 @@ public:
     // Read from and written to the rigid body's simulated body, when it has one.
     bool ReadVelocity(const Rigidbody* rb, glm::vec3* linear, glm::vec3* angular) const;
     void WriteVelocity(const Rigidbody* rb, const glm::vec3& linear, const glm::vec3& angular);
+    bool IsSleeping(const Rigidbody* rb) const;
 
     void SetDebugDraw(PhysicsDebugDraw* draw) { debugDraw_ = draw; }
     void DrawDebug();
@@ -73,6 +76,7 @@ private:
     void SyncTransforms();
     void SyncJoints();
     void WriteBack();
+    void WakeAround(const void* leaving);
     void RefreshFilters();
     std::unique_ptr<Impl> impl_;
     Engine* engine_ = nullptr;

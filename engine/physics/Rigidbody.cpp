@@ -42,6 +42,19 @@ void Rigidbody::SetAngularDrag(float perSecond) {
     SettingsChanged();
 }
 
+void Rigidbody::SetRollingFriction(float share) {
+    rollingFriction_ = std::max(share, 0.0f);
+    SettingsChanged();
+}
+
+void Rigidbody::SetSleepThresholds(float speed, float angularSpeed) {
+    sleepSpeed_ = std::max(speed, 0.0f);
+    sleepAngularSpeed_ = std::max(angularSpeed, 0.0f);
+    SettingsChanged();
+}
+
+bool Rigidbody::isSleeping() const { return live_ && PhysicsWorld::Current().IsSleeping(this); }
+
 glm::vec3 Rigidbody::velocity() const {
     glm::vec3 v, w;
     if (live_ && PhysicsWorld::Current().ReadVelocity(this, &v, &w)) return v;
