@@ -7,7 +7,6 @@
 #include <cmath>
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
-#include <glm/vector_relational.hpp>
 #include <set>
 #include <utility>
 
@@ -355,10 +354,8 @@ void PhysicsWorld::SyncTransforms() {
         if (v == b.version) continue;
         b.version = v;
         b.moved = true;
-        // The scale read back from a turned hierarchy wobbles in its last
-        // bits; only a real change rebuilds the body (and drops its contacts).
         const glm::vec3 scale = c->transform().lossyScale();
-        if (glm::any(glm::greaterThan(glm::abs(scale - b.scale), 1e-4f * glm::max(glm::abs(b.scale), glm::vec3(1e-3f))))) {
+        if (scale != b.scale) {
             Rebuild(c);
             continue;
         }
