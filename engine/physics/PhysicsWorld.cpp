@@ -209,6 +209,9 @@ struct PhysicsWorld::Impl {
 PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>()) {
     std::fill(std::begin(matrix_), std::end(matrix_), -1);
     impl_->world.setGravity(ToBt(gravity_));
+    // Bounds of what sleeps (every still shape, every resting body) stay as
+    // they are; whatever moves has its bounds updated where it is moved.
+    impl_->world.setForceUpdateAllAabbs(false);
     engine_ = Engine::Current();
     if (engine_) hook_ = engine_->AddHook(FramePhase::PhysicsStep, [this] { Step(Time::fixedDeltaTime()); });
 }
@@ -449,6 +452,10 @@ void PhysicsWorld::WriteBack() {
         impl_->orderDirty = false;
     }
     for (Body* b : order) {
+        if (b->rigid->getActivationState() == ISLAND_SLEEPING && b->version == b->collider->transform().worldVersion()) {
+            b->rb->velocity_ = b->rb->angularVelocity_ = glm::vec3(0.0f);
+            continue;  // asleep where it was written last
+        }
         const btTransform& w = b->rigid->getWorldTransform();
         Transform& t = b->collider->transform();
         const glm::quat r = ToGlm(w.getRotation());
