@@ -42,6 +42,7 @@ glm::quat Joint::ConnectedRotation() const {
 }
 
 void Joint::ConfigureFromCurrentPose() {
+    configured_ = true;
     const glm::vec3 pivot = transform().TransformPoint(anchor_);
     if (const Rigidbody* rb = connected_.Get())
         connectedAnchor_ = rb->transform().InverseTransformPoint(pivot);
@@ -64,7 +65,9 @@ glm::quat Joint::rotationFromRest() const {
 
 bool Joint::isConnected() const { return world_ && world_->JointConnected(this); }
 
-void Joint::Awake() { ConfigureFromCurrentPose(); }
+void Joint::Awake() {
+    if (!configured_) ConfigureFromCurrentPose();
+}
 
 void Joint::OnEnable() { PhysicsWorld::Current().AddJoint(this); }
 

@@ -74,6 +74,7 @@ private:
     glm::vec3 anchor_{0.0f};
     glm::vec3 axis_{1.0f, 0.0f, 0.0f};
     bool enableCollision_ = false;
+    bool configured_ = false;
     glm::vec3 connectedAnchor_{0.0f};
     glm::quat restRotation_{1.0f, 0.0f, 0.0f, 0.0f};  // own rotation in the other side's frame, at rest
     PhysicsWorld* world_ = nullptr;

@@ -238,3 +238,22 @@ TEST_F(PhysicsJointTest, LimitsAreKeptInRangeAndInOrder) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PhysicsJointTest, RestIsTakenWhenConfiguredNotWhenTheObjectWakes) {
+    // A template sets its joints up, then something turns the part before the
+    // objects come alive: the rest is the configured pose.
+    engine::HingeJoint* hinge = nullptr;
+    {
+        engine::ConstructionScope scope;
+        Rigidbody* bar = BodyAt("Bar", {0, 5, 0.5f}, {0.1f, 0.1f, 1.0f});
+        hinge = bar->gameObject()->AddComponent<engine::HingeJoint>();
+        hinge->SetAnchor({0, 0, -0.5f});
+        hinge->SetAxis({1, 0, 0});
+        bar->transform().RotateAround({0, 5, 0}, {1, 0, 0}, 50);
+    }
+    EXPECT_NEAR(hinge->angle(), 50.0f, 0.5f);
+}
+
+}  // namespace
