@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/demo/DemoDirectorTarnwick.h"
+#include "app/demo/DemoFallerTarnwick.h"
 #include "app/demo/DemoPetTarnwick.h"
 #include "app/demo/DemoWalkerTarnwick.h"
 #include "content/LevelDoorTarnwick.h"
@@ -188,5 +189,10 @@ bool DemoTarnwick::Build(engine::Engine& engine, int level, std::string& error) 
     director->overview = overview;
     director->follow = followCam;
     for (LevelDoorTarnwick* d : map->doors) director->doors.push_back(&d->transform());
+    // One after another, a walker dies into its ragdoll and stands up again;
+    // the followed one, the see-through one and the scanned one keep walking.
+    auto* faller = director->gameObject()->AddComponent<DemoFallerTarnwick>();
+    for (std::size_t i = 0; i < walkers.size(); ++i)
+        if (i != 0 && i != 1 && i != 10) faller->walkers.push_back(walkers[i]);
     return true;
 }

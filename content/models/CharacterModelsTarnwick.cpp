@@ -7,6 +7,7 @@
 #include "content/models/ModelKitTarnwick.h"
 #include "content/models/ModelPartsTarnwick.h"
 #include "content/models/ProceduralAnimatorTarnwick.h"
+#include "content/models/RagdollBuilderTarnwick.h"
 #include "content/models/SkinTexturesTarnwick.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefab.h"
@@ -263,6 +264,7 @@ void CharacterModelsTarnwick::BuildFullBody(GameObject& root, Creature creature)
         Seeker(root, creature, parts);
     using Kind = ProceduralAnimatorTarnwick::Kind;
     Finish(root, creature == Creature::Slime ? Kind::Blob : creature == Creature::Wraith ? Kind::Floater : Kind::Biped);
+    RagdollBuilderTarnwick::Build(root, creature);
 }
 
 void CharacterModelsTarnwick::BuildArms(GameObject& root, Creature creature) {

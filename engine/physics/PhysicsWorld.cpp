@@ -17,7 +17,9 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Time.h"
 #include "engine/physics/CharacterController.h"
+#include "engine/physics/CharacterJoint.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/HingeJoint.h"
 #include "engine/physics/PhysicsDebugDraw.h"
 #include "engine/physics/Rigidbody.h"
 
@@ -135,6 +137,30 @@ std::unique_ptr<btCollisionShape> MakeShape(const Collider& c, const glm::vec3& 
     return nullptr;
 }
 
+// How hard a joint's limit pushes back against motion past it, in (0, 1]:
+// below 1 a limb that swings into a limit stops there instead of bouncing off.
+constexpr float kLimitRelaxation = 0.5f;
+
+// The world's record of one joint; constraint is null while it cannot be made.
+struct JointRecord {
+    Joint* joint = nullptr;
+    std::size_t index = 0;  // position in Impl::joints
+    std::unique_ptr<btTypedConstraint> constraint;
+    const btRigidBody* a = nullptr;
+    const btRigidBody* b = nullptr;
+};
+
+int Depth(const Transform& t) {
+    int d = 0;
+    for (const Transform* p = t.parent(); p; p = p->parent()) ++d;
+    return d;
+}
+
+// Any unit vector perpendicular to the unit vector v.
+glm::vec3 Perpendicular(const glm::vec3& v) {
+    return glm::normalize(std::fabs(v.y) < 0.9f ? glm::cross(v, glm::vec3(0, 1, 0)) : glm::cross(v, glm::vec3(1, 0, 0)));
+}
+
 btTransform ColliderPose(const Collider& c) {
     const Transform& t = c.transform();
     const glm::vec3 p = t.TransformPoint(c.center());
@@ -151,6 +177,10 @@ struct PhysicsWorld::Impl {
     btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
     std::vector<std::unique_ptr<Body>> bodies;
     std::set<std::pair<int, int>> pairs;  // trigger pairs by collider instance id, smaller id first
+    std::vector<std::unique_ptr<JointRecord>> joints;
+    bool jointsPending = false;  // some joint may be linkable now
+    std::vector<Body*> writeOrder;  // dynamic bodies, parents before children
+    bool orderDirty = true;
     btSphereShape probeShape{1.0f};
     btCollisionObject probe;
 
@@ -159,6 +189,17 @@ struct PhysicsWorld::Impl {
             world.addRigidBody(b.rigid, group, mask);
         else
             world.addCollisionObject(b.object.get(), group, mask);
+    }
+    void Unlink(JointRecord& r) {
+        if (r.constraint) world.removeConstraint(r.constraint.get());
+        r.constraint.reset();
+        r.a = r.b = nullptr;
+        jointsPending = true;
+    }
+    // Before a simulated body goes away: its constraints must not outlive it.
+    void UnlinkBody(const btRigidBody* rigid) {
+        for (auto& r : joints)
+            if (r->constraint && (r->a == rigid || r->b == rigid)) Unlink(*r);
     }
     void Extract(Body& b) {
         if (b.rigid)
@@ -171,12 +212,16 @@ struct PhysicsWorld::Impl {
 PhysicsWorld::PhysicsWorld(Engine& owner) : impl_(std::make_unique<Impl>()), engine_(owner) {
     std::fill(std::begin(matrix_), std::end(matrix_), -1);
     impl_->world.setGravity(ToBt(gravity_));
+    // Bounds of what sleeps (every still shape, every resting body) stay as
+    // they are; whatever moves has its bounds updated where it is moved.
+    impl_->world.setForceUpdateAllAabbs(false);
     hook_ = engine_.AddHook(FramePhase::PhysicsStep,
                             [this] { Step(static_cast<float>(engine_.time().fixedDeltaTime)); });
 }
 
 PhysicsWorld::~PhysicsWorld() {
     engine_.RemoveHook(hook_);
+    while (!impl_->joints.empty()) RemoveJoint(impl_->joints.back()->joint);
     while (!impl_->bodies.empty()) Remove(impl_->bodies.back()->collider);
 }
 
@@ -210,7 +255,10 @@ void PhysicsWorld::Add(Collider* c) {
 void PhysicsWorld::Remove(Collider* c) {
     if (!c || c->world_ != this) return;
     Body* b = static_cast<Body*>(c->body_);
+    if (b->rigid) impl_->UnlinkBody(b->rigid);
+    if (b->object) WakeAround(b->object.get());
     if (b->object) impl_->Extract(*b);
+    impl_->orderDirty = true;
     // Pairs of a collider that leaves end without an exit event.
     const int id = b->colliderId;
     for (auto it = impl_->pairs.begin(); it != impl_->pairs.end();)
@@ -227,7 +275,10 @@ void PhysicsWorld::Remove(Collider* c) {
 void PhysicsWorld::Rebuild(Collider* c) {
     if (!c || c->world_ != this) return;
     Body& b = *static_cast<Body*>(c->body_);
+    if (b.rigid) impl_->UnlinkBody(b.rigid);
     if (b.object) impl_->Extract(b);
+    impl_->orderDirty = true;
+    impl_->jointsPending = true;
     b.object.reset();
     b.rigid = nullptr;
     b.rb = nullptr;
@@ -254,19 +305,38 @@ void PhysicsWorld::Rebuild(Collider* c) {
         b.object = std::move(body);
         b.rigid->setFlags(b.rigid->getFlags() | BT_DISABLE_WORLD_GRAVITY);
         b.rigid->setGravity(rb->useGravity() && b.dynamic ? ToBt(gravity_) : btVector3(0, 0, 0));
+        b.rigid->setDamping(rb->drag(), rb->angularDrag());
+        b.rigid->setRollingFriction(rb->rollingFriction());
         if (b.dynamic) {
+            // Swept against the world when a step moves it more than a fifth
+            // of its thinnest half: a fast limb or ball stops at a floor
+            // instead of sinking into it (or passing through a thin one).
+            btVector3 lo, hi;
+            b.shape->getAabb(btTransform::getIdentity(), lo, hi);
+            const btVector3 half = (hi - lo) * 0.5f;
+            const float thin = std::min({half.x(), half.y(), half.z()});
+            b.rigid->setCcdMotionThreshold(0.2f * thin);
+            b.rigid->setCcdSweptSphereRadius(0.9f * thin);
             b.rigid->setLinearVelocity(ToBt(rb->velocity_));
             b.rigid->setAngularVelocity(ToBt(rb->angularVelocity_));
         } else {
             b.rigid->setCollisionFlags(b.rigid->getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
         }
-        b.rigid->setActivationState(DISABLE_DEACTIVATION);
+        if (b.dynamic && rb->sleepSpeed() > 0 && rb->sleepAngularSpeed() > 0) {
+            b.rigid->setSleepingThresholds(rb->sleepSpeed(), rb->sleepAngularSpeed());
+            b.rigid->setActivationState(ACTIVE_TAG);
+        } else {
+            b.rigid->setActivationState(DISABLE_DEACTIVATION);
+        }
     } else {
         b.object = std::make_unique<btCollisionObject>();
         b.object->setCollisionShape(b.shape.get());
         b.object->setWorldTransform(ColliderPose(*c));
         // Static by default; those that move are kinematic so contacts with dynamic bodies update.
         b.object->setCollisionFlags(btCollisionObject::CF_KINEMATIC_OBJECT);
+        // One that has never moved is asleep, so the bodies lying on it may sleep too;
+        // moved, it wakes what it touches.
+        b.object->forceActivationState(b.moved ? ACTIVE_TAG : ISLAND_SLEEPING);
     }
     if (c->isTrigger())
         b.object->setCollisionFlags(b.object->getCollisionFlags() | btCollisionObject::CF_NO_CONTACT_RESPONSE);
@@ -305,31 +375,36 @@ void PhysicsWorld::SyncTransforms() {
             continue;
         }
         b.object->setWorldTransform(ColliderPose(*c));
-        if (b.rigid) b.rigid->activate(true);
+        if (b.rigid)
+            b.rigid->activate(true);
+        else
+            b.object->forceActivationState(ACTIVE_TAG);
         impl_->world.updateSingleAabb(b.object.get());
     }
 }
 
 void PhysicsWorld::Step(float dt) {
     SyncTransforms();
-    for (auto& b : impl_->bodies) {
-        if (!b->dynamic) continue;
-        const glm::vec3 f = b->rb->pendingForce_;
-        if (f != glm::vec3(0.0f)) b->rigid->applyCentralForce(ToBt(f));
-        b->rb->pendingForce_ = glm::vec3(0.0f);
+    SyncJoints();
+    if (dt > 0) {
+        // With bodies to simulate, two half steps: a fast body (a falling
+        // ragdoll's limb) sinks half as far into what it lands on. Bullet
+        // forgets forces after each, so the step's forces go into every one.
+        const int steps = impl_->orderDirty || !impl_->writeOrder.empty() ? kSubsteps : 1;
+        for (int i = 0; i < steps; ++i) {
+            for (auto& b : impl_->bodies) {
+                if (!b->dynamic) continue;
+                const glm::vec3 f = b->rb->pendingForce_;
+                if (f == glm::vec3(0.0f)) continue;
+                b->rigid->activate(true);
+                b->rigid->applyCentralForce(ToBt(f));
+            }
+            impl_->world.stepSimulation(dt / steps, 0, dt / steps);
+        }
     }
-    if (dt > 0) impl_->world.stepSimulation(dt, 0, dt);
-    for (auto& b : impl_->bodies) {
-        if (!b->dynamic) continue;
-        const btTransform& w = b->rigid->getWorldTransform();
-        Transform& t = b->collider->transform();
-        const glm::quat r = ToGlm(w.getRotation());
-        const glm::vec3 offset = r * (b->collider->center() * b->scale);
-        t.SetPositionAndRotation(ToGlm(w.getOrigin()) - offset, r);
-        b->version = t.worldVersion();
-        b->rb->velocity_ = ToGlm(b->rigid->getLinearVelocity());
-        b->rb->angularVelocity_ = ToGlm(b->rigid->getAngularVelocity());
-    }
+    for (auto& b : impl_->bodies)
+        if (b->rb) b->rb->pendingForce_ = glm::vec3(0.0f);
+    WriteBack();
 
     // Trigger pairs: a trigger touching another collider whose layer it meets, one of the two moving.
     std::set<std::pair<int, int>> current;
@@ -376,6 +451,145 @@ void PhysicsWorld::Step(float dt) {
         if (!a || !b) continue;
         tell(*a, *b, entered);
         if ((a = live(pair.first)) && (b = live(pair.second))) tell(*b, *a, entered);
+    }
+}
+
+void PhysicsWorld::WriteBack() {
+    auto& order = impl_->writeOrder;
+    if (impl_->orderDirty) {
+        // A body's transform moves the bodies below it in the hierarchy: parents
+        // are written first, so each child's own pose is the one that stays.
+        order.clear();
+        for (auto& b : impl_->bodies)
+            if (b->dynamic) order.push_back(b.get());
+        std::vector<std::pair<int, Body*>> ranked;
+        ranked.reserve(order.size());
+        for (Body* b : order) ranked.push_back({Depth(b->collider->transform()), b});
+        std::stable_sort(ranked.begin(), ranked.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
+        for (std::size_t i = 0; i < ranked.size(); ++i) order[i] = ranked[i].second;
+        impl_->orderDirty = false;
+    }
+    for (Body* b : order) {
+        if (b->rigid->getActivationState() == ISLAND_SLEEPING && b->version == b->collider->transform().worldVersion()) {
+            b->rb->velocity_ = b->rb->angularVelocity_ = glm::vec3(0.0f);
+            continue;  // asleep where it was written last
+        }
+        const btTransform& w = b->rigid->getWorldTransform();
+        Transform& t = b->collider->transform();
+        const glm::quat r = ToGlm(w.getRotation());
+        const glm::vec3 offset = r * (b->collider->center() * b->scale);
+        t.SetPositionAndRotation(ToGlm(w.getOrigin()) - offset, r);
+        b->version = t.worldVersion();
+        b->rb->velocity_ = ToGlm(b->rigid->getLinearVelocity());
+        b->rb->angularVelocity_ = ToGlm(b->rigid->getAngularVelocity());
+    }
+}
+
+void PhysicsWorld::AddJoint(Joint* j) {
+    if (!j || j->world_) return;
+    auto owned = std::make_unique<JointRecord>();
+    owned->joint = j;
+    owned->index = impl_->joints.size();
+    j->world_ = this;
+    j->record_ = owned.get();
+    impl_->joints.push_back(std::move(owned));
+    impl_->jointsPending = true;
+}
+
+void PhysicsWorld::RemoveJoint(Joint* j) {
+    if (!j || j->world_ != this) return;
+    JointRecord* r = static_cast<JointRecord*>(j->record_);
+    impl_->Unlink(*r);
+    auto& list = impl_->joints;
+    const std::size_t i = r->index;
+    std::swap(list[i], list.back());
+    list[i]->index = i;
+    list.pop_back();
+    j->world_ = nullptr;
+    j->record_ = nullptr;
+}
+
+void PhysicsWorld::JointChanged(Joint* j) {
+    if (!j || j->world_ != this) return;
+    impl_->Unlink(*static_cast<JointRecord*>(j->record_));
+}
+
+bool PhysicsWorld::JointConnected(const Joint* j) const {
+    return j && j->world_ == this && static_cast<const JointRecord*>(j->record_)->constraint != nullptr;
+}
+
+std::size_t PhysicsWorld::jointCount() const { return impl_->joints.size(); }
+
+void PhysicsWorld::SyncJoints() {
+    if (!impl_->jointsPending) return;
+    impl_->jointsPending = false;
+    auto rigidOf = [this](const Rigidbody* rb) -> btRigidBody* {
+        if (!rb || !rb->live_) return nullptr;
+        for (Collider* c : rb->gameObject()->GetComponents<Collider>()) {
+            if (c->world_ != this) continue;
+            const Body& b = *static_cast<Body*>(c->body_);
+            if (b.rb == rb && b.rigid) return b.rigid;
+        }
+        return nullptr;
+    };
+    for (auto& owned : impl_->joints) {
+        JointRecord& r = *owned;
+        if (r.constraint) continue;
+        Joint& j = *r.joint;
+        btRigidBody* own = rigidOf(j.GetComponent<Rigidbody>());
+        if (!own) continue;
+        btRigidBody* other = nullptr;
+        if (j.hasConnected_) {
+            other = rigidOf(j.connected_.Get());
+            if (!other || other == own) continue;
+        }
+        if (own->isStaticOrKinematicObject() && (!other || other->isStaticOrKinematicObject())) continue;
+        btRigidBody& otherBody = other ? *other : btTypedConstraint::getFixedBody();
+        const btTransform otherPose = other ? other->getWorldTransform() : btTransform::getIdentity();
+
+        // The joint's frame in world space on each side, as it is at rest:
+        // the own side where the own object is now, the other where it holds it.
+        glm::mat3 basis;
+        float twistMid = 0.0f;
+        if (j.kind() == Joint::Kind::Character) {
+            const auto& cj = static_cast<const CharacterJoint&>(j);
+            basis = cj.LimitFrame();
+            twistMid = glm::radians(0.5f * (cj.lowTwistLimit() + cj.highTwistLimit()));
+        } else {
+            const glm::vec3 z = j.axis();
+            const glm::vec3 x = Perpendicular(z);
+            basis = glm::mat3(x, glm::cross(z, x), z);
+        }
+        const glm::quat local = glm::quat_cast(basis);
+        const glm::quat ownFrame = j.transform().rotation() * local;
+        const glm::quat otherFrame = j.ConnectedRotation() * j.restRotation_ * local;
+        const btTransform ownWorld(ToBt(ownFrame), ToBt(j.anchorWorld()));
+        const btTransform otherWorld(ToBt(otherFrame), ToBt(j.connectedAnchorWorld()));
+        const btTransform inOwn = own->getWorldTransform().inverse() * ownWorld;
+        const btTransform inOther = otherPose.inverse() * otherWorld;
+
+        if (j.kind() == Joint::Kind::Character) {
+            // Bullet's cone holds the second body's axis inside a cone of the
+            // first's frame: the first is the other side, so the cone stays put
+            // against the parent. Its twist span is symmetric: an uneven range
+            // turns the other side's frame by the range's middle.
+            const auto& cj = static_cast<const CharacterJoint&>(j);
+            const btTransform otherTurned = inOther * btTransform(btQuaternion(btVector3(1, 0, 0), twistMid));
+            auto cone = std::make_unique<btConeTwistConstraint>(otherBody, *own, otherTurned, inOwn);
+            const float twistHalf = glm::radians(0.5f * (cj.highTwistLimit() - cj.lowTwistLimit()));
+            cone->setLimit(glm::radians(cj.swing1Limit()), glm::radians(cj.swing2Limit()), std::max(twistHalf, 0.01f), 1.0f,
+                           0.3f, kLimitRelaxation);
+            r.constraint = std::move(cone);
+        } else {
+            const auto& hj = static_cast<const HingeJoint&>(j);
+            auto hinge = std::make_unique<btHingeConstraint>(*own, otherBody, inOwn, inOther, false);
+            if (hj.useLimits())
+                hinge->setLimit(glm::radians(hj.minAngle()), glm::radians(hj.maxAngle()), 0.9f, 0.3f, kLimitRelaxation);
+            r.constraint = std::move(hinge);
+        }
+        r.a = own;
+        r.b = other;
+        impl_->world.addConstraint(r.constraint.get(), !j.enableCollision());
     }
 }
 
@@ -480,7 +694,10 @@ void PhysicsWorld::SetGravity(const glm::vec3& g) {
     gravity_ = g;
     impl_->world.setGravity(ToBt(g));
     for (auto& b : impl_->bodies)
-        if (b->dynamic) b->rigid->setGravity(b->rb->useGravity() ? ToBt(g) : btVector3(0, 0, 0));
+        if (b->dynamic) {
+            b->rigid->setGravity(b->rb->useGravity() ? ToBt(g) : btVector3(0, 0, 0));
+            b->rigid->activate(true);
+        }
 }
 
 bool PhysicsWorld::ReadVelocity(const Rigidbody* rb, glm::vec3* linear, glm::vec3* angular) const {
@@ -503,6 +720,33 @@ void PhysicsWorld::WriteVelocity(const Rigidbody* rb, const glm::vec3& linear, c
         b.rigid->setLinearVelocity(ToBt(linear));
         b.rigid->setAngularVelocity(ToBt(angular));
         b.rigid->activate(true);
+    }
+}
+
+bool PhysicsWorld::IsSleeping(const Rigidbody* rb) const {
+    for (Collider* c : rb->gameObject()->GetComponents<Collider>()) {
+        if (c->world_ != this) continue;
+        const Body& b = *static_cast<Body*>(c->body_);
+        if (b.rb == rb && b.dynamic) return b.rigid->getActivationState() == ISLAND_SLEEPING;
+    }
+    return false;
+}
+
+void PhysicsWorld::WakeAround(const void* leaving) {
+    // What slept on a shape that leaves must fall.
+    const auto* gone = static_cast<const btCollisionObject*>(leaving);
+    btVector3 lo, hi;
+    gone->getCollisionShape()->getAabb(gone->getWorldTransform(), lo, hi);
+    const btVector3 slack(0.05f, 0.05f, 0.05f);
+    lo -= slack;
+    hi += slack;
+    for (auto& b : impl_->bodies) {
+        if (!b->dynamic || b->object.get() == gone || b->rigid->isActive()) continue;
+        btVector3 blo, bhi;
+        b->rigid->getAabb(blo, bhi);
+        if (blo.x() <= hi.x() && bhi.x() >= lo.x() && blo.y() <= hi.y() && bhi.y() >= lo.y() && blo.z() <= hi.z() &&
+            bhi.z() >= lo.z())
+            b->rigid->activate(true);
     }
 }
 

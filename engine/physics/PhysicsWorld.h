@@ -10,6 +10,7 @@ namespace engine {
 
 class Collider;
 class Engine;
+class Joint;
 class Object;
 class PhysicsDebugDraw;
 class Rigidbody;
@@ -39,8 +40,19 @@ public:
     void Rebuild(Collider* c);
     void RebuildAll(const Rigidbody* rb);  // every collider on the rigid body's object
 
-    // One simulation step of dt seconds, then trigger events.
+    // Joints join and leave as they are enabled and disabled; their
+    // constraints are made at the next step once both bodies exist.
+    void AddJoint(Joint* j);
+    void RemoveJoint(Joint* j);
+    // Connection, pivot, axis or limits changed: make its constraint again.
+    void JointChanged(Joint* j);
+    bool JointConnected(const Joint* j) const;
+    std::size_t jointCount() const;
+
+    // One simulation step of dt seconds (in kSubsteps parts while dynamic
+    // bodies exist), then trigger events.
     void Step(float dt);
+    static constexpr int kSubsteps = 2;
 
     bool Raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance, int layerMask, RaycastHit* hit);
     std::vector<Collider*> OverlapSphere(const glm::vec3& centre, float radius, int layerMask);
@@ -58,6 +70,7 @@ public:
     // Read from and written to the rigid body's simulated body, when it has one.
     bool ReadVelocity(const Rigidbody* rb, glm::vec3* linear, glm::vec3* angular) const;
     void WriteVelocity(const Rigidbody* rb, const glm::vec3& linear, const glm::vec3& angular);
+    bool IsSleeping(const Rigidbody* rb) const;
 
     void SetDebugDraw(PhysicsDebugDraw* draw) { debugDraw_ = draw; }
     void DrawDebug();
@@ -67,6 +80,9 @@ public:
 private:
     struct Impl;
     void SyncTransforms();
+    void SyncJoints();
+    void WriteBack();
+    void WakeAround(const void* leaving);
     void RefreshFilters();
     std::unique_ptr<Impl> impl_;
     Engine& engine_;

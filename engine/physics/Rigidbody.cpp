@@ -32,6 +32,29 @@ void Rigidbody::SetFreezeRotation(bool on) {
     SettingsChanged();
 }
 
+void Rigidbody::SetDrag(float perSecond) {
+    drag_ = std::clamp(perSecond, 0.0f, 1.0f);
+    SettingsChanged();
+}
+
+void Rigidbody::SetAngularDrag(float perSecond) {
+    angularDrag_ = std::clamp(perSecond, 0.0f, 1.0f);
+    SettingsChanged();
+}
+
+void Rigidbody::SetRollingFriction(float share) {
+    rollingFriction_ = std::max(share, 0.0f);
+    SettingsChanged();
+}
+
+void Rigidbody::SetSleepThresholds(float speed, float angularSpeed) {
+    sleepSpeed_ = std::max(speed, 0.0f);
+    sleepAngularSpeed_ = std::max(angularSpeed, 0.0f);
+    SettingsChanged();
+}
+
+bool Rigidbody::isSleeping() const { return live_ && PhysicsWorld::Of(*this).IsSleeping(this); }
+
 glm::vec3 Rigidbody::velocity() const {
     glm::vec3 v, w;
     if (live_ && PhysicsWorld::Of(*this).ReadVelocity(this, &v, &w)) return v;

@@ -30,6 +30,24 @@ public:
     void SetDetectCollisions(bool on);
     bool freezeRotation() const { return freezeRotation_; }
     void SetFreezeRotation(bool on);
+    // Share of the linear and of the angular velocity lost per second, in [0, 1]
+    // (0, the default: none).
+    float drag() const { return drag_; }
+    void SetDrag(float perSecond);
+    float angularDrag() const { return angularDrag_; }
+    void SetAngularDrag(float perSecond);
+    // Resistance to rolling on what it lies on, as a share of the contact's
+    // friction (0, the default: a ball rolls on for ever).
+    float rollingFriction() const { return rollingFriction_; }
+    void SetRollingFriction(float share);
+    // A dynamic body may sleep once it and everything jointed to or resting on
+    // it have moved slower than these (m/s, rad/s) for two seconds; it wakes
+    // when touched, pushed, moved or left without support. 0 (the default):
+    // it never sleeps.
+    float sleepSpeed() const { return sleepSpeed_; }
+    float sleepAngularSpeed() const { return sleepAngularSpeed_; }
+    void SetSleepThresholds(float speed, float angularSpeed);
+    bool isSleeping() const;
 
     glm::vec3 velocity() const;
     void SetVelocity(const glm::vec3& v);
@@ -48,6 +66,11 @@ private:
     bool isKinematic_ = false;
     bool detectCollisions_ = true;
     bool freezeRotation_ = false;
+    float drag_ = 0.0f;
+    float angularDrag_ = 0.0f;
+    float rollingFriction_ = 0.0f;
+    float sleepSpeed_ = 0.0f;
+    float sleepAngularSpeed_ = 0.0f;
     // Kept here while no body exists, and read back from the body after each step.
     glm::vec3 velocity_{0.0f};
     glm::vec3 angularVelocity_{0.0f};

@@ -20,7 +20,7 @@ const char* const kThirdParty[] = {
     "std::",      "__gnu_cxx::", "__cxxabiv1::", "__pstl::", "CLI::",   "fmt::",     "nlohmann::", "spdlog::",
     "glm::",      "testing::",   "DW.ref.",      "guard variable for ", "typeinfo ", "vtable ",   "VTT ",
     "__asan",     "___asan",     "__odr_asan",   "__sancov", "__ubsan", ".L",        "stbi",       "btInfinityMask",
-    "btQuaternion::",
+    "btQuaternion::", "btMatrix3x3::", "btTransform::", "btVector3::",
 };
 
 bool StartsWith(const std::string& s, const std::string& prefix) { return s.compare(0, prefix.size(), prefix) == 0; }
