@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -49,6 +50,7 @@ public:
     // the new set continues in it at the same normalised time (no events for
     // the switch); any other starts at its default state.
     void SetController(std::shared_ptr<const AnimatorController> controller);
+    void SetController(std::nullptr_t) { SetController(std::shared_ptr<const AnimatorController>()); }
     const std::shared_ptr<const AnimatorController>& controller() const { return controller_; }
 
     // Playback rate of every layer; negative plays as 0.
