@@ -47,13 +47,26 @@ std::vector<std::string> StrikeMask(Kind kind) {
     }
 }
 
+using Style = KitPosesTarnwick::Style;
 struct WeaponSets {
     const char* arms;
     const char* fullBody;
+    Style style;
 };
-constexpr WeaponSets kWeaponSets[] = {
-    {"ArmsMelee", "FullBodyMelee"}, {"ArmsPistol", "FullBodyPistol"}, {"ArmsBow", "FullBodyBow"},
-    {"ArmsRifle", "FullBodyRifle"}};
+constexpr WeaponSets kWeaponSets[] = {{"ArmsMelee", "FullBodyMelee", Style::Melee},
+                                      {"ArmsPistol", "FullBodyPistol", Style::Pistol},
+                                      {"ArmsBow", "FullBodyBow", Style::Bow},
+                                      {"ArmsRifle", "FullBodyRifle", Style::Rifle}};
+
+const char* StyleName(Style s) {
+    switch (s) {
+        case Style::Melee: return "Melee";
+        case Style::Pistol: return "Pistol";
+        case Style::Rifle: return "Rifle";
+        case Style::Bow: return "Bow";
+    }
+    return "";
+}
 constexpr struct {
     const char* name;
     Kind kind;
@@ -73,17 +86,18 @@ AnimatorStateTransition To(int destination, float duration, std::vector<engine::
 }
 }  // namespace
 
-std::shared_ptr<engine::AnimationClip> KitAnimationSetsTarnwick::MakeClip(Kind kind, int state, int attackType) {
+std::shared_ptr<engine::AnimationClip> KitAnimationSetsTarnwick::MakeClip(Kind kind, int state, int attackType,
+                                                                         Style style) {
     const bool spin = kind == Kind::Spin;
     std::string name = std::string(KindName(kind)) + (spin ? "" : "." + std::to_string(state));
-    if (!spin && state == kAttack) name += "." + std::to_string(attackType);
+    if (!spin && state == kAttack) name += "." + std::to_string(attackType) + "." + StyleName(style);
     auto clip = std::make_shared<engine::AnimationClip>(name, spin ? KitPosesTarnwick::kSpinLength : KitPosesTarnwick::Length(state),
                                                         spin || KitPosesTarnwick::Loops(state));
     std::vector<std::string> joints;
     for (int j = 0; j < KitPosesTarnwick::kJoints; ++j) joints.emplace_back(KitPosesTarnwick::JointName(j));
     clip->SetJoints(std::move(joints));
-    clip->SetSampler([kind, state, attackType](float t, engine::JointPose* out) {
-        KitPosesTarnwick::Pose(kind, state, attackType, t, out);
+    clip->SetSampler([kind, state, attackType, style](float t, engine::JointPose* out) {
+        KitPosesTarnwick::Pose(kind, state, attackType, t, out, style);
     });
     if (!spin && state == kAttack) {
         clip->AddEventAtNormalizedTime("Attack", kAttackEventTime);
@@ -92,7 +106,8 @@ std::shared_ptr<engine::AnimationClip> KitAnimationSetsTarnwick::MakeClip(Kind k
     return clip;
 }
 
-std::shared_ptr<const AnimatorController> KitAnimationSetsTarnwick::MakeCharacterSet(const std::string& name, Kind kind) {
+std::shared_ptr<const AnimatorController> KitAnimationSetsTarnwick::MakeCharacterSet(const std::string& name, Kind kind,
+                                                                                    Style style) {
     auto c = std::make_shared<AnimatorController>(name);
     c->AddParameter("StateType", AnimatorControllerParameterType::Int);
     c->AddParameter("OnChangeState", AnimatorControllerParameterType::Trigger);
@@ -107,7 +122,7 @@ std::shared_ptr<const AnimatorController> KitAnimationSetsTarnwick::MakeCharacte
     const int strikes = c->AddLayer("Attack", 1.0f, StrikeMask(kind));
     const int empty = c->AddState(strikes, "Empty", nullptr);
     for (int a = 0; a < kAttackTypes; ++a) {
-        int index = c->AddState(strikes, kAttackStates[a], MakeClip(kind, kAttack, a));
+        int index = c->AddState(strikes, kAttackStates[a], MakeClip(kind, kAttack, a, style));
         AnimatorStateTransition start = To(index, kStrikeFadeIn,
                                            {{AnimatorConditionMode::If, "OnChangeState", 0},
                                             {AnimatorConditionMode::Equals, "StateType", static_cast<float>(kAttack)},
@@ -174,8 +189,9 @@ void KitAnimationSetsTarnwick::Register() {
     using Registry = engine::AnimatorControllerRegistry;
     for (const auto& w : kWeaponSets) {
         std::string arms = w.arms, full = w.fullBody;
-        Registry::Register(arms, [arms] { return MakeCharacterSet(arms, Kind::Arms); });
-        Registry::Register(full, [full] { return MakeCharacterSet(full, Kind::Biped); });
+        Style style = w.style;
+        Registry::Register(arms, [arms, style] { return MakeCharacterSet(arms, Kind::Arms, style); });
+        Registry::Register(full, [full, style] { return MakeCharacterSet(full, Kind::Biped, style); });
     }
     for (const auto& s : kSeekerSets) {
         std::string name = s.name;

@@ -21,7 +21,8 @@ class AnimatorController;
 // head ("Empty" between strikes): OnChangeState with StateType 2 starts
 // Attack0..2 by AttackType; a strike plays once and goes back to Empty; a state
 // past the attack (blindfold, found, die, win) cuts it short. Every strike
-// raises "Attack" at kAttackEventTime (the blow lands at the strike's peak)
+// (or, in the gun and bow sets, each aimed shot) raises "Attack" at
+// kAttackEventTime (the blow lands, the shot or the arrow leaves)
 // and "EndAttack" at kEndAttackEventTime (the arm is back near rest).
 //
 // Pet sets answer the triggers "Run" and "Idle". The pick-up set spins.
@@ -40,8 +41,11 @@ public:
     // bodies and arms start with the melee sets).
     static const char* DefaultSetOf(Kind kind, bool human);
 
-    static std::shared_ptr<engine::AnimationClip> MakeClip(Kind kind, int state, int attackType = 0);
-    static std::shared_ptr<const engine::AnimatorController> MakeCharacterSet(const std::string& name, Kind kind);
+    using Style = KitPosesTarnwick::Style;
+    static std::shared_ptr<engine::AnimationClip> MakeClip(Kind kind, int state, int attackType = 0,
+                                                           Style style = Style::Melee);
+    static std::shared_ptr<const engine::AnimatorController> MakeCharacterSet(const std::string& name, Kind kind,
+                                                                            Style style = Style::Melee);
     static std::shared_ptr<const engine::AnimatorController> MakePetSet(const std::string& name, Kind kind);
     static std::shared_ptr<const engine::AnimatorController> MakePickupSet(const std::string& name);
 };

@@ -34,7 +34,7 @@ float KitPosesTarnwick::Length(int state) {
 
 bool KitPosesTarnwick::Loops(int state) { return state == 0 || state == 1 || state == 3 || state == 6; }
 
-void KitPosesTarnwick::Pose(Kind kind, int state, int attackType, float t, engine::JointPose* out) {
+void KitPosesTarnwick::Pose(Kind kind, int state, int attackType, float t, engine::JointPose* out, Style style) {
     for (int i = 0; i < kJoints; ++i) out[i] = engine::JointPose{};
     t = std::clamp(t, 0.0f, 1.0f);
     if (kind == Kind::Spin) {
@@ -64,7 +64,39 @@ void KitPosesTarnwick::Pose(Kind kind, int state, int attackType, float t, engin
             wings.z = 35 * Wave(t, 2);
             break;
         }
-        case 2: {  // three strikes: overhead, side slash, two-handed thrust
+        case 2: {
+            if (style != Style::Melee && (kind == Kind::Biped || kind == Kind::Arms)) {
+                // Raise the weapon (0 .. 0.2), fire at 0.35 with a kick that fades
+                // over 0.25, lower it again over the last quarter.
+                const float aim = std::min(1.0f, t / 0.2f) * (t > 0.75f ? 1.0f - (t - 0.75f) / 0.25f : 1.0f);
+                const float kick = t >= 0.35f ? std::max(0.0f, 1.0f - (t - 0.35f) / 0.25f) : 0.0f;
+                const float variant = static_cast<float>(attackType);  // 0..2: a little higher, a little turned
+                if (style == Style::Pistol) {
+                    armR.x = -(85 + 5 * variant) * aim - 25 * kick;
+                    if (attackType == 1) {  // both hands on the grip
+                        armL.x = armR.x;
+                        armL.y = 25 * aim;
+                    }
+                    body.y = attackType == 2 ? 12 * aim : 0;
+                } else if (style == Style::Rifle) {
+                    armR.x = -80 * aim - 12 * kick;
+                    armL.x = -(95 + 4 * variant) * aim - 12 * kick;
+                    armL.y = 30 * aim;
+                    bodyOffset.z = -0.04f * kick;  // the stock pushes back
+                    body.y = (variant - 1) * 6 * aim;
+                } else {  // bow: the bow arm forward, the string hand draws back until the release
+                    const float draw = t < 0.35f ? t / 0.35f : 0.0f;
+                    armL.x = -(88 + 3 * variant) * aim;
+                    armR.x = -88 * aim;
+                    armR.y = 45 * draw * aim;
+                    armL.x -= 8 * kick;
+                    body.y = -8 * aim;
+                }
+                head.x = 4 * kick - 3 * aim;
+                body.x = -4 * kick;
+                break;
+            }
+            // Three strikes: overhead, side slash, two-handed thrust.
             float k = Strike(t);
             if (attackType == 0) {
                 armR.x = -160 * k + 20;

@@ -6,11 +6,16 @@
 // is exactly this one, with no baking error). Joints by name, in this order:
 // "Body", "Head", "ArmL", "ArmR", "LegL", "LegR", "Tail", "WingL", "WingR"
 // (a model may lack any). Motions are the character animation states: 0 idle,
-// 1 run, 2 attack (attackType 0..2: overhead, side slash, two-handed thrust),
+// 1 run, 2 attack (attackType 0..2: overhead, side slash, two-handed thrust;
+// or three ways of aiming a gun or a bow),
 // 3 blindfold, 4 found, 5 die, 6 win.
 class KitPosesTarnwick {
 public:
     enum class Kind { Biped, Arms, Blob, Floater, Quadruped, Flyer, Spin };
+    // How a body with arms attacks: the three strikes, or aiming and firing
+    // (the shot or the arrow's release at the strike's peak, 0.35). Bodies
+    // without arms always strike.
+    enum class Style { Melee, Pistol, Rifle, Bow };
     enum Joint { kBody, kHead, kArmL, kArmR, kLegL, kLegR, kTail, kWingL, kWingR, kJoints };
     static const char* JointName(int joint);
 
@@ -22,5 +27,6 @@ public:
 
     // Writes all kJoints poses (relative to rest) of a state at normalizedTime in [0, 1].
     // Spin ignores the state and reads normalizedTime over kSpinLength.
-    static void Pose(Kind kind, int state, int attackType, float normalizedTime, engine::JointPose* out);
+    static void Pose(Kind kind, int state, int attackType, float normalizedTime, engine::JointPose* out,
+                     Style style = Style::Melee);
 };

@@ -55,9 +55,9 @@ protected:
     }
     // Every joint the model has is exactly at rest + the kit's pose.
     void ExpectPose(const std::vector<Rest>& rest, Kind kind, int state, int attackType, float t,
-                    const std::vector<int>& joints) {
+                    const std::vector<int>& joints, KitPosesTarnwick::Style style = KitPosesTarnwick::Style::Melee) {
         engine::JointPose want[KitPosesTarnwick::kJoints];
-        KitPosesTarnwick::Pose(kind, state, attackType, t, want);
+        KitPosesTarnwick::Pose(kind, state, attackType, t, want, style);
         for (int j : joints) {
             const Rest& r = rest[j];
             if (!r.t) continue;
@@ -167,6 +167,46 @@ TEST_F(KitAnimationSetsTest, ModelsPlayTheKitsPosesExactly) {
     auto* anim = pickup->GetComponent<Animator>();
     anim->Advance(3.0f);  // 3 s into the 40 s spin
     ExpectPose(rest, Kind::Spin, 0, 0, 3.0f / KitPosesTarnwick::kSpinLength, AllJoints());
+}
+
+// Each weapon's sets attack their own way: the arms are where that style's
+// pose puts them, and no two styles share the pose at the shot.
+TEST_F(KitAnimationSetsTest, EachWeaponSetAttacksInItsOwnStyle) {
+    using Style = KitPosesTarnwick::Style;
+    const struct {
+        const char* model;
+        const char* set;
+        Kind kind;
+        Style style;
+    } cases[] = {
+        {"HiderFullBody", "FullBodyMelee", Kind::Biped, Style::Melee},
+        {"HiderFullBody", "FullBodyPistol", Kind::Biped, Style::Pistol},
+        {"HiderFullBody", "FullBodyRifle", Kind::Biped, Style::Rifle},
+        {"HiderFullBody", "FullBodyBow", Kind::Biped, Style::Bow},
+        {"HiderArms", "ArmsPistol", Kind::Arms, Style::Pistol},
+        {"HiderArms", "ArmsBow", Kind::Arms, Style::Bow},
+    };
+    using K = KitPosesTarnwick;
+    std::vector<glm::quat> atShot;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.set);
+        engine::GameObject* g = Build(c.model);
+        auto rest = RestOf(g);
+        auto* anim = g->GetComponent<Animator>();
+        ASSERT_TRUE(anim->SetController(c.set));
+        for (int type = 0; type < KitAnimationSetsTarnwick::kAttackTypes; ++type) {
+            anim->Play("Attack" + std::to_string(type), 1, 0.4f);
+            anim->Advance(0.0f);
+            SCOPED_TRACE(type);
+            ExpectPose(rest, c.kind, 2, type, 0.4f, {K::kArmL, K::kArmR, K::kHead}, c.style);
+            if (type == 0 && c.kind == Kind::Biped)
+                atShot.push_back(rest[K::kArmL].t->localRotation() * rest[K::kArmR].t->localRotation());
+        }
+        engine::Destroy(g);
+    }
+    for (std::size_t i = 0; i < atShot.size(); ++i)
+        for (std::size_t j = i + 1; j < atShot.size(); ++j)
+            EXPECT_LT(std::abs(glm::dot(atShot[i], atShot[j])), 0.9999f) << cases[i].set << " and " << cases[j].set;
 }
 
 TEST_F(KitAnimationSetsTest, TheArmsStrikeWhileTheLegsRun) {
