@@ -101,6 +101,7 @@ public:
     // joints already bound keep their rest pose.
     void Rebind();
 
+    ~Animator() override;
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
@@ -144,7 +145,8 @@ private:
     bool bindPending_ = true;
     std::vector<char> consumed_;       // per parameter: a trigger consumed this step
     std::vector<JointPose> pose_, layerPose_, statePose_, scratch_;
-    std::vector<std::string> pending_, firing_;  // event names of this step, raised after the pose
+    std::vector<std::string> pending_;  // event names of this step, raised after the pose
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);  // false once destroyed
 };
 
 }  // namespace engine

@@ -121,6 +121,14 @@ TEST_F(AnimatorEventTest, FramesRaiseEventsInTheAnimationPhase) {
     EXPECT_TRUE(sawUpdateFirst);
 }
 
+// A listener may destroy the animator's object at once: the rest of the step's events are dropped.
+TEST_F(AnimatorEventTest, AListenerMayDestroyTheAnimatorAtOnce) {
+    UseClip(Clip("Loop", 1.0f, true, {{"A", 0.1f}, {"B", 0.2f}}));
+    animator->animationEvent.Add([this](const std::string&) { DestroyImmediate(object); });
+    animator->Advance(0.5f);
+    EXPECT_EQ(events, Names{"A"});
+}
+
 TEST_F(AnimatorEventTest, ADisabledOrInactiveAnimatorStandsStill) {
     UseClip(Clip("Loop", 0.5f, true, {{"Tick", 0.5f}}), 2.0f);
     world.Step();
