@@ -160,16 +160,13 @@ std::shared_ptr<const AnimatorController> KitAnimationSetsTarnwick::MakePickupSe
     return c;
 }
 
-const std::vector<std::string>& KitAnimationSetsTarnwick::Names() {
-    static const std::vector<std::string> names = [] {
-        std::vector<std::string> n;
-        for (const auto& w : kWeaponSets) n.insert(n.end(), {w.arms, w.fullBody});
-        for (const auto& s : kSeekerSets) n.emplace_back(s.name);
-        for (const auto& p : kPetSets) n.emplace_back(p.name);
-        n.emplace_back(kPickupSet);
-        return n;
-    }();
-    return names;
+std::vector<std::string> KitAnimationSetsTarnwick::Names() {
+    std::vector<std::string> n;
+    for (const auto& w : kWeaponSets) n.insert(n.end(), {w.arms, w.fullBody});
+    for (const auto& s : kSeekerSets) n.emplace_back(s.name);
+    for (const auto& p : kPetSets) n.emplace_back(p.name);
+    n.emplace_back(kPickupSet);
+    return n;
 }
 
 const char* KitAnimationSetsTarnwick::DefaultSetOf(Kind kind, bool human) {

@@ -36,7 +36,7 @@ public:
     // Registers every set by name with the current engine's registry (each built on first use).
     static void Register();
     // Every registered name, for checks.
-    static const std::vector<std::string>& Names();
+    static std::vector<std::string> Names();
     // The set a freshly built model plays: by its motion kind (human full
     // bodies and arms start with the melee sets).
     static const char* DefaultSetOf(Kind kind, bool human);

@@ -4,20 +4,21 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Time.h"
+#include "engine/core/Object.h"
 
 namespace engine {
 
-AnimationWorld::AnimationWorld() {
-    engine_ = Engine::Current();
-    if (engine_) hook_ = engine_->AddHook(FramePhase::Animation, [this] { Update(Time::deltaTime()); });
+AnimationWorld::AnimationWorld(Engine& owner) : engine_(owner) {
+    hook_ = engine_.AddHook(FramePhase::Animation, [this] { Update(static_cast<float>(engine_.time().deltaTime)); });
 }
 
-AnimationWorld::~AnimationWorld() {
-    if (engine_) engine_->RemoveHook(hook_);
-}
+AnimationWorld::~AnimationWorld() { engine_.RemoveHook(hook_); }
 
 AnimationWorld& AnimationWorld::Current() { return Engine::Get().Service<AnimationWorld>(); }
+
+AnimationWorld& AnimationWorld::Of(const Object& o) {
+    return o.engine() ? o.engine()->Service<AnimationWorld>() : Current();
+}
 
 void AnimationWorld::Add(Animator* a) {
     if (std::find(animators_.begin(), animators_.end(), a) == animators_.end()) animators_.push_back(a);

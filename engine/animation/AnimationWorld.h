@@ -5,18 +5,21 @@ namespace engine {
 
 class Animator;
 class Engine;
+class Object;
 
 // One engine's animators. Owned by its engine (Engine::Service); advances
 // every enabled animator once per frame in FramePhase::Animation, in the
 // order they were enabled.
 class AnimationWorld {
 public:
-    AnimationWorld();
+    explicit AnimationWorld(Engine& owner);
     ~AnimationWorld();
     AnimationWorld(const AnimationWorld&) = delete;
     AnimationWorld& operator=(const AnimationWorld&) = delete;
 
     static AnimationWorld& Current();
+    // The world of the object's own engine (the current one for an object of none).
+    static AnimationWorld& Of(const Object& o);
 
     void Add(Animator* a);
     void Remove(Animator* a);
@@ -25,7 +28,7 @@ public:
     void Update(float dt);
 
 private:
-    Engine* engine_ = nullptr;
+    Engine& engine_;
     int hook_ = 0;
     std::vector<Animator*> animators_;
     std::vector<Animator*> snapshot_;

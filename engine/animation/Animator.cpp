@@ -7,7 +7,7 @@
 #include "engine/animation/AnimationWorld.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/animation/AnimatorControllerRegistry.h"
-#include "engine/core/Debug.h"
+#include "engine/core/Contract.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 
@@ -44,11 +44,8 @@ int Animator::StringToHash(std::string_view name) {
 // ---- set -------------------------------------------------------------------
 
 bool Animator::SetController(const std::string& name) {
-    auto c = AnimatorControllerRegistry::Get(name);
-    if (!c) {
-        Debug::LogError("Animator on \"{}\": no animation set \"{}\"", gameObject()->name(), name);
-        return false;
-    }
+    auto c = AnimatorControllerRegistry::Of(*this).Find(name);
+    ENGINE_FAIL_IF_V(!c, false, "animator on \"{}\": no animation set \"{}\"", gameObject()->name(), name);
     SetController(std::move(c));
     return true;
 }
@@ -96,16 +93,12 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
 // ---- parameters --------------------------------------------------------------
 
 int Animator::ParamIndex(int hash, int type, const char* op) const {
-    int i = controller_ ? controller_->FindParameter(hash) : -1;
-    if (i < 0) {
-        Debug::LogWarning("Animator on \"{}\": {} of no parameter (hash {})", gameObject()->name(), op, hash);
-        return -1;
-    }
-    if (type != kAnyType && static_cast<int>(controller_->parameters()[i].type) != type) {
-        Debug::LogWarning("Animator on \"{}\": {} of parameter \"{}\", which has another type", gameObject()->name(), op,
-                          controller_->parameters()[i].name);
-        return -1;
-    }
+    const int i = controller_ ? controller_->FindParameter(hash) : -1;
+    ENGINE_FAIL_IF_V(i < 0, -1, "animator on \"{}\": {} of no parameter (hash {}) in set \"{}\"", gameObject()->name(),
+                     op, hash, controller_ ? controller_->name() : std::string("(none)"));
+    ENGINE_FAIL_IF_V(type != kAnyType && static_cast<int>(controller_->parameters()[i].type) != type, -1,
+                     "animator on \"{}\": {} of parameter \"{}\", which has another type", gameObject()->name(), op,
+                     controller_->parameters()[i].name);
     return i;
 }
 
@@ -152,10 +145,8 @@ float Animator::GetLayerWeight(int layer) const {
 }
 
 void Animator::SetLayerWeight(int layer, float weight) {
-    if (layer <= 0 || layer >= layerCount()) {
-        if (layer != 0) Debug::LogWarning("Animator on \"{}\": SetLayerWeight of no layer {}", gameObject()->name(), layer);
-        return;
-    }
+    ENGINE_FAIL_IF(layer < 0 || layer >= layerCount(), "animator on \"{}\": no layer {}", gameObject()->name(), layer);
+    if (layer == 0) return;  // the base layer always plays fully
     layers_[layer].weight = std::clamp(weight, 0.0f, 1.0f);
 }
 
@@ -191,11 +182,9 @@ bool Animator::IsInTransition(int layer) const {
 }
 
 void Animator::Play(const std::string& stateName, int layer, float normalizedTime) {
-    int s = controller_ ? controller_->FindState(layer, stateName) : -1;
-    if (s < 0) {
-        Debug::LogWarning("Animator on \"{}\": Play of no state \"{}\" in layer {}", gameObject()->name(), stateName, layer);
-        return;
-    }
+    const int s = controller_ ? controller_->FindState(layer, stateName) : -1;
+    ENGINE_FAIL_IF(s < 0, "animator on \"{}\": Play of no state \"{}\" in layer {}", gameObject()->name(), stateName,
+                   layer);
     LayerRun& run = layers_[layer];
     if (run.current.state != s) run.previous = run.current.state;
     run.current = {s, std::max(0.0f, normalizedTime)};
@@ -203,12 +192,9 @@ void Animator::Play(const std::string& stateName, int layer, float normalizedTim
 }
 
 void Animator::CrossFade(const std::string& stateName, float durationSeconds, int layer, float normalizedTime) {
-    int s = controller_ ? controller_->FindState(layer, stateName) : -1;
-    if (s < 0) {
-        Debug::LogWarning("Animator on \"{}\": CrossFade to no state \"{}\" in layer {}", gameObject()->name(), stateName,
-                          layer);
-        return;
-    }
+    const int s = controller_ ? controller_->FindState(layer, stateName) : -1;
+    ENGINE_FAIL_IF(s < 0, "animator on \"{}\": CrossFade to no state \"{}\" in layer {}", gameObject()->name(),
+                   stateName, layer);
     StartTransition(layer, s, durationSeconds, std::clamp(normalizedTime, 0.0f, 1.0f));
 }
 
@@ -325,6 +311,9 @@ void Animator::SamplePose(int layer, const Play_& play, JointPose* out) {
 void Animator::Advance(float deltaSeconds) {
     if (!controller_) return;
     if (bindPending_) Bind();
+    ENGINE_ASSERT(layers_.size() == controller_->layers().size() && jointSlot_.size() == controller_->joints().size(),
+                  "animator on \"{}\": its run state does not match set \"{}\"", gameObject()->name(),
+                  controller_->name());
     const float dt = std::max(0.0f, deltaSeconds);
     const std::size_t joints = controller_->joints().size();
     pose_.assign(joints, JointPose{});
@@ -469,8 +458,8 @@ void Animator::Rebind() {
 // ---- lifecycle --------------------------------------------------------------------
 
 void Animator::Awake() { bindPending_ = true; }
-void Animator::OnEnable() { AnimationWorld::Current().Add(this); }
-void Animator::OnDisable() { AnimationWorld::Current().Remove(this); }
-void Animator::OnDestroy() { AnimationWorld::Current().Remove(this); }
+void Animator::OnEnable() { AnimationWorld::Of(*this).Add(this); }
+void Animator::OnDisable() { AnimationWorld::Of(*this).Remove(this); }
+void Animator::OnDestroy() { AnimationWorld::Of(*this).Remove(this); }
 
 }  // namespace engine

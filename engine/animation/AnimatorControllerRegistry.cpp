@@ -2,6 +2,7 @@
 
 #include "engine/animation/AnimatorController.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Object.h"
 
 namespace engine {
 
@@ -17,10 +18,19 @@ void AnimatorControllerRegistry::Register(const std::string& name, Builder build
     Current().entries_[name] = Entry{nullptr, std::move(builder)};
 }
 
+AnimatorControllerRegistry& AnimatorControllerRegistry::Of(const Object& o) {
+    return o.engine() ? o.engine()->Service<AnimatorControllerRegistry>() : Current();
+}
+
 std::shared_ptr<const AnimatorController> AnimatorControllerRegistry::Get(const std::string& name) {
-    auto& entries = Current().entries_;
-    auto it = entries.find(name);
-    if (it == entries.end()) return nullptr;
+    return Current().Find(name);
+}
+
+bool AnimatorControllerRegistry::Has(const std::string& name) { return Current().Contains(name); }
+
+std::shared_ptr<const AnimatorController> AnimatorControllerRegistry::Find(const std::string& name) {
+    auto it = entries_.find(name);
+    if (it == entries_.end()) return nullptr;
     Entry& e = it->second;
     if (!e.controller && e.builder) {
         Builder b = std::move(e.builder);
@@ -30,10 +40,9 @@ std::shared_ptr<const AnimatorController> AnimatorControllerRegistry::Get(const 
     return e.controller;
 }
 
-bool AnimatorControllerRegistry::Has(const std::string& name) {
-    auto& entries = Current().entries_;
-    auto it = entries.find(name);
-    return it != entries.end() && (it->second.controller || it->second.builder);
+bool AnimatorControllerRegistry::Contains(const std::string& name) const {
+    auto it = entries_.find(name);
+    return it != entries_.end() && (it->second.controller || it->second.builder);
 }
 
 std::vector<std::string> AnimatorControllerRegistry::Names() {

@@ -8,6 +8,8 @@
 namespace engine {
 
 class AnimatorController;
+class Engine;
+class Object;
 
 // Animation sets by name ("FullBodyPistol"), as data refers to them. One per
 // engine (Engine::Service); the statics reach the current engine's. A set is
@@ -15,6 +17,8 @@ class AnimatorController;
 class AnimatorControllerRegistry {
 public:
     using Builder = std::function<std::shared_ptr<const AnimatorController>()>;
+
+    explicit AnimatorControllerRegistry(Engine&) {}
 
     static void Register(const std::string& name, std::shared_ptr<const AnimatorController> controller);
     static void Register(const std::string& name, Builder builder);
@@ -25,6 +29,11 @@ public:
     static void Clear();
 
     static AnimatorControllerRegistry& Current();
+    // The registry of the object's own engine (the current one for an object of none).
+    static AnimatorControllerRegistry& Of(const Object& o);
+    // The same lookups on this registry.
+    std::shared_ptr<const AnimatorController> Find(const std::string& name);
+    bool Contains(const std::string& name) const;
 
 private:
     struct Entry {
