@@ -8,6 +8,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/animation/AnimatorControllerRegistry.h"
+#include "engine/core/Engine.h"
 #include "tests/support/TestWorld.h"
 
 using namespace engine;
@@ -184,6 +185,17 @@ TEST_F(AnimatorStateMachineTest, SetsComeFromTheRegistryByName) {
     EXPECT_FALSE(animator->SetController("FullBodyNowhere"));
     EXPECT_EQ(animator->controller()->name(), "Locomotion");
     EXPECT_TRUE(world.log().Contains("FullBodyNowhere"));
+}
+
+TEST_F(AnimatorStateMachineTest, AnAnimatorFindsSetsInItsOwnEngine) {
+    AnimatorControllerRegistry::Register("Locomotion", std::shared_ptr<const AnimatorController>(Locomotion()));
+    Use(nullptr);
+    {
+        Engine other;  // current while it lives, with a registry of its own
+        EXPECT_FALSE(AnimatorControllerRegistry::Has("Locomotion"));
+        EXPECT_TRUE(animator->SetController("Locomotion"));
+    }
+    EXPECT_EQ(animator->controller()->name(), "Locomotion");
 }
 
 }  // namespace
