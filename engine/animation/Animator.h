@@ -35,8 +35,10 @@ class Transform;
 // the speed.
 //
 // Parameters by name or by hash (StringToHash); an unknown parameter or one of
-// another type logs a warning and is ignored (reads as 0 / false). A trigger
-// stays set until a transition consumes it or ResetTrigger clears it.
+// another type logs an error naming the object and is ignored (reads as 0 /
+// false), as do an unknown layer or state. A trigger stays set until a
+// transition consumes it (at the end of the step, so every layer sees it) or
+// ResetTrigger clears it.
 class Animator : public Behaviour {
 public:
     static int StringToHash(std::string_view name);  // FNV-1a, stable across runs
