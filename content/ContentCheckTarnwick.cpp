@@ -8,6 +8,7 @@
 #include "data/CatalogCheckTarnwick.h"
 #include "data/CatalogLoaderTarnwick.h"
 #include "data/PictureLibraryTarnwick.h"
+#include "engine/animation/AnimatorControllerRegistry.h"
 #include "engine/audio/AudioSynth.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
@@ -34,9 +35,9 @@ ContentCheckTarnwick::Result ContentCheckTarnwick::Run(const fs::path& contentRo
     registries.hasSound = [&presets](const std::string& n) {
         return std::find(presets.begin(), presets.end(), n) != presets.end();
     };
-    // Templates are the model kit's; animation sets stay unchecked, with a
-    // warning, until the animation layer names them.
+    // Templates and animation sets are the model kit's (registered before this runs).
     registries.hasModel = [](const std::string& n) { return engine::PrefabRegistry::Get(n) != nullptr; };
+    registries.hasAnimator = [](const std::string& n) { return engine::AnimatorControllerRegistry::Has(n); };
     registries.levelSceneCount = levelFiles == 0 ? -1 : static_cast<int>(levelFiles);
 
     // The loader logs each problem as it meets it; they are printed once, by Print.

@@ -2,7 +2,7 @@
 
 #include "app/demo/DemoWalkerTarnwick.h"
 #include "characters/RagDollTarnwick.h"
-#include "content/models/ProceduralAnimatorTarnwick.h"
+#include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/navigation/NavMeshAgent.h"
@@ -43,7 +43,9 @@ void DemoFallerTarnwick::Fall(engine::GameObject& walker, bool down) {
     ragdoll->TurnOnOff(down);
     if (down) {
         ragdoll->AddForce(kDeathImpulse, engine::ForceMode::Impulse);
-    } else if (auto* animator = walker.GetComponentInChildren<ProceduralAnimatorTarnwick>()) {
-        animator->SetState(0);  // idle until the walker picks its next point
+    } else if (auto* animator = walker.GetComponentInChildren<engine::Animator>()) {
+        // Idle until the walker picks its next point.
+        animator->SetInteger("StateType", 0);
+        animator->SetTrigger("OnChangeState");
     }
 }

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "characters/RagDollTarnwick.h"
-#include "content/models/ProceduralAnimatorTarnwick.h"
+#include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
@@ -170,7 +170,7 @@ RagDollTarnwick* RagdollBuilderTarnwick::Build(GameObject& root, Creature creatu
         if (std::string_view(p.joint) == "Head") head = rb;
     }
     auto* ragdoll = root.AddComponent<RagDollTarnwick>();
-    ragdoll->mainAnimator = root.GetComponent<ProceduralAnimatorTarnwick>();
+    ragdoll->mainAnimator = root.GetComponent<engine::Animator>();
     if (rootBody) ragdoll->mainRigids.push_back(rootBody);
     if (head) ragdoll->mainRigids.push_back(head);
     return ragdoll;

@@ -13,7 +13,7 @@ class GameObject;
 // by a joint with limits a body of that kind can take (heads and arms on
 // character joints, legs on hinges), and the RagDollTarnwick that switches
 // them (off when built). Shapes and masses follow the kit's parts, in metres
-// and kilograms; the animator is the model's ProceduralAnimatorTarnwick.
+// and kilograms; the animator is the model's engine::Animator.
 class RagdollBuilderTarnwick {
 public:
     // Null when the model has no "Body" joint. The ragdoll's forces go to the

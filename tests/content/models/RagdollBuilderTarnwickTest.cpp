@@ -7,7 +7,7 @@
 
 #include "characters/RagDollTarnwick.h"
 #include "content/models/ModelKitTarnwick.h"
-#include "content/models/ProceduralAnimatorTarnwick.h"
+#include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefab.h"
 #include "engine/physics/BoxCollider.h"
@@ -102,7 +102,7 @@ TEST_F(RagdollBuilderTest, EveryFullBodyHasItsJointedPartsSwitchedOff) {
         std::sort(expected.begin(), expected.end());
         EXPECT_EQ(parts, expected);
         EXPECT_EQ(pushed, t.pushed);
-        EXPECT_EQ(ragdoll->mainAnimator, model->GetComponent<ProceduralAnimatorTarnwick>());
+        EXPECT_EQ(ragdoll->mainAnimator, model->GetComponent<engine::Animator>());
         EXPECT_EQ(ragdoll->allColliders.size(), t.parts.size());
         EXPECT_FALSE(ragdoll->active);
         for (engine::Collider* c : ragdoll->allColliders) EXPECT_FALSE(c->enabled());
@@ -123,8 +123,9 @@ TEST_F(RagdollBuilderTest, EveryFullBodyHasItsJointedPartsSwitchedOff) {
 TEST_F(RagdollBuilderTest, AliveTheModelIsAnimatedAndNotHit) {
     GameObject* model = Build("HiderFullBody");
     auto* ragdoll = model->GetComponent<RagDollTarnwick>();
-    auto* animator = model->GetComponent<ProceduralAnimatorTarnwick>();
-    animator->SetState(1);  // run
+    auto* animator = model->GetComponent<engine::Animator>();
+    animator->SetInteger("StateType", 1);  // run
+    animator->SetTrigger("OnChangeState");
     world.Step(10);
     EXPECT_FALSE(engine::Physics::Raycast({0, 1.2f, -5}, {0, 0, 1}));
     const glm::quat before = model->transform().Find("Body")->Find("LegL")->localRotation();
@@ -195,7 +196,7 @@ TEST_F(RagdollBuilderTest, AReusedModelStandsAgainInItsPose) {
         world.Step(1);
         model->SetActive(true);
         EXPECT_FALSE(ragdoll->active);
-        EXPECT_TRUE(model->GetComponent<ProceduralAnimatorTarnwick>()->enabled());
+        EXPECT_TRUE(model->GetComponent<engine::Animator>()->enabled());
         for (std::size_t i = 0; i < pose.size(); ++i) {
             EXPECT_LT(glm::length(ragdoll->rigids[i]->transform().localPosition() - pose[i]), 1e-4f);
             EXPECT_TRUE(ragdoll->rigids[i]->isKinematic());
