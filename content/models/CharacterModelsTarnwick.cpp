@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "content/models/CharacterComponentsKitTarnwick.h"
 #include "content/models/ItemModelsTarnwick.h"
 #include "content/models/ModelKitTarnwick.h"
 #include "content/models/ModelPartsTarnwick.h"
@@ -263,12 +264,14 @@ void CharacterModelsTarnwick::BuildFullBody(GameObject& root, Creature creature)
         Seeker(root, creature, parts);
     using Kind = ProceduralAnimatorTarnwick::Kind;
     Finish(root, creature == Creature::Slime ? Kind::Blob : creature == Creature::Wraith ? Kind::Floater : Kind::Biped);
+    CharacterComponentsKitTarnwick::AddToBody(root, *parts, false, creature == Creature::Human);
 }
 
 void CharacterModelsTarnwick::BuildArms(GameObject& root, Creature creature) {
     auto* parts = root.AddComponent<ModelPartsTarnwick>();
     Arms(root, creature, parts);
     Finish(root, ProceduralAnimatorTarnwick::Kind::Arms);
+    CharacterComponentsKitTarnwick::AddToBody(root, *parts, true, creature == Creature::Human);
 }
 
 void CharacterModelsTarnwick::Register() {

@@ -1,5 +1,6 @@
 #include "content/models/PetModelsTarnwick.h"
 
+#include "content/models/CharacterComponentsKitTarnwick.h"
 #include "content/models/ModelKitTarnwick.h"
 #include "content/models/ModelPartsTarnwick.h"
 #include "content/models/ProceduralAnimatorTarnwick.h"
@@ -112,6 +113,7 @@ void PetModelsTarnwick::Build(GameObject& root, Pet pet) {
     ModelKitTarnwick::MergeModel(root, parts->ListedRenderers());
     root.AddComponent<ProceduralAnimatorTarnwick>()->kind =
         pet == Pet::Dragon ? ProceduralAnimatorTarnwick::Kind::Flyer : ProceduralAnimatorTarnwick::Kind::Quadruped;
+    CharacterComponentsKitTarnwick::AddToPet(root);
 }
 
 void PetModelsTarnwick::Register() {
