@@ -88,7 +88,7 @@ inline std::shared_ptr<CharacterDataTarnwick> Record(float hp) {
 // A world with the pool, the kit's templates, a floor, and fighters made of
 // a capsule, a character and the kit's human body.
 class CharacterWorld : public testing_support::WorldTest {
-protected:
+public:
     CharacterWorld() {
         pool = world.NewObject("PoolObjects")->AddComponent<FerroExtension::Common::PoolObjects>();
         ModelKitTarnwick::RegisterAll();
