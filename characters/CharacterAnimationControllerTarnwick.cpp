@@ -1,20 +1,23 @@
 #include "characters/CharacterAnimationControllerTarnwick.h"
 
-#include <cstdint>
 
 #include "characters/AnimationEventTriggerTarnwick.h"
+#include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Random.h"
 #include "game/CharacterAnimationKey.h"
 
 int CharacterAnimationControllerTarnwick::ParameterId(const std::string& name) {
-    std::uint32_t h = 2166136261u;  // FNV-1a
-    for (unsigned char c : name) h = (h ^ c) * 16777619u;
-    return static_cast<int>(h);
+    return engine::Animator::StringToHash(name);
+}
+
+void CharacterAnimationControllerTarnwick::FindAnimator() {
+    animator = gameObject()->GetComponentInChildren<engine::Animator>(true);
 }
 
 void CharacterAnimationControllerTarnwick::Awake() {
+    FindAnimator();
     stateKeyHash = ParameterId(CharacterAnimationKey::StateType);
     attackTypeKeyHash = ParameterId(CharacterAnimationKey::AttackType);
     onChangeStateKeyHas = ParameterId(CharacterAnimationKey::OnChangeState);
@@ -40,21 +43,31 @@ void CharacterAnimationControllerTarnwick::RegisterOwnEvents() {
 void CharacterAnimationControllerTarnwick::ChangeAnimation(CharacterAnimState state) {
     currentState = state;
     ++stateChanges_;
+    if (animator) {
+        animator->SetInteger(stateKeyHash, static_cast<int>(state));
+        animator->SetTrigger(onChangeStateKeyHas);
+    }
     OnAnimatorWrite.Invoke();
 }
 
 void CharacterAnimationControllerTarnwick::Attack() {
     speed_ = attackSpeed;
     attackType_ = engine::Random::Range(0, totalAttackCount);
+    if (animator) {
+        animator->speed = speed_;
+        animator->SetInteger(attackTypeKeyHash, attackType_);
+    }
     ChangeAnimation(CharacterAnimState::Attack);
 }
 
 void CharacterAnimationControllerTarnwick::OnEndAttack() {
     speed_ = 1.0f;
+    if (animator) animator->speed = speed_;
     OnAnimatorWrite.Invoke();
 }
 
 void CharacterAnimationControllerTarnwick::SetAnimatorController(const std::string& set) {
     animatorController_ = set;
+    if (animator) animator->SetController(set);
     OnAnimatorWrite.Invoke();
 }

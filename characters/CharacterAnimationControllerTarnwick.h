@@ -5,15 +5,21 @@
 #include "engine/core/Event.h"
 #include "game/EnumsTarnwick.h"
 
+namespace engine {
+class Animator;
+}
+
 class AnimationEventTriggerTarnwick;
 
 // The animation driver of a character model: writes the three parameters
 // ("StateType", its trigger "OnChangeState", "AttackType"), the playback
-// speed and the animation set. It keeps what it wrote, and raises
-// OnAnimatorWrite after each write for the animator that plays it.
+// speed and the animation set to the model's animator. It keeps what it
+// wrote, and raises OnAnimatorWrite after each write (for a model that
+// animates without an animator, as the kit's procedural ones do).
 class CharacterAnimationControllerTarnwick : public engine::Behaviour {
 public:
     int totalAttackCount = 3;  // attack animations; "AttackType" is drawn from [0, totalAttackCount)
+    engine::Animator* animator = nullptr;  // the model's; may be null
     AnimationEventTriggerTarnwick* eventTrigger = nullptr;  // the dispatcher on the same object; may be null
     CharacterAnimState currentState = CharacterAnimState::Idle;
     int stateKeyHash = 0, attackTypeKeyHash = 0, onChangeStateKeyHas = 0;
@@ -38,6 +44,8 @@ public:
 
     // The id of a parameter name, as the animator knows it.
     static int ParameterId(const std::string& name);
+    // Takes the animator of this model (after its hierarchy changed).
+    void FindAnimator();
 
     void Awake() override;
 

@@ -5,12 +5,20 @@
 #include "foundation/RecylableObject.h"
 #include "game/EnumsTarnwick.h"
 
+namespace engine {
+class Animator;
+}
+
 // A pooled pet model. Its animations are started by the triggers "Idle"
-// and "Run"; OnTrigger carries each trigger to the animator that plays them.
+// and "Run" on its animator; OnTrigger carries each trigger also to a model
+// that animates without one.
 class PetModelTarnwick : public FerroExtension::Common::RecylableObject {
 public:
     using PetState = ::PetState;
 
+    engine::Animator* animator = nullptr;  // the model's; may be null
+
+    void Awake() override;
     void SetAnimation(PetState state);
 
     PetState state() const { return state_; }
