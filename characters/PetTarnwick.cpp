@@ -26,8 +26,13 @@ void PetTarnwick::Setup(engine::Transform* target, const std::shared_ptr<PetData
     if (!data || !pool) return;
     engine::GameObject* templ = engine::PrefabRegistry::GetTemplate(data->Model);
     RecylableObject* prefab = templ ? templ->GetComponent<RecylableObject>() : nullptr;
-    model = pool->SpawnObject<PetModelTarnwick>(prefab, &transform());
-    if (!model) return;
+    RecylableObject* copy = pool->SpawnObject(prefab, &transform());
+    if (!copy) return;
+    model = copy->GetComponent<PetModelTarnwick>();
+    if (!model) {  // a template that is no pet model: give the copy back
+        pool->DestroyObject(copy);
+        return;
+    }
     isSettedUp = true;
     model->transform().SetLocalRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
     model->SetAnimation(PetModelTarnwick::PetState::Idle);

@@ -177,7 +177,9 @@ TEST_F(AttackersTest, ABulletGoesBackToThePoolAtWallsTargetsAndInTheEnd) {
         world.Advance(c.seconds);
         EXPECT_EQ(!b->IsAvailable(), c.backInPool);
         EXPECT_EQ(!b->gameObject()->activeSelf(), c.backInPool);
-        if (target) EXPECT_FLOAT_EQ(target->curHP, c.targetHP);
+        if (target) {
+            EXPECT_FLOAT_EQ(target->curHP, c.targetHP);
+        }
         if (b->IsAvailable()) b->Recyle();
         for (auto* root : engine::SceneManager::GetActiveScene()->GetRootGameObjects())
             if (root->name() == "Wall" || root->name() == "Target" || root->name() == "Aim") engine::DestroyImmediate(root);
