@@ -6,6 +6,7 @@
 #include "data/CatalogCheckTarnwick.h"
 #include "data/CatalogLoaderTarnwick.h"
 #include "data/PictureLibraryTarnwick.h"
+#include "engine/animation/AnimatorControllerRegistry.h"
 #include "engine/audio/AudioSynth.h"
 #include "engine/core/Debug.h"
 #include "content/LevelScenesTarnwick.h"
@@ -28,9 +29,9 @@ bool CatalogContentCheck::Run(const fs::path& contentRoot) {
     registries.hasSound = [&presets](const std::string& n) {
         return std::find(presets.begin(), presets.end(), n) != presets.end();
     };
-    // Templates are the model kit's (registered before this runs); animation sets stay
-    // unchecked, with a warning, until the animation layer exists.
+    // Templates and animation sets are the model kit's (registered before this runs).
     registries.hasModel = [](const std::string& n) { return engine::PrefabRegistry::Get(n) != nullptr; };
+    registries.hasAnimator = [](const std::string& n) { return engine::AnimatorControllerRegistry::Has(n); };
     registries.levelSceneCount = LevelSceneCount(contentRoot);
 
     // The loader logs each problem as it meets it; the check prints them once, here.

@@ -47,7 +47,6 @@ void CharacterAnimationControllerTarnwick::ChangeAnimation(CharacterAnimState st
         animator->SetInteger(stateKeyHash, static_cast<int>(state));
         animator->SetTrigger(onChangeStateKeyHas);
     }
-    OnAnimatorWrite.Invoke();
 }
 
 void CharacterAnimationControllerTarnwick::Attack() {
@@ -63,11 +62,9 @@ void CharacterAnimationControllerTarnwick::Attack() {
 void CharacterAnimationControllerTarnwick::OnEndAttack() {
     speed_ = 1.0f;
     if (animator) animator->speed = speed_;
-    OnAnimatorWrite.Invoke();
 }
 
 void CharacterAnimationControllerTarnwick::SetAnimatorController(const std::string& set) {
     animatorController_ = set;
     if (animator) animator->SetController(set);
-    OnAnimatorWrite.Invoke();
 }

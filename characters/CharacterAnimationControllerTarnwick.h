@@ -2,7 +2,6 @@
 #include <string>
 
 #include "engine/core/Behaviour.h"
-#include "engine/core/Event.h"
 #include "game/EnumsTarnwick.h"
 
 namespace engine {
@@ -13,9 +12,7 @@ class AnimationEventTriggerTarnwick;
 
 // The animation driver of a character model: writes the three parameters
 // ("StateType", its trigger "OnChangeState", "AttackType"), the playback
-// speed and the animation set to the model's animator. It keeps what it
-// wrote, and raises OnAnimatorWrite after each write (for a model that
-// animates without an animator, as the kit's procedural ones do).
+// speed and the animation set to the model's animator, and keeps what it wrote.
 class CharacterAnimationControllerTarnwick : public engine::Behaviour {
 public:
     int totalAttackCount = 3;  // attack animations; "AttackType" is drawn from [0, totalAttackCount)
@@ -39,8 +36,6 @@ public:
     const std::string& animatorController() const { return animatorController_; }
     // "OnChangeState" triggers fired so far.
     long stateChanges() const { return stateChanges_; }
-
-    engine::Event<> OnAnimatorWrite;
 
     // The id of a parameter name, as the animator knows it.
     static int ParameterId(const std::string& name);

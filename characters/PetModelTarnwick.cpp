@@ -11,5 +11,4 @@ void PetModelTarnwick::SetAnimation(PetState state) {
     state_ = state;
     lastTrigger_ = state == PetState::Run ? "Run" : "Idle";
     if (animator) animator->SetTrigger(lastTrigger_);
-    OnTrigger.Invoke(lastTrigger_);
 }

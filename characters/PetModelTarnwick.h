@@ -1,7 +1,6 @@
 #pragma once
 #include <string>
 
-#include "engine/core/Event.h"
 #include "foundation/RecylableObject.h"
 #include "game/EnumsTarnwick.h"
 
@@ -10,8 +9,7 @@ class Animator;
 }
 
 // A pooled pet model. Its animations are started by the triggers "Idle"
-// and "Run" on its animator; OnTrigger carries each trigger also to a model
-// that animates without one.
+// and "Run" on its animator.
 class PetModelTarnwick : public FerroExtension::Common::RecylableObject {
 public:
     using PetState = ::PetState;
@@ -23,7 +21,6 @@ public:
 
     PetState state() const { return state_; }
     const std::string& lastTrigger() const { return lastTrigger_; }
-    engine::Event<const std::string&> OnTrigger;
 
 private:
     PetState state_ = PetState::Idle;

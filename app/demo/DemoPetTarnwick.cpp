@@ -2,7 +2,7 @@
 
 #include <glm/geometric.hpp>
 
-#include "content/models/ProceduralAnimatorTarnwick.h"
+#include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 
@@ -14,7 +14,7 @@ void DemoPetTarnwick::Update() {
     float d = glm::length(to);
     if (!running_ && d > 5.0f) {
         running_ = true;
-        if (animator) animator->SetState(1);
+        if (animator) animator->SetTrigger("Run");
     }
     if (!running_) return;
     if (d > 1e-5f) {
@@ -23,6 +23,6 @@ void DemoPetTarnwick::Update() {
     }
     if (d < 2.0f) {
         running_ = false;
-        if (animator) animator->SetState(0);
+        if (animator) animator->SetTrigger("Idle");
     }
 }

@@ -2,17 +2,18 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Behaviour.h"
 
-class ProceduralAnimatorTarnwick;
 namespace engine {
+class Animator;
 class GameObject;
-}
+}  // namespace engine
 
 // A demo pet: waits while its owner is near, trots straight at the owner
-// once farther than 5 m, stops again closer than 2 m.
+// once farther than 5 m, stops again closer than 2 m; its model plays the
+// triggers "Run" and "Idle".
 class DemoPetTarnwick : public engine::Behaviour {
 public:
     engine::Handle<engine::GameObject> owner;
-    ProceduralAnimatorTarnwick* animator = nullptr;  // the pet model's, may be null
+    engine::Animator* animator = nullptr;  // the pet model's (a child of this object), may be null
     float speed = 4.5f;  // metres per second
     void Update() override;
 

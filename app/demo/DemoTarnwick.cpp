@@ -12,8 +12,8 @@
 #include "content/models/LevelDressingTarnwick.h"
 #include "content/models/ModelKitTarnwick.h"
 #include "content/models/ModelPartsTarnwick.h"
-#include "content/models/ProceduralAnimatorTarnwick.h"
 #include "content/models/SkinTexturesTarnwick.h"
+#include "engine/animation/Animator.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefab.h"
@@ -146,7 +146,7 @@ bool DemoTarnwick::Build(engine::Engine& engine, int level, std::string& error) 
         agent->SetSpeed(seeker ? 3.2f : 2.6f);
         agent->SetAngularSpeed(540);
         auto* walker = w->AddComponent<DemoWalkerTarnwick>();
-        walker->animator = model->GetComponent<ProceduralAnimatorTarnwick>();
+        walker->SetAnimator(model->GetComponent<engine::Animator>());
         walker->shoots = c.weapon >= 1 && c.weapon <= 5;
         if (i == 1) SeeThrough(*model);
         if (i == 10) Scanned(*model, kEnemyScanLayer);
@@ -160,7 +160,7 @@ bool DemoTarnwick::Build(engine::Engine& engine, int level, std::string& error) 
         GameObject* model = engine::Instantiate(*p, &pet->transform());
         auto* follow = pet->AddComponent<DemoPetTarnwick>();
         follow->owner = walkers[i];
-        follow->animator = model->GetComponent<ProceduralAnimatorTarnwick>();
+        follow->animator = model->GetComponent<engine::Animator>();
     }
 
     const char* boosters[] = {"BoosterPickupSpeed", "BoosterPickupInvisible", "CoinPickup", "KeyPickup"};

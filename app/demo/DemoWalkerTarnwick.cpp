@@ -3,7 +3,7 @@
 #include <glm/geometric.hpp>
 
 #include "app/demo/DemoBulletTarnwick.h"
-#include "content/models/ProceduralAnimatorTarnwick.h"
+#include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/Random.h"
@@ -14,6 +14,22 @@
 
 namespace {
 constexpr int kIdle = 0, kRun = 1, kAttack = 2;
+}
+
+void DemoWalkerTarnwick::SetAnimator(engine::Animator* animator) {
+    animator_ = animator;
+    if (animator_) animator_->animationEvent.Add([this](const std::string& name) { OnAnimationEvent(name); });
+}
+
+void DemoWalkerTarnwick::ChangeAnimation(int state) {
+    if (!animator_) return;
+    animator_->SetInteger("StateType", state);
+    animator_->SetTrigger("OnChangeState");
+}
+
+void DemoWalkerTarnwick::OnAnimationEvent(const std::string& name) {
+    if (name == "Attack" && shoots) Fire();
+    if (name == "EndAttack") attacking_ = false;
 }
 
 void DemoWalkerTarnwick::Start() {
@@ -30,7 +46,7 @@ void DemoWalkerTarnwick::PickDestination() {
         if (engine::NavMesh::SamplePosition(home_ + glm::vec3(r.x, 0, r.y), &hit, 3.0f, engine::NavMesh::AllAreas) &&
             agent->SetDestination(hit.position)) {
             moving_ = true;
-            if (animator) animator->SetState(kRun);
+            ChangeAnimation(kRun);
             return;
         }
     }
@@ -48,22 +64,21 @@ void DemoWalkerTarnwick::Fire() {
 void DemoWalkerTarnwick::Update() {
     float dt = engine::Time::deltaTime();
     auto* agent = GetComponent<engine::NavMeshAgent>();
-    if (attackLeft_ > 0) {
-        attackLeft_ -= dt;
-        if (attackLeft_ <= 0 && animator) animator->SetState(kIdle);
+    if (strikeNext_) {
+        // A frame after stopping, so the legs have gone to idle under the strike.
+        strikeNext_ = false;
+        animator_->SetInteger("AttackType", engine::Random::Range(0, 3));
+        ChangeAnimation(kAttack);
+        attacking_ = true;
         return;
     }
+    if (attacking_) return;
     if (moving_) {
         if (agent && !agent->pathPending() && agent->remainingDistance() <= agent->stoppingDistance() + 0.1f) {
             moving_ = false;
             waitLeft_ = engine::Random::Range(0.5f, 2.5f);
-            if (animator) animator->SetState(kIdle);
-            if (engine::Random::value() < 0.4f && animator) {
-                animator->attackType = engine::Random::Range(0, 3);
-                animator->SetState(kAttack);
-                attackLeft_ = ProceduralAnimatorTarnwick::Length(kAttack);
-                if (shoots) Fire();
-            }
+            ChangeAnimation(kIdle);
+            strikeNext_ = engine::Random::value() < 0.4f && animator_;
         }
         return;
     }

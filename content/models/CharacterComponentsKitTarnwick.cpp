@@ -12,7 +12,7 @@
 #include "characters/RangedAttackerTarnwick.h"
 #include "content/models/ModelKitTarnwick.h"
 #include "content/models/ModelPartsTarnwick.h"
-#include "content/models/ProceduralAnimatorTarnwick.h"
+#include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Prefab.h"
@@ -30,20 +30,6 @@ RecylableObject* TemplateOf(const char* name) {
     return t ? t->GetComponent<RecylableObject>() : nullptr;
 }
 
-// The procedural animator plays what the driver last wrote.
-void Play(CharacterAnimationControllerTarnwick& driver, ProceduralAnimatorTarnwick& animator) {
-    driver.OnAnimatorWrite.Add([d = engine::Handle<CharacterAnimationControllerTarnwick>(&driver),
-                                a = engine::Handle<ProceduralAnimatorTarnwick>(&animator), seen = 0L]() mutable {
-        auto* drv = d.Get();
-        auto* anim = a.Get();
-        if (!drv || !anim) return;
-        anim->speed = drv->speed();
-        if (drv->stateChanges() == seen) return;
-        seen = drv->stateChanges();
-        anim->attackType = drv->attackType();
-        anim->SetState(static_cast<int>(drv->currentState));
-    });
-}
 }  // namespace
 
 void CharacterComponentsKitTarnwick::AddToBody(GameObject& root, const ModelPartsTarnwick& parts, bool isArms, bool armed) {
@@ -51,7 +37,6 @@ void CharacterComponentsKitTarnwick::AddToBody(GameObject& root, const ModelPart
         isArms ? root.AddComponent<CharacterModelTarnwick>() : root.AddComponent<CharacterFullBodyModelTarnwick>();
     root.AddComponent<AnimationEventTriggerTarnwick>();
     model->animator = root.AddComponent<CharacterAnimationControllerTarnwick>();
-    if (auto* procedural = root.GetComponent<ProceduralAnimatorTarnwick>()) Play(*model->animator, *procedural);
     model->fpsCFT = parts.fpsCFT;
     model->faceCFT = parts.faceCFT;
 
@@ -92,12 +77,7 @@ void CharacterComponentsKitTarnwick::AddToBody(GameObject& root, const ModelPart
 }
 
 void CharacterComponentsKitTarnwick::AddToPet(GameObject& root) {
-    auto* pet = root.AddComponent<PetModelTarnwick>();
-    if (auto* procedural = root.GetComponent<ProceduralAnimatorTarnwick>()) {
-        pet->OnTrigger.Add([a = engine::Handle<ProceduralAnimatorTarnwick>(procedural)](const std::string& trigger) {
-            if (auto* anim = a.Get()) anim->SetState(trigger == "Run" ? 1 : 0);
-        });
-    }
+    root.AddComponent<PetModelTarnwick>()->animator = root.GetComponent<engine::Animator>();
 }
 
 void CharacterComponentsKitTarnwick::AddToBullet(GameObject& root) {

@@ -9,8 +9,8 @@ class ModelPartsTarnwick;
 // Puts the game's character components on the kit's templates: a body or
 // arms get their model, renderer manager, animation driver and event
 // dispatcher and their attack components; pets their pet model; bullets and
-// arrows their flight. The kit's procedural animator plays what the driver
-// and the pet model ask for.
+// arrows their flight. The driver, the dispatcher and the pet model work
+// the animator that the kit put on the model.
 class CharacterComponentsKitTarnwick {
 public:
     // Cone attacker of every model: half-width in degrees and rays.

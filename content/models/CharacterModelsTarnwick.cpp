@@ -7,7 +7,8 @@
 #include "content/models/ItemModelsTarnwick.h"
 #include "content/models/ModelKitTarnwick.h"
 #include "content/models/ModelPartsTarnwick.h"
-#include "content/models/ProceduralAnimatorTarnwick.h"
+#include "content/models/KitAnimationSetsTarnwick.h"
+#include "engine/animation/Animator.h"
 #include "content/models/SkinTexturesTarnwick.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefab.h"
@@ -240,9 +241,9 @@ void Arms(GameObject& root, Creature c, ModelPartsTarnwick* parts) {
     }
 }
 
-void Finish(GameObject& root, ProceduralAnimatorTarnwick::Kind kind) {
+void Finish(GameObject& root, KitPosesTarnwick::Kind kind, bool human) {
     ModelKitTarnwick::MergeModel(root, root.GetComponent<ModelPartsTarnwick>()->ListedRenderers());
-    root.AddComponent<ProceduralAnimatorTarnwick>()->kind = kind;
+    root.AddComponent<engine::Animator>()->SetController(KitAnimationSetsTarnwick::DefaultSetOf(kind, human));
 }
 
 const char* NameOf(Creature c) {
@@ -262,15 +263,16 @@ void CharacterModelsTarnwick::BuildFullBody(GameObject& root, Creature creature)
         Human(root, parts);
     else
         Seeker(root, creature, parts);
-    using Kind = ProceduralAnimatorTarnwick::Kind;
-    Finish(root, creature == Creature::Slime ? Kind::Blob : creature == Creature::Wraith ? Kind::Floater : Kind::Biped);
+    using Kind = KitPosesTarnwick::Kind;
+    Finish(root, creature == Creature::Slime ? Kind::Blob : creature == Creature::Wraith ? Kind::Floater : Kind::Biped,
+           creature == Creature::Human);
     CharacterComponentsKitTarnwick::AddToBody(root, *parts, false, creature == Creature::Human);
 }
 
 void CharacterModelsTarnwick::BuildArms(GameObject& root, Creature creature) {
     auto* parts = root.AddComponent<ModelPartsTarnwick>();
     Arms(root, creature, parts);
-    Finish(root, ProceduralAnimatorTarnwick::Kind::Arms);
+    Finish(root, KitPosesTarnwick::Kind::Arms, creature == Creature::Human);
     CharacterComponentsKitTarnwick::AddToBody(root, *parts, true, creature == Creature::Human);
 }
 

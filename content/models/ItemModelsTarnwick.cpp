@@ -4,7 +4,8 @@
 
 #include "content/models/CharacterComponentsKitTarnwick.h"
 #include "content/models/ModelKitTarnwick.h"
-#include "content/models/ProceduralAnimatorTarnwick.h"
+#include "content/models/KitAnimationSetsTarnwick.h"
+#include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefab.h"
 #include "engine/render/Material.h"
@@ -55,7 +56,8 @@ std::vector<engine::Renderer*> Sword(GameObject* p) {
 GameObject* PickupBase(GameObject& root, glm::vec4 ring) {
     K::Part(&root, "Ring", Shape::Cylinder, {0, 0.02f, 0}, {0.9f, 0.01f, 0.9f}, ring)->SetSharedMaterial(K::GlowMaterial(ring));
     GameObject* body = K::Node(&root, "Body", {0, 0.6f, 0});
-    root.AddComponent<ProceduralAnimatorTarnwick>()->kind = ProceduralAnimatorTarnwick::Kind::Spin;
+    root.AddComponent<engine::Animator>()->SetController(
+        KitAnimationSetsTarnwick::DefaultSetOf(KitPosesTarnwick::Kind::Spin, false));
     auto* sparks = K::Node(&root, "Sparks", {0, 0.6f, 0})->AddComponent<engine::ParticleSystem>();
     sparks->startColor = ring;
     sparks->spread = 180;

@@ -5,6 +5,7 @@
 #include <tuple>
 
 #include "content/models/CharacterModelsTarnwick.h"
+#include "content/models/KitAnimationSetsTarnwick.h"
 #include "content/models/ItemModelsTarnwick.h"
 #include "content/models/PetModelsTarnwick.h"
 #include "engine/core/GameObject.h"
@@ -138,6 +139,7 @@ void ModelKitTarnwick::MergeModel(GameObject& root, const std::vector<const engi
 }
 
 void ModelKitTarnwick::RegisterAll() {
+    KitAnimationSetsTarnwick::Register();  // before the models, which start playing a set
     CharacterModelsTarnwick::Register();
     PetModelsTarnwick::Register();
     ItemModelsTarnwick::Register();

@@ -52,6 +52,6 @@ public:
     // MergeStatic on every node of a model, each folding its own direct children.
     static void MergeModel(engine::GameObject& root, const std::vector<const engine::Renderer*>& keep);
 
-    // Registers every model builder as a template by its name, on the current engine.
+    // Registers the animation sets and every model builder as a template by its name, on the current engine.
     static void RegisterAll();
 };

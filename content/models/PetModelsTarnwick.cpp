@@ -3,7 +3,8 @@
 #include "content/models/CharacterComponentsKitTarnwick.h"
 #include "content/models/ModelKitTarnwick.h"
 #include "content/models/ModelPartsTarnwick.h"
-#include "content/models/ProceduralAnimatorTarnwick.h"
+#include "content/models/KitAnimationSetsTarnwick.h"
+#include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefab.h"
 #include "engine/render/MeshRenderer.h"
@@ -111,8 +112,8 @@ void PetModelsTarnwick::Build(GameObject& root, Pet pet) {
         case Pet::Dragon: Dragon(root, parts); break;
     }
     ModelKitTarnwick::MergeModel(root, parts->ListedRenderers());
-    root.AddComponent<ProceduralAnimatorTarnwick>()->kind =
-        pet == Pet::Dragon ? ProceduralAnimatorTarnwick::Kind::Flyer : ProceduralAnimatorTarnwick::Kind::Quadruped;
+    root.AddComponent<engine::Animator>()->SetController(KitAnimationSetsTarnwick::DefaultSetOf(
+        pet == Pet::Dragon ? KitPosesTarnwick::Kind::Flyer : KitPosesTarnwick::Kind::Quadruped, false));
     CharacterComponentsKitTarnwick::AddToPet(root);
 }
 

@@ -388,11 +388,20 @@ void Animator::Advance(float deltaSeconds) {
     WritePose();
 
     if (pending_.empty()) return;
-    // Listeners may change this animator (or step another); raise a copy, keep the buffers' capacity.
-    firing_.swap(pending_);
-    for (const std::string& name : firing_) animationEvent.Invoke(name);
-    firing_.clear();
+    // Listeners may change this animator, or destroy it at once (DestroyImmediate):
+    // raise from a local list and stop when the animator is gone.
+    std::vector<std::string> firing;
+    firing.swap(pending_);
+    const std::shared_ptr<bool> alive = alive_;
+    for (const std::string& name : firing) {
+        animationEvent.Invoke(name);
+        if (!*alive) return;
+    }
+    firing.clear();
+    if (pending_.empty()) pending_.swap(firing);  // keep the capacity
 }
+
+Animator::~Animator() { *alive_ = false; }
 
 void Animator::WritePose() {
     for (std::size_t j = 0; j < jointSlot_.size(); ++j) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -49,6 +50,7 @@ public:
     // the new set continues in it at the same normalised time (no events for
     // the switch); any other starts at its default state.
     void SetController(std::shared_ptr<const AnimatorController> controller);
+    void SetController(std::nullptr_t) { SetController(std::shared_ptr<const AnimatorController>()); }
     const std::shared_ptr<const AnimatorController>& controller() const { return controller_; }
 
     // Playback rate of every layer; negative plays as 0.
@@ -99,6 +101,7 @@ public:
     // joints already bound keep their rest pose.
     void Rebind();
 
+    ~Animator() override;
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
@@ -142,7 +145,8 @@ private:
     bool bindPending_ = true;
     std::vector<char> consumed_;       // per parameter: a trigger consumed this step
     std::vector<JointPose> pose_, layerPose_, statePose_, scratch_;
-    std::vector<std::string> pending_, firing_;  // event names of this step, raised after the pose
+    std::vector<std::string> pending_;  // event names of this step, raised after the pose
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);  // false once destroyed
 };
 
 }  // namespace engine

@@ -15,6 +15,7 @@
 #include "characters/ModelRendererTarnwick.h"
 #include "characters/RangedAttackerTarnwick.h"
 #include "content/models/ModelKitTarnwick.h"
+#include "engine/animation/Animator.h"
 #include "data/CharacterDataTarnwick.h"
 #include "data/WeaponDataTarnwick.h"
 #include "engine/core/GameObject.h"
@@ -109,8 +110,10 @@ public:
     }
 
     // A fighter standing at pos facing +Z (or -Z), on its team's layer, tagged
-    // "Attackable", alive and in play, wearing the kit's human body.
-    TestCharacter* Fighter(const std::string& name, glm::vec3 pos, Team team, bool faceBack = false, float hp = 10) {
+    // "Attackable", alive and in play, wearing the kit's human body. Without
+    // clips its animator stands still, and a test raises the clip events itself.
+    TestCharacter* Fighter(const std::string& name, glm::vec3 pos, Team team, bool faceBack = false, float hp = 10,
+                           bool clips = false) {
         engine::GameObject* g = engine::GameObject::Create(name);
         g->SetLayer(team == Team::Hider ? L::HIDER_LAYER : L::SEEKER_LAYER);
         g->SetTag(TagNamesTarnwick::Attackable);
@@ -124,6 +127,7 @@ public:
         c->CurrentTeam = team;
         engine::GameObject* model = engine::Instantiate(*engine::PrefabRegistry::Get("HiderFullBody"), &g->transform());
         c->UseModel(model->GetComponent<CharacterFullBodyModelTarnwick>());
+        if (auto* animator = model->GetComponent<engine::Animator>()) animator->SetEnabled(clips);
         c->GetAnimationController(c->currentFullBodyModel);
         c->SetData(Record(hp), false);
         c->ResetAllState(pos);

@@ -3,6 +3,7 @@
 #include "characters/PetModelTarnwick.h"
 #include "characters/PetTarnwick.h"
 #include "data/PetDataTarnwick.h"
+#include "engine/animation/Animator.h"
 #include "tests/characters/CharacterWorld.h"
 
 using namespace characters_test;
@@ -89,9 +90,18 @@ TEST_F(PetsTest, ThePetRunsStraightAtItsOwnerThroughWallsAndStops) {
     world.Step(2);
     ASSERT_TRUE(pet->isMoving);
     EXPECT_EQ(pet->model->lastTrigger(), "Run");
+    engine::Animator* animator = pet->model->animator;
+    ASSERT_NE(animator, nullptr);
+    auto playing = [animator](const char* state) {
+        return animator->GetCurrentAnimatorStateInfo(0).IsName(state) || animator->GetNextAnimatorStateInfo(0).IsName(state);
+    };
+    world.Step(2);
+    EXPECT_TRUE(playing("Run")) << "the model's run animation";
     world.Advance(2.0);
     EXPECT_FALSE(pet->isMoving);
     EXPECT_EQ(pet->model->lastTrigger(), "Idle");
+    world.Step(2);
+    EXPECT_TRUE(playing("Idle")) << "and its idle one";
     const glm::vec3 p = pet->transform().position();
     EXPECT_NEAR(p.z, 0.0f, 1e-4f) << "a straight line";
     // It stops on the first step that brings it inside 2 m: steps are 0.1 m.

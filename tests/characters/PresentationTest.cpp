@@ -86,59 +86,38 @@ TEST_F(PresentationTest, TheDriverWritesStateTriggerAndOneOfThreeAttacks) {
     EXPECT_EQ(driver->stateChanges(), 200);
 }
 
-TEST_F(PresentationTest, TheClipsEventsDriveTheAttackCycle) {
-    using Type = engine::AnimatorControllerParameterType;
-    using Mode = engine::AnimatorConditionMode;
-    // An attack clip of 0.5 s striking at 0.2 s and ending at 0.45 s.
-    auto idle = std::make_shared<engine::AnimationClip>("Idle", 1.0f, true);
-    auto attack = std::make_shared<engine::AnimationClip>("Attack", 0.5f, false);
-    attack->AddEvent("Attack", 0.2f);
-    attack->AddEvent("EndAttack", 0.45f);
-    auto set = std::make_shared<engine::AnimatorController>("FullBodyTest");
-    set->AddParameter("StateType", Type::Int);
-    set->AddParameter("AttackType", Type::Int);
-    set->AddParameter("OnChangeState", Type::Trigger);
-    set->AddLayer("Base");
-    set->AddState(0, "Idle", idle);
-    set->AddState(0, "Attack", attack);
-    engine::AnimatorStateTransition toAttack;
-    toAttack.destination = 1;
-    toAttack.duration = 0;
-    toAttack.conditions = {{Mode::If, "OnChangeState", 0}, {Mode::Equals, "StateType", 2}};
-    set->AddAnyStateTransition(0, toAttack);
-    engine::AnimatorStateTransition back;
-    back.destination = 0;
-    back.hasExitTime = true;
-    back.exitTime = 1.0f;
-    set->AddTransition(0, 1, back);
-    ASSERT_TRUE(set->ok());
-    engine::AnimatorControllerRegistry::Register("FullBodyTest", set);
-
-    // A seeker whose body plays that set through a real animator.
-    TestCharacter* seeker = Fighter("Seeker", {0, 0, 0}, Team::Seeker);
+TEST_F(PresentationTest, TheKitsClipsDriveTheAttackCycle) {
+    // The body plays the kit's own animation set: its strike raises "Attack"
+    // and then "EndAttack" as the clip passes their markers.
+    TestCharacter* seeker = Fighter("Seeker", {0, 0, 0}, Team::Seeker, false, 10, true);
     TestCharacter* hider = Fighter("Hider", {0, 0, 1.5f}, Team::Hider, true, 10);
     CharacterFullBodyModelTarnwick* body = seeker->currentFullBodyModel;
-    auto* animator = body->gameObject()->AddComponent<engine::Animator>();
-    body->animator->FindAnimator();
-    body->GetComponent<AnimationEventTriggerTarnwick>()->Listen(animator);
+    ASSERT_NE(body->animator->animator, nullptr);
+    ASSERT_EQ(body->GetComponent<AnimationEventTriggerTarnwick>()->listened(), body->animator->animator);
     body->SetWeapon(*Weapon(true, 0, 4, 2.5f, 1.0f, {0}), true, false, nullptr);
-    EXPECT_EQ(animator->controller(), set) << "the weapon's animation set is played";
     seeker->GetWeapon(body);
-    seeker->GetAnimationController(body);
     seeker->attacker->SetLayer({L::OBSTACLE_LAYER, L::HIDER_LAYER, L::ITEM_LAYER});
     seeker->attacker->Active(true);
-    body->animator->SetAttackSpeed(1.0f);
+    body->animator->SetAttackSpeed(1.5f);
 
     world.Step(2);
     ASSERT_EQ(seeker->attacksStarted, 1);
     EXPECT_TRUE(seeker->isAttacking);
-    world.Advance(0.1);
-    EXPECT_FLOAT_EQ(hider->curHP, 10) << "before the strike's marker";
-    world.Advance(0.2);
-    EXPECT_FLOAT_EQ(hider->curHP, 10 - 4 * CharacterAttackerTarnwick::kFullBodyDamageFactor);
-    world.Advance(0.2);
+    EXPECT_FLOAT_EQ(hider->curHP, 10) << "no damage before the strike's marker";
+    EXPECT_FLOAT_EQ(body->animator->animator->speed, 1.5f);
+    long struckAt = -1, endedAt = -1;
+    for (long frame = 0; frame < 180 && endedAt < 0; ++frame) {
+        world.Step(1);
+        if (struckAt < 0 && hider->curHP < 10) struckAt = frame;
+        if (struckAt >= 0 && body->animator->speed() == 1.0f) endedAt = frame;
+    }
+    ASSERT_GE(struckAt, 0) << "the clip's \"Attack\" dealt the blow";
+    EXPECT_GT(struckAt, 2);
+    EXPECT_FLOAT_EQ(hider->curHP, 10 - 4 * CharacterAttackerTarnwick::kFullBodyDamageFactor) << "once";
+    ASSERT_GE(endedAt, 0) << "the clip's \"EndAttack\" ended it";
+    EXPECT_GT(endedAt, struckAt);
     EXPECT_FALSE(seeker->isAttacking);
-    EXPECT_EQ(seeker->attacksStarted, 1);
+    EXPECT_FLOAT_EQ(body->animator->animator->speed, 1.0f);
 }
 
 TEST_F(PresentationTest, SetHatShowsOnlyTheMatchingHatAndNoneHidesIt) {
@@ -279,6 +258,7 @@ TEST_F(PresentationTest, TheModelSwitchesOnTheAttackerThatFitsTheWeapon) {
         EXPECT_EQ(body->GetComponentInChildren<CharacterAttackerTarnwick>(), body->curAttacker)
             << "the only attack component switched on";
         EXPECT_EQ(body->animator->animatorController(), "FullBodyTest");
+        EXPECT_TRUE(world.log().Contains("FullBodyTest")) << "an unknown set is refused aloud";
     }
     body->SetSeeker(5, 2);
     EXPECT_EQ(body->curAttacker, body->meele);

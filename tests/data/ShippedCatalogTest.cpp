@@ -38,6 +38,19 @@ TEST_F(ShippedCatalogTest, LoadsAndChecksWithoutErrors) {
     EXPECT_TRUE(loader->issues().empty());
 }
 
+// With the animation sets registered, each weapon's two set names are checked by name.
+TEST_F(ShippedCatalogTest, AnUnknownAnimationSetIsAnErrorNotAWarning) {
+    CatalogCheckTarnwick::Registries registries;
+    registries.hasAnimator = [](const std::string& n) { return n != "ArmsBow"; };
+    registries.levelSceneCount = 3;
+    const auto result = CatalogCheckTarnwick::Check(*loader, registries);
+    std::vector<std::string> errors;
+    for (const auto& e : result.errors)
+        if (e.reason.find("animation set") != std::string::npos) errors.push_back(e.field + ": " + e.reason);
+    EXPECT_EQ(errors, std::vector<std::string>{"listWeapon[2].HandRunAnimator: no animation set \"ArmsBow\""});
+    for (const auto& w : result.warnings) EXPECT_EQ(w.find("animation set"), std::string::npos) << w;
+}
+
 // What the rules of the game need from the content.
 TEST_F(ShippedCatalogTest, HoldsWhatEveryRuleActsOn) {
     using engine::Resources;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 #include <functional>
 #include <glm/geometric.hpp>
@@ -8,8 +9,9 @@
 
 #include "content/models/ModelKitTarnwick.h"
 #include "content/models/ModelPartsTarnwick.h"
-#include "content/models/ProceduralAnimatorTarnwick.h"
+#include "content/models/KitPosesTarnwick.h"
 #include "content/models/SkinTexturesTarnwick.h"
+#include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefab.h"
 #include "engine/render/Material.h"
@@ -150,43 +152,52 @@ TEST_F(ModelKitTest, SkinTexturesAreDistinctAndStable) {
 TEST_F(ModelKitTest, AnimatorPosesFollowStateAndTime) {
     engine::GameObject* g = Build("HiderFullBody");
     world.Step();
-    auto* anim = g->GetComponent<ProceduralAnimatorTarnwick>();
+    auto* anim = g->GetComponent<engine::Animator>();
     ASSERT_NE(anim, nullptr);
     engine::Transform* legL = g->transform().Find("Body/LegL");
     engine::Transform* armR = g->transform().Find("Body/ArmR");
     engine::Transform* body = g->transform().Find("Body");
     ASSERT_TRUE(legL && armR && body);
     auto angle = [](engine::Transform* t) { return glm::degrees(glm::angle(t->localRotation())); };
+    auto pose = [&](const std::string& state, int layer, float t) {
+        anim->Play(state, layer, t);
+        anim->Advance(0.0f);
+    };
 
-    anim->Pose(1, 0.25f);  // run, a quarter stride: legs apart
+    pose("Run", 0, 0.25f);  // run, a quarter stride: legs apart
     EXPECT_GT(angle(legL), 30.0f);
-    anim->Pose(1, 0.5f);   // half way: legs together
+    pose("Run", 0, 0.5f);   // half way: legs together
     EXPECT_LT(angle(legL), 5.0f);
 
     std::vector<glm::quat> strikes;
     for (int type = 0; type < 3; ++type) {
-        anim->attackType = type;
-        anim->Pose(2, 0.35f);
+        pose("Attack" + std::to_string(type), 1, 0.35f);
         strikes.push_back(armR->localRotation());
     }
     EXPECT_GT(glm::angle(strikes[0] * glm::inverse(strikes[1])), 0.3f);
     EXPECT_GT(glm::angle(strikes[1] * glm::inverse(strikes[2])), 0.3f);
 
-    anim->Pose(5, 1.0f);  // died: lying on the back
+    pose("Die", 0, 1.0f);  // died: lying on the back
     EXPECT_GT(angle(body), 80.0f);
 }
 
 TEST_F(ModelKitTest, AnimatorClockLoopsOrHolds) {
     engine::GameObject* g = Build("SeekerSlimeFullBody");
-    auto* anim = g->GetComponent<ProceduralAnimatorTarnwick>();
+    auto* anim = g->GetComponent<engine::Animator>();
     world.Step();
-    anim->SetState(0);
-    world.Advance(ProceduralAnimatorTarnwick::Length(0) * 1.5);
-    EXPECT_GT(anim->normalizedTime(), 0.3f);
-    EXPECT_LT(anim->normalizedTime(), 0.7f);
-    anim->SetState(5);
-    world.Advance(ProceduralAnimatorTarnwick::Length(5) * 2);
-    EXPECT_FLOAT_EQ(anim->normalizedTime(), 1.0f);
+    auto change = [&](int state) {
+        anim->SetInteger("StateType", state);
+        anim->SetTrigger("OnChangeState");
+    };
+    change(0);
+    world.Advance(KitPosesTarnwick::Length(0) * 1.5);
+    float t = anim->GetCurrentAnimatorStateInfo(0).normalizedTime;
+    EXPECT_GT(t - std::floor(t), 0.3f);
+    EXPECT_LT(t - std::floor(t), 0.7f);
+    change(5);
+    world.Advance(KitPosesTarnwick::Length(5) * 2);
+    EXPECT_EQ(anim->GetCurrentAnimatorStateInfo(0).name, "Die");
+    EXPECT_FLOAT_EQ(anim->GetCurrentAnimatorStateInfo(0).normalizedTime, 1.0f);
 }
 
 }  // namespace

@@ -121,4 +121,39 @@ TEST_F(AnimatorEventTest, FramesRaiseEventsInTheAnimationPhase) {
     EXPECT_TRUE(sawUpdateFirst);
 }
 
+// A listener may destroy the animator's object at once: the rest of the step's events are dropped.
+TEST_F(AnimatorEventTest, AListenerMayDestroyTheAnimatorAtOnce) {
+    UseClip(Clip("Loop", 1.0f, true, {{"A", 0.1f}, {"B", 0.2f}}));
+    animator->animationEvent.Add([this](const std::string&) { DestroyImmediate(object); });
+    animator->Advance(0.5f);
+    EXPECT_EQ(events, Names{"A"});
+}
+
+TEST_F(AnimatorEventTest, ADisabledOrInactiveAnimatorStandsStill) {
+    UseClip(Clip("Loop", 0.5f, true, {{"Tick", 0.5f}}), 2.0f);
+    world.Step();
+    const AnimatorStateInfo info = animator->GetCurrentAnimatorStateInfo(0);
+    EXPECT_TRUE(info.IsName("Only"));
+    EXPECT_EQ(info.nameHash, Animator::StringToHash("Only"));
+    EXPECT_FLOAT_EQ(info.length, 0.5f);
+    EXPECT_FLOAT_EQ(info.speed, 2.0f);
+    EXPECT_TRUE(info.loop);
+    EXPECT_FALSE(animator->GetCurrentAnimatorStateInfo(1).valid);
+    EXPECT_FALSE(animator->GetNextAnimatorStateInfo(0).valid);
+    const float before = info.normalizedTime;
+    animator->SetEnabled(false);
+    world.Advance(1.0);
+    object->SetActive(true);
+    EXPECT_FLOAT_EQ(animator->GetCurrentAnimatorStateInfo(0).normalizedTime, before);
+    animator->SetEnabled(true);
+    object->SetActive(false);
+    world.Advance(1.0);
+    EXPECT_FLOAT_EQ(animator->GetCurrentAnimatorStateInfo(0).normalizedTime, before);
+    EXPECT_TRUE(events.empty());
+    object->SetActive(true);
+    world.Advance(1.0);
+    EXPECT_GT(animator->GetCurrentAnimatorStateInfo(0).normalizedTime, before + 3.0f);
+    EXPECT_FALSE(events.empty());
+}
+
 }  // namespace

@@ -102,6 +102,11 @@ TEST_F(AnimatorStateMachineTest, ATriggerIsConsumedByOneTransition) {
     animator->ResetTrigger("OnChangeState");
     animator->Advance(0.1f);
     EXPECT_EQ(Current(), "Run");
+    // An any-state transition into the state playing does not restart it unless allowed to.
+    const float before = animator->GetCurrentAnimatorStateInfo(0).normalizedTime;
+    Change(1);
+    animator->Advance(0.1f);
+    EXPECT_NEAR(animator->GetCurrentAnimatorStateInfo(0).normalizedTime, before + 0.2f, 1e-5f);
 }
 
 TEST_F(AnimatorStateMachineTest, AnAttackReturnsToTheStateItInterruptedAtItsEnd) {

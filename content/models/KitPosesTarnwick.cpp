@@ -1,28 +1,25 @@
-#include "content/models/ProceduralAnimatorTarnwick.h"
+#include "content/models/KitPosesTarnwick.h"
 
+#include <algorithm>
 #include <cmath>
 #include <glm/gtc/constants.hpp>
 
-#include "engine/core/GameObject.h"
-#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 
 namespace {
 constexpr const char* kNames[] = {"Body", "Head", "ArmL", "ArmR", "LegL", "LegR", "Tail", "WingL", "WingR"};
-// The first descendant of that name, depth first; Transform::Find looks at children only.
-engine::Transform* FindDeep(engine::Transform& t, const char* name) {
-    for (engine::Transform* c : t.children()) {
-        if (c->gameObject()->name() == name) return c;
-        if (engine::Transform* f = FindDeep(*c, name)) return f;
-    }
-    return nullptr;
-}
 float Wave(float t, float cycles = 1.0f) { return std::sin(t * glm::two_pi<float>() * cycles); }
 // 0 -> 1 -> 0 over the clip, fast in, slower out: the shape of a strike.
 float Strike(float t) { return t < 0.35f ? t / 0.35f : 1.0f - (t - 0.35f) / 0.65f; }
+void Set(engine::JointPose* out, int joint, const glm::vec3& euler, const glm::vec3& offset = glm::vec3(0.0f)) {
+    out[joint].position = offset;
+    out[joint].rotation = engine::EulerToQuat(euler);
+}
 }  // namespace
 
-float ProceduralAnimatorTarnwick::Length(int state) {
+const char* KitPosesTarnwick::JointName(int joint) { return joint >= 0 && joint < kJoints ? kNames[joint] : ""; }
+
+float KitPosesTarnwick::Length(int state) {
     switch (state) {
         case 0: return 2.0f;
         case 1: return 0.6f;
@@ -35,55 +32,18 @@ float ProceduralAnimatorTarnwick::Length(int state) {
     }
 }
 
-bool ProceduralAnimatorTarnwick::Loops(int state) { return state == 0 || state == 1 || state == 3 || state == 6; }
+bool KitPosesTarnwick::Loops(int state) { return state == 0 || state == 1 || state == 3 || state == 6; }
 
-void ProceduralAnimatorTarnwick::SetState(int state) {
-    state_ = state;
-    time_ = 0.0f;
-}
-
-void ProceduralAnimatorTarnwick::Awake() {
-    for (int i = 0; i < kJoints; ++i) {
-        engine::Transform* t = FindDeep(transform(), kNames[i]);
-        joints_[i].t = t;
-        if (t) {
-            joints_[i].position = t->localPosition();
-            joints_[i].rotation = t->localRotation();
-        }
-    }
-    found_ = true;
-}
-
-void ProceduralAnimatorTarnwick::Update() {
-    float dt = engine::Time::deltaTime() * speed;
-    spinSeconds_ += dt;
-    time_ += dt / Length(state_);
-    if (time_ >= 1.0f) time_ = Loops(state_) ? std::fmod(time_, 1.0f) : 1.0f;
-    Pose(state_, time_);
-}
-
-void ProceduralAnimatorTarnwick::Set(int joint, const glm::vec3& euler, const glm::vec3& offset) const {
-    const Joint& j = joints_[joint];
-    if (!j.t) return;
-    j.t->SetLocalPosition(j.position + offset);
-    j.t->SetLocalRotation(j.rotation * engine::EulerToQuat(euler));
-}
-
-void ProceduralAnimatorTarnwick::PoseSpin(float seconds) const {
-    // Pick-ups turn once every 2.5 s and bob 8 cm.
-    Set(kBody, {0, std::fmod(seconds * 144.0f, 360.0f), 0}, {0, 0.08f * Wave(seconds / 1.6f), 0});
-}
-
-void ProceduralAnimatorTarnwick::Pose(int state, float t) {
-    if (!found_) Awake();
+void KitPosesTarnwick::Pose(Kind kind, int state, int attackType, float t, engine::JointPose* out, Style style) {
+    for (int i = 0; i < kJoints; ++i) out[i] = engine::JointPose{};
+    t = std::clamp(t, 0.0f, 1.0f);
     if (kind == Kind::Spin) {
-        PoseSpin(spinSeconds_);
+        const float seconds = t * kSpinLength;
+        // Turns once every 2.5 s and bobs 8 cm.
+        Set(out, kBody, {0, std::fmod(seconds * 144.0f, 360.0f), 0}, {0, 0.08f * Wave(seconds / 1.6f), 0});
         return;
     }
-    PoseLimbs(state, t, Wave(t));
-}
-
-void ProceduralAnimatorTarnwick::PoseLimbs(int state, float t, float cycle) const {
+    const float cycle = Wave(t);
     const bool legs = kind == Kind::Biped || kind == Kind::Quadruped;
     const bool quad = kind == Kind::Quadruped;
     const float hover = kind == Kind::Floater || kind == Kind::Flyer ? 0.12f * Wave(t, state == 0 ? 2 : 1) : 0.0f;
@@ -104,7 +64,39 @@ void ProceduralAnimatorTarnwick::PoseLimbs(int state, float t, float cycle) cons
             wings.z = 35 * Wave(t, 2);
             break;
         }
-        case 2: {  // three strikes: overhead, side slash, two-handed thrust
+        case 2: {
+            if (style != Style::Melee && (kind == Kind::Biped || kind == Kind::Arms)) {
+                // Raise the weapon (0 .. 0.2), fire at 0.35 with a kick that fades
+                // over 0.25, lower it again over the last quarter.
+                const float aim = std::min(1.0f, t / 0.2f) * (t > 0.75f ? 1.0f - (t - 0.75f) / 0.25f : 1.0f);
+                const float kick = t >= 0.35f ? std::max(0.0f, 1.0f - (t - 0.35f) / 0.25f) : 0.0f;
+                const float variant = static_cast<float>(attackType);  // 0..2: a little higher, a little turned
+                if (style == Style::Pistol) {
+                    armR.x = -(85 + 5 * variant) * aim - 25 * kick;
+                    if (attackType == 1) {  // both hands on the grip
+                        armL.x = armR.x;
+                        armL.y = 25 * aim;
+                    }
+                    body.y = attackType == 2 ? 12 * aim : 0;
+                } else if (style == Style::Rifle) {
+                    armR.x = -80 * aim - 12 * kick;
+                    armL.x = -(95 + 4 * variant) * aim - 12 * kick;
+                    armL.y = 30 * aim;
+                    bodyOffset.z = -0.04f * kick;  // the stock pushes back
+                    body.y = (variant - 1) * 6 * aim;
+                } else {  // bow: the bow arm forward, the string hand draws back until the release
+                    const float draw = t < 0.35f ? t / 0.35f : 0.0f;
+                    armL.x = -(88 + 3 * variant) * aim;
+                    armR.x = -88 * aim;
+                    armR.y = 45 * draw * aim;
+                    armL.x -= 8 * kick;
+                    body.y = -8 * aim;
+                }
+                head.x = 4 * kick - 3 * aim;
+                body.x = -4 * kick;
+                break;
+            }
+            // Three strikes: overhead, side slash, two-handed thrust.
             float k = Strike(t);
             if (attackType == 0) {
                 armR.x = -160 * k + 20;
@@ -176,17 +168,15 @@ void ProceduralAnimatorTarnwick::PoseLimbs(int state, float t, float cycle) cons
         armL.z = armR.z = 0;
         armL.y = armR.y = 0;
     }
-    Set(kBody, body, bodyOffset);
-    if (kind == Kind::Blob && joints_[kBody].t) {
-        // Volume-keeping squash and stretch.
-        joints_[kBody].t->SetLocalScale({1.0f / std::sqrt(squash), squash, 1.0f / std::sqrt(squash)});
-    }
-    Set(kHead, head);
-    Set(kArmL, armL);
-    Set(kArmR, armR);
-    Set(kLegL, legL);
-    Set(kLegR, legR);
-    Set(kTail, tail);
-    Set(kWingL, {0, 0, -wings.z});
-    Set(kWingR, {0, 0, wings.z});
+    Set(out, kBody, body, bodyOffset);
+    // Volume-keeping squash and stretch.
+    if (kind == Kind::Blob) out[kBody].scale = {1.0f / std::sqrt(squash), squash, 1.0f / std::sqrt(squash)};
+    Set(out, kHead, head);
+    Set(out, kArmL, armL);
+    Set(out, kArmR, armR);
+    Set(out, kLegL, legL);
+    Set(out, kLegR, legR);
+    Set(out, kTail, tail);
+    Set(out, kWingL, {0, 0, -wings.z});
+    Set(out, kWingR, {0, 0, wings.z});
 }
