@@ -10,13 +10,12 @@
 #include <system_error>
 #include <thread>
 
-#include "app/CatalogContentCheck.h"
 #include "app/DataFolderTarnwick.h"
-#include "app/LevelContentCheck.h"
 #include "app/MainSceneTarnwick.h"
 #include "app/PresentationTarnwick.h"
 #include "app/ShowScreenTarnwick.h"
 #include "app/demo/DemoTarnwick.h"
+#include "content/ContentCheckTarnwick.h"
 #include "content/LevelScenesTarnwick.h"
 #include "content/models/ModelKitTarnwick.h"
 #include "data/CatalogLoaderTarnwick.h"
@@ -26,7 +25,10 @@
 #include "engine/audio_sdl/SdlAudioBackend.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/input/NullHaptics.h"
+#include "engine/platform/SdlHaptics.h"
 #include "engine/storage/KeyValueStore.h"
+#include "engine/core/Statics.h"
 #include "engine/storage/SqliteKeyValueStore.h"
 #include "engine/storage/StoreAutoCommit.h"
 #include "engine/ui/FontLibrary.h"
@@ -35,6 +37,7 @@
 namespace {
 std::atomic<bool> g_stop{false};
 void OnSignal(int) { g_stop = true; }
+const int stopResetId = engine::Statics::Register([] { g_stop = false; });
 
 bool HasDisplay() {
     const char* d = std::getenv("DISPLAY");
@@ -46,11 +49,7 @@ bool HasDisplay() {
 int RunGame(const AppOptions& options) {
     AppOptions o = options;
     const std::filesystem::path contentRoot = CatalogLoaderTarnwick::ResolveContentRoot(o.contentDir);
-    if (o.validateContent) {
-        const bool levelsOk = LevelContentCheck::Validate(contentRoot);
-        const int catalog = CatalogContentCheck::Validate(contentRoot);
-        return levelsOk && catalog == 0 ? 0 : 2;
-    }
+    if (o.validateContent) return ContentCheckTarnwick::Validate(contentRoot);
     // The data folder is chosen before anything opens: with no home at all the game stops rather than
     // write somewhere unexpected.
     const DataFolderTarnwick::Choice dataFolder =
@@ -120,11 +119,9 @@ int RunGame(const AppOptions& options) {
     if (presentation->usesRealClock()) eo.clock = std::make_unique<engine::RealClock>();
     engine::Engine engine(std::move(eo));
     engine::Application::SetTargetFrameRate(60);
-    ModelKitTarnwick::RegisterAll();  // before the catalog check, which resolves template names
-    // A bad catalog record keeps the game from starting.
-    if (!CatalogContentCheck::PrepareForGame(contentRoot)) return 2;
-    // So does a bad level file: the game never runs with a broken level.
-    if (!LevelContentCheck::RegisterForGame(contentRoot)) return 2;
+    ModelKitTarnwick::RegisterAll();  // before the content check, which resolves template names
+    // A bad level file or catalog record keeps the game from starting.
+    if (!ContentCheckTarnwick::PrepareForGame(contentRoot)) return 2;
 
     // The store opens before the main scene so that every manager reads stored values from its first frame.
     const std::string& dataDir = dataFolder.folder;
@@ -147,6 +144,10 @@ int RunGame(const AppOptions& options) {
     // Sound only when asked for a window; no device means silence, not a failure.
     engine::AudioSystem audio(engine, options.headless ? std::make_unique<engine::NullAudioBackend>()
                                                        : engine::SdlAudioBackend::Create());
+    // Haptic pulses rumble the controllers of a windowed game; headless there is nothing to rumble.
+    std::unique_ptr<engine::Haptics> haptics;
+    if (o.headless) haptics = std::make_unique<engine::NullHaptics>();
+    else haptics = std::make_unique<engine::SdlHaptics>();
 
     MainSceneTarnwick::Settings sceneSettings;
     sceneSettings.devUnlockAll = o.devUnlockAll;

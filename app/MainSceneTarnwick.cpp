@@ -1,5 +1,6 @@
 #include "app/MainSceneTarnwick.h"
 
+#include "audio/AudioSceneTarnwick.h"
 #include "data/CatalogManifestTarnwick.h"
 #include "data/DataManagerTarnwick.h"
 #include "engine/core/GameObject.h"
@@ -35,6 +36,9 @@ void MainSceneTarnwick::Build(engine::Scene&, const Settings& settings) {
     if (auto skins = engine::Resources::Load<ListShopDataTarnwick>("Data/" + M::DefaultSkinList))
         for (const auto& item : skins->datas)
             if (item->ID == M::DefaultSkinId) data->defaultSkin = std::dynamic_pointer_cast<SkinDataTarnwick>(item);
+
+    // The audio manager with its players, mixer and clips (the screens' buttons click through it).
+    AudioSceneTarnwick::Create();
 
     // The screen manager, with every screen template and the event system its screens are touched through.
     ScreenTemplatesTarnwick::RegisterAll();

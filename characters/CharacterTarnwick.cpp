@@ -8,6 +8,7 @@
 #include "data/CharacterDataTarnwick.h"
 #include "data/DataManagerTarnwick.h"
 #include "data/WeaponDataTarnwick.h"
+#include "engine/core/Contract.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
@@ -152,7 +153,7 @@ void CharacterTarnwick::CollectWeapon(std::shared_ptr<WeaponDataTarnwick> data) 
 }
 
 void CharacterTarnwick::EquipWeapon(std::shared_ptr<WeaponDataTarnwick> data, bool setCameraFollow) {
-    if (!data) return;
+    ENGINE_FAIL_IF(!data, "'{}' was given no weapon record", gameObject()->name());
     curWeaponData = data;
     if (currentFullBodyModel) currentFullBodyModel->SetWeapon(*data, true, IsPlayer(), nullptr);
     CharacterModelTarnwick* source = currentFullBodyModel;
@@ -164,11 +165,8 @@ void CharacterTarnwick::EquipWeapon(std::shared_ptr<WeaponDataTarnwick> data, bo
     }
     GetWeapon(source);
     curBulletNum = data->BulletNum;
-    if (!attacker) {
-        engine::Debug::LogError("'{}' equipped '{}' on a model with no attacker for it", gameObject()->name(),
-                                data->DisplayName);
-        return;
-    }
+    ENGINE_FAIL_IF(!attacker, "'{}' equipped '{}' on a model with no attacker for it", gameObject()->name(),
+                   data->DisplayName);
     using L = LayerConstantsTarnwick;
     attacker->SetLayer({L::OBSTACLE_LAYER, L::SEEKER_LAYER, L::ITEM_LAYER});
     attacker->Active(true);

@@ -17,11 +17,11 @@ void ConeAttackerTarnwick::DetectAttack() {
 
 void ConeAttackerTarnwick::Attack() {
     lastTimeAttack = engine::Time::time();
-    std::map<int, IAttackableObjectTarnwick*> struck;
+    std::map<int, IAttackableObjectTarnwick::Ref> struck;
     struck.swap(catchedObject);
-    for (const auto& [id, target] : struck)
-        // A caught object may have been destroyed since (a box broken by another hit).
-        if (IAttackableObjectTarnwick::FindLive(id) == target) target->BeAttacked(Owner(), damage, AttackTypeTarnix::Kill);
+    for (const auto& [id, caught] : struck)
+        // A caught object may have been destroyed since.
+        if (IAttackableObjectTarnwick* target = caught.Get()) target->BeAttacked(Owner(), damage, AttackTypeTarnix::Kill);
 }
 
 void ConeAttackerTarnwick::SetOwner(CharacterTarnwick* newOwner) {

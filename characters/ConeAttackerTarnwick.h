@@ -3,6 +3,7 @@
 #include <map>
 
 #include "characters/CharacterAttackerTarnwick.h"
+#include "characters/IAttackableObjectTarnwick.h"
 
 // Melee: a fan of rays ahead. Every target a ray finds is caught (once, by
 // its id) and struck at the next attack, even if it has left the fan since.
@@ -12,7 +13,7 @@ public:
     int numOfRay = 6;
     float timeDelayAttack = 1.0f;  // seconds between strikes
     float lastTimeAttack = -std::numeric_limits<float>::infinity();  // game clock
-    std::map<int, IAttackableObjectTarnwick*> catchedObject;  // by GetID, since the last strike
+    std::map<int, IAttackableObjectTarnwick::Ref> catchedObject;  // by GetID, since the last strike
 
     void DrawDebug() override {}
     void DetectAttack() override;

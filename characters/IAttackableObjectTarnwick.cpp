@@ -9,6 +9,5 @@ IAttackableObjectTarnwick* IAttackableObjectTarnwick::Of(const engine::Collider&
     return nullptr;
 }
 
-IAttackableObjectTarnwick* IAttackableObjectTarnwick::FindLive(int id) {
-    return dynamic_cast<IAttackableObjectTarnwick*>(engine::Object::FindById(id));
-}
+IAttackableObjectTarnwick::Ref::Ref(IAttackableObjectTarnwick* target)
+    : object_(dynamic_cast<engine::Object*>(target)), target_(target) {}

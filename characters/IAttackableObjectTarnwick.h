@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/core/Handle.h"
 #include "game/EnumsTarnwick.h"
 
 namespace engine {
@@ -9,7 +10,7 @@ class CharacterTarnwick;
 
 // Anything a weapon or a projectile can hit: characters and breakable boxes.
 // Implemented by components; GetID is the implementing component's instance
-// id, so an attacker can tell that the object it caught is still alive.
+// id, unique among live objects.
 class IAttackableObjectTarnwick {
 public:
     virtual ~IAttackableObjectTarnwick() = default;
@@ -24,6 +25,16 @@ public:
     // The attackable object a collider belongs to (its object or the nearest
     // ancestor carrying one); null when there is none.
     static IAttackableObjectTarnwick* Of(const engine::Collider& collider);
-    // The live attackable object whose GetID is `id`, or null once it is gone.
-    static IAttackableObjectTarnwick* FindLive(int id);
+
+    // A target held across frames: reads as null once its object is gone.
+    class Ref {
+    public:
+        Ref() = default;
+        Ref(IAttackableObjectTarnwick* target);
+        IAttackableObjectTarnwick* Get() const { return object_.Get() ? target_ : nullptr; }
+
+    private:
+        engine::Handle<engine::Object> object_;
+        IAttackableObjectTarnwick* target_ = nullptr;
+    };
 };

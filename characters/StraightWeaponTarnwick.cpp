@@ -18,8 +18,8 @@ void StraightWeaponTarnwick::DetectAttack() {
 }
 
 void StraightWeaponTarnwick::Attack() {
-    std::map<int, IAttackableObjectTarnwick*> struck;
+    std::map<int, IAttackableObjectTarnwick::Ref> struck;
     struck.swap(found_);
-    for (const auto& [id, target] : struck)
-        if (IAttackableObjectTarnwick::FindLive(id) == target) target->BeAttacked(Owner(), damage, AttackTypeTarnix::Kill);
+    for (const auto& [id, caught] : struck)
+        if (IAttackableObjectTarnwick* target = caught.Get()) target->BeAttacked(Owner(), damage, AttackTypeTarnix::Kill);
 }

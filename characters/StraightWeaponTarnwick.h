@@ -2,6 +2,7 @@
 #include <map>
 
 #include "characters/CharacterAttackerTarnwick.h"
+#include "characters/IAttackableObjectTarnwick.h"
 
 // Everything attackable within `range` of the attacker, walls or not. No
 // shipped weapon model carries one; its attack strikes what the last
@@ -14,5 +15,5 @@ public:
     void ResetState() override { found_.clear(); }
 
 private:
-    std::map<int, IAttackableObjectTarnwick*> found_;  // by GetID, from the last detection
+    std::map<int, IAttackableObjectTarnwick::Ref> found_;  // by GetID, from the last detection
 };

@@ -9,6 +9,8 @@ function(tarnwick_library name)
   endforeach()
   if(sources)
     add_library(${name} STATIC ${sources})
+    # Every game library, for checks that must see them all (the statics test).
+    set_property(GLOBAL APPEND PROPERTY TARNWICK_STATIC_LIBRARIES ${name})
     target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
     target_compile_options(${name} PRIVATE ${TARNWICK_WARNINGS})
     target_link_libraries(${name} PUBLIC ${ARG_DEPS})

@@ -1,163 +1,51 @@
 #include "content/LevelFileTarnwick.h"
 
-#include <cmath>
-#include <fstream>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/quaternion.hpp>
-#include <initializer_list>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
+#include "data/JsonDocumentTarnwick.h"
+#include "data/JsonFieldReaderTarnwick.h"
 #include "engine/core/Transform.h"
 #include "engine/navigation/NavMesh.h"
 
 namespace {
 
 using nlohmann::json;
+using Reader = JsonFieldReaderTarnwick;
+using Need = Reader::Need;
+using Bounds = Reader::Bounds;
 
-// Reads fields out of the JSON tree, noting each fault by its field path.
-class Reader {
-public:
-    Reader(std::string path, std::vector<LevelProblemTarnwick>& problems) : path_(std::move(path)), problems_(problems) {}
+constexpr Bounds kPosition{-LevelFileTarnwick::kMaxCoordinate, LevelFileTarnwick::kMaxCoordinate};
+constexpr Bounds kSize{0.0, LevelFileTarnwick::kMaxSize, true};
+constexpr Bounds kAngle{-360.0, 360.0};
 
-    void Fault(const std::string& field, const std::string& reason) { problems_.push_back({path_, field, reason}); ++faults_; }
-    int faults() const { return faults_; }
+// The fields of a block; the caller rejects unknown members once it has read its own.
+LevelFileTarnwick::Block ReadBlock(Reader& r) {
+    LevelFileTarnwick::Block b;
+    r.Vec3("position", b.position, kPosition);
+    r.Vec3("size", b.size, kSize);
+    r.Vec3("rotation", b.rotation, kAngle, Need::Optional);
+    return b;
+}
 
-    // Reports keys of o not in known.
-    void OnlyKnown(const json& o, const std::string& at, std::initializer_list<const char*> known) {
-        for (auto it = o.begin(); it != o.end(); ++it) {
-            bool ok = false;
-            for (const char* k : known) ok = ok || it.key() == k;
-            if (!ok) Fault(Join(at, it.key()), "unknown field");
-        }
-    }
-    static std::string Join(const std::string& at, const std::string& key) { return at.empty() ? key : at + "." + key; }
+LevelFileTarnwick::Point ReadPoint(Reader& r) {
+    LevelFileTarnwick::Point p;
+    r.Vec3("position", p.position, kPosition);
+    r.Float("rotationY", p.rotationY, kAngle, Need::Optional);
+    r.RejectUnknown();
+    return p;
+}
 
-    const json* Member(const json& o, const std::string& at, const char* key, bool required) {
-        auto it = o.find(key);
-        if (it == o.end()) {
-            if (required) Fault(Join(at, key), "is missing");
-            return nullptr;
-        }
-        return &*it;
-    }
-
-    bool Number(const json& o, const std::string& at, const char* key, float* out, bool required, float lo, float hi,
-                bool loOpen = false) {
-        const json* v = Member(o, at, key, required);
-        if (!v) return !required;
-        if (!v->is_number()) return Fault(Join(at, key), "must be a number"), false;
-        const double d = v->get<double>();
-        if (!std::isfinite(d) || d > hi || d < lo || (loOpen && d <= lo)) {
-            std::ostringstream r;
-            r << "must be " << (loOpen ? "greater than " : "at least ") << lo << " and at most " << hi << ", got " << d;
-            return Fault(Join(at, key), r.str()), false;
-        }
-        *out = static_cast<float>(d);
-        return true;
-    }
-
-    bool Vec3(const json& o, const std::string& at, const char* key, glm::vec3* out, bool required, float lo, float hi,
-              bool loOpen = false) {
-        const json* v = Member(o, at, key, required);
-        if (!v) return !required;
-        const std::string field = Join(at, key);
-        if (!v->is_array() || v->size() != 3) return Fault(field, "must be an array of 3 numbers"), false;
-        bool ok = true;
-        for (int i = 0; i < 3; ++i) {
-            const json& e = (*v)[static_cast<std::size_t>(i)];
-            const std::string ef = field + "[" + std::to_string(i) + "]";
-            if (!e.is_number()) {
-                Fault(ef, "must be a number");
-                ok = false;
-                continue;
-            }
-            const double d = e.get<double>();
-            if (!std::isfinite(d) || d > hi || d < lo || (loOpen && d <= lo)) {
-                std::ostringstream r;
-                r << "must be " << (loOpen ? "greater than " : "at least ") << lo << " and at most " << hi << ", got " << d;
-                Fault(ef, r.str());
-                ok = false;
-                continue;
-            }
-            (*out)[i] = static_cast<float>(d);
-        }
-        return ok;
-    }
-
-    bool Bool(const json& o, const std::string& at, const char* key, bool* out) {
-        const json* v = Member(o, at, key, false);
-        if (!v) return true;
-        if (!v->is_boolean()) return Fault(Join(at, key), "must be true or false"), false;
-        *out = v->get<bool>();
-        return true;
-    }
-
-    bool String(const json& o, const std::string& at, const char* key, std::string* out, bool required) {
-        const json* v = Member(o, at, key, required);
-        if (!v) return !required;
-        if (!v->is_string() || v->get<std::string>().empty() || v->get<std::string>().size() > 64)
-            return Fault(Join(at, key), "must be a text of 1 to 64 characters"), false;
-        *out = v->get<std::string>();
-        return true;
-    }
-
-    // Calls each(element, fieldPath) for each element of the array o[key].
-    template <class F>
-    void List(const json& o, const char* key, std::size_t minimum, F each) {
-        const json* v = Member(o, "", key, minimum > 0);
-        if (!v) return;
-        if (!v->is_array()) return Fault(key, "must be an array");
-        if (v->size() < minimum) Fault(key, "must have at least " + std::to_string(minimum) + " entries");
-        if (v->size() > LevelFileTarnwick::kMaxEntries)
-            return Fault(key, "must have at most " + std::to_string(LevelFileTarnwick::kMaxEntries) + " entries");
-        for (std::size_t i = 0; i < v->size(); ++i) {
-            const std::string at = std::string(key) + "[" + std::to_string(i) + "]";
-            if (!(*v)[i].is_object()) {
-                Fault(at, "must be an object");
-                continue;
-            }
-            each((*v)[i], at);
-        }
-    }
-
-    LevelFileTarnwick::Block Block(const json& o, const std::string& at, std::initializer_list<const char*> extra = {}) {
-        LevelFileTarnwick::Block b;
-        std::vector<const char*> known = {"position", "size", "rotation"};
-        known.insert(known.end(), extra.begin(), extra.end());
-        for (auto it = o.begin(); it != o.end(); ++it)
-            if (std::find_if(known.begin(), known.end(), [&](const char* k) { return it.key() == k; }) == known.end())
-                Fault(Join(at, it.key()), "unknown field");
-        Vec3(o, at, "position", &b.position, true, -LevelFileTarnwick::kMaxCoordinate, LevelFileTarnwick::kMaxCoordinate);
-        Vec3(o, at, "size", &b.size, true, 0.0f, LevelFileTarnwick::kMaxSize, true);
-        Vec3(o, at, "rotation", &b.rotation, false, -360.0f, 360.0f);
-        return b;
-    }
-
-    LevelFileTarnwick::Point Point(const json& o, const std::string& at) {
-        LevelFileTarnwick::Point p;
-        OnlyKnown(o, at, {"position", "rotationY"});
-        Vec3(o, at, "position", &p.position, true, -LevelFileTarnwick::kMaxCoordinate, LevelFileTarnwick::kMaxCoordinate);
-        Number(o, at, "rotationY", &p.rotationY, false, -360.0f, 360.0f);
-        return p;
-    }
-
-    LevelFileTarnwick::View View(const json& root, const char* key) {
-        LevelFileTarnwick::View v;
-        const json* o = Member(root, "", key, true);
-        if (!o) return v;
-        if (!o->is_object()) return Fault(key, "must be an object"), v;
-        OnlyKnown(*o, key, {"position", "rotation"});
-        Vec3(*o, key, "position", &v.position, true, -LevelFileTarnwick::kMaxCoordinate, LevelFileTarnwick::kMaxCoordinate);
-        Vec3(*o, key, "rotation", &v.rotation, false, -360.0f, 360.0f);
-        return v;
-    }
-
-private:
-    std::string path_;
-    std::vector<LevelProblemTarnwick>& problems_;
-    int faults_ = 0;
-};
+LevelFileTarnwick::View ReadView(Reader& root, const char* key) {
+    LevelFileTarnwick::View v;
+    root.Object(key, [&](Reader& r) {
+        r.Vec3("position", v.position, kPosition);
+        r.Vec3("rotation", v.rotation, kAngle, Need::Optional);
+        r.RejectUnknown();
+    });
+    return v;
+}
 
 glm::mat4 Placement(const glm::vec3& position, const glm::vec3& eulerDegrees) {
     return glm::translate(glm::mat4(1.0f), position) * glm::mat4_cast(engine::EulerToQuat(eulerDegrees));
@@ -167,89 +55,74 @@ glm::mat4 Placement(const glm::vec3& position, const glm::vec3& eulerDegrees) {
 
 std::optional<LevelFileTarnwick> LevelFileTarnwick::Parse(const std::string& text, const std::string& path,
                                                           std::vector<LevelProblemTarnwick>& problems) {
-    Reader r(path, problems);
     json root;
-    try {
-        root = json::parse(text);
-    } catch (const json::parse_error& e) {
-        r.Fault("", std::string("is not valid JSON: ") + e.what());
-        return std::nullopt;
-    }
-    if (!root.is_object()) {
-        r.Fault("", "must hold a JSON object");
-        return std::nullopt;
-    }
-    r.OnlyKnown(root, "", {"name", "floors", "ramps", "walls", "obstacles", "boxes", "doors", "hiderSpawns",
-                           "seekerSpawns", "boosterPoints", "weaponPoints", "centerView", "allView", "miniMap", "props"});
+    if (!JsonDocumentTarnwick::Parse(text, path, root, problems)) return std::nullopt;
+    const std::size_t before = problems.size();
+    Reader r(root, path, "", problems);
+    if (!r.IsObject()) return std::nullopt;
     LevelFileTarnwick level;
-    r.String(root, "", "name", &level.name, true);
+    r.String("name", level.name);
+    // Lists with a minimum of 0 may be left out.
+    auto list = [&](const char* key, std::size_t minimum, const Reader::ReadElement& read) {
+        r.Each(key, read, minimum > 0 ? Need::Required : Need::Optional, minimum, kMaxEntries);
+    };
     auto blocks = [&](const char* key, std::size_t minimum, std::vector<Block>& out) {
-        r.List(root, key, minimum, [&](const json& o, const std::string& at) { out.push_back(r.Block(o, at)); });
+        list(key, minimum, [&](Reader& e, std::size_t) {
+            out.push_back(ReadBlock(e));
+            e.RejectUnknown();
+        });
     };
     blocks("floors", 1, level.floors);
     blocks("ramps", 0, level.ramps);
     blocks("walls", 0, level.walls);
     blocks("obstacles", 0, level.obstacles);
     auto points = [&](const char* key, std::size_t minimum, std::vector<Point>& out) {
-        r.List(root, key, minimum, [&](const json& o, const std::string& at) { out.push_back(r.Point(o, at)); });
+        list(key, minimum, [&](Reader& e, std::size_t) { out.push_back(ReadPoint(e)); });
     };
     points("boxes", 0, level.boxes);
     points("hiderSpawns", 1, level.hiderSpawns);
     points("seekerSpawns", 1, level.seekerSpawns);
     points("boosterPoints", 1, level.boosterPoints);
     points("weaponPoints", 1, level.weaponPoints);
-    r.List(root, "doors", 0, [&](const json& o, const std::string& at) {
+    list("doors", 0, [&](Reader& e, std::size_t) {
         Door d;
-        r.OnlyKnown(o, at, {"position", "size", "rotationY", "checkType", "isReverse"});
-        r.Vec3(o, at, "position", &d.position, true, -kMaxCoordinate, kMaxCoordinate);
-        r.Vec3(o, at, "size", &d.size, true, 0.0f, kMaxSize, true);
-        r.Number(o, at, "rotationY", &d.rotationY, false, -360.0f, 360.0f);
-        std::string check;
-        if (r.String(o, at, "checkType", &check, true) && !check.empty()) {
-            if (auto t = EnumFromName<CheckType>(check))
-                d.checkType = *t;
-            else
-                r.Fault(at + ".checkType", "must be \"X\" or \"Z\", got \"" + check + "\"");
-        }
-        r.Bool(o, at, "isReverse", &d.isReverse);
+        e.Vec3("position", d.position, kPosition);
+        e.Vec3("size", d.size, kSize);
+        e.Float("rotationY", d.rotationY, kAngle, Need::Optional);
+        e.Enum("checkType", d.checkType);
+        e.Bool("isReverse", d.isReverse, Need::Optional);
+        e.RejectUnknown();
         level.doors.push_back(d);
     });
     if (level.doors.size() > static_cast<std::size_t>(engine::NavMesh::kMaxDoors))
-        r.Fault("doors", "must have at most " + std::to_string(engine::NavMesh::kMaxDoors) + " entries");
-    r.List(root, "props", 0, [&](const json& o, const std::string& at) {
+        r.Report("doors", "must have at most " + std::to_string(engine::NavMesh::kMaxDoors) + " entries");
+    list("props", 0, [&](Reader& e, std::size_t) {
         Prop p;
-        p.block = r.Block(o, at, {"name", "solid"});
-        r.String(o, at, "name", &p.name, true);
-        r.Bool(o, at, "solid", &p.solid);
+        p.block = ReadBlock(e);
+        e.String("name", p.name);
+        e.Bool("solid", p.solid, Need::Optional);
+        e.RejectUnknown();
         level.props.push_back(p);
     });
-    level.centerView = r.View(root, "centerView");
-    level.allView = r.View(root, "allView");
-    if (const json* m = r.Member(root, "", "miniMap", true)) {
-        if (!m->is_object()) {
-            r.Fault("miniMap", "must be an object");
-        } else {
-            r.OnlyKnown(*m, "miniMap", {"MiniMapImage", "MiniMapPos", "MiniMapCamPos", "MiniMapCamSize"});
-            r.String(*m, "miniMap", "MiniMapImage", &level.miniMap.MiniMapImage, true);
-            r.Vec3(*m, "miniMap", "MiniMapPos", &level.miniMap.MiniMapPos, true, -kMaxCoordinate, kMaxCoordinate);
-            r.Vec3(*m, "miniMap", "MiniMapCamPos", &level.miniMap.MiniMapCamPos, true, -kMaxCoordinate, kMaxCoordinate);
-            r.Number(*m, "miniMap", "MiniMapCamSize", &level.miniMap.MiniMapCamSize, true, 0.0f, kMaxSize, true);
-        }
-    }
-    if (r.faults() > 0) return std::nullopt;
+    level.centerView = ReadView(r, "centerView");
+    level.allView = ReadView(r, "allView");
+    r.Object("miniMap", [&](Reader& m) {
+        m.String("MiniMapImage", level.miniMap.MiniMapImage);
+        m.Vec3("MiniMapPos", level.miniMap.MiniMapPos, kPosition);
+        m.Vec3("MiniMapCamPos", level.miniMap.MiniMapCamPos, kPosition);
+        m.Float("MiniMapCamSize", level.miniMap.MiniMapCamSize, kSize);
+        m.RejectUnknown();
+    });
+    r.RejectUnknown();
+    if (problems.size() != before) return std::nullopt;
     return level;
 }
 
 std::optional<LevelFileTarnwick> LevelFileTarnwick::Load(const std::string& path,
                                                          std::vector<LevelProblemTarnwick>& problems) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        problems.push_back({path, "", "cannot be read"});
-        return std::nullopt;
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return Parse(text.str(), path, problems);
+    std::string text;
+    if (!JsonDocumentTarnwick::ReadFile(path, path, text, problems)) return std::nullopt;
+    return Parse(text, path, problems);
 }
 
 std::vector<engine::NavMeshBuildSource> LevelFileTarnwick::NavMeshSources() const {

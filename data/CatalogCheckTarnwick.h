@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "data/CatalogIssueTarnwick.h"
+#include "data/ContentProblemTarnwick.h"
 
 class CatalogLoaderTarnwick;
 
@@ -23,7 +23,7 @@ public:
         int levelSceneCount = -1;  // level scenes (build indices 1..N); below 0: none in this build
     };
     struct Result {
-        std::vector<CatalogIssueTarnwick> errors;
+        std::vector<ContentProblemTarnwick> errors;
         std::vector<std::string> warnings;
         bool ok() const { return errors.empty(); }
     };

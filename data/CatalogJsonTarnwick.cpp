@@ -13,27 +13,19 @@ using nlohmann::json;
 using Reader = JsonFieldReaderTarnwick;
 
 namespace {
-constexpr float kMaxDistance = 1000.0f;  // metres
-constexpr float kMaxSeconds = 600.0f;
-constexpr float kMaxAmount = 1.0e6f;     // health and damage
+using Bounds = Reader::Bounds;
+constexpr double kMaxDistance = 1000.0;  // metres
+constexpr double kMaxSeconds = 600.0;
+constexpr double kMaxAmount = 1.0e6;     // health and damage
 constexpr int kMaxCount = 1'000'000;
+// Positions relative to a model or in the level: as far as any level reaches.
+constexpr Bounds kPosition{-kMaxDistance, kMaxDistance};
 
 bool CheckKind(Reader& r, const char* kind) {
     std::string given;
     r.String("Kind", given);
     if (!given.empty() && given != kind) r.Report("Kind", "is \"" + given + "\", expected \"" + kind + "\"");
     return r.IsObject();
-}
-
-// Runs `read` on every element of the array member, with the element's field path.
-template <class F>
-void ForEach(Reader& r, const char* name, F&& read) {
-    const json* a = r.Array(name);
-    if (!a) return;
-    for (std::size_t i = 0; i < a->size(); ++i) {
-        Reader element((*a)[i], r.path(), r.FieldOf(name) + "[" + std::to_string(i) + "]", r.issues());
-        if (element.IsObject()) read(element, i);
-    }
 }
 
 // The document's checks shared by every record kind: "Kind", then `body`,
@@ -90,15 +82,15 @@ void ReadLevel(Reader& r, LevelDataVelmora& level) {
     r.Int("NumOfAlly", level.NumOfAlly, 0, 64);
     // With no enemy the game could never be won.
     r.Int("NumOfEnemy", level.NumOfEnemy, 1, 64);
-    r.Float("SeekerAttackAngle", level.SeekerAttackAngle, 0.0f, 360.0f);
-    r.Float("SeekerRange", level.SeekerRange, 0.0f, kMaxDistance);
-    r.Float("HiderRange", level.HiderRange, 0.0f, kMaxDistance);
-    r.Float("AllyOpenDoorChance", level.AllyOpenDoorChance, 0.0f, 1.0f);
-    r.Float("EnemyOpenDoorChance", level.EnemyOpenDoorChance, 0.0f, 1.0f);
+    r.Float("SeekerAttackAngle", level.SeekerAttackAngle, {0.0, 360.0});
+    r.Float("SeekerRange", level.SeekerRange, {0.0, kMaxDistance});
+    r.Float("HiderRange", level.HiderRange, {0.0, kMaxDistance});
+    r.Float("AllyOpenDoorChance", level.AllyOpenDoorChance, {0.0, 1.0});
+    r.Float("EnemyOpenDoorChance", level.EnemyOpenDoorChance, {0.0, 1.0});
     r.String("MiniMapImage", level.MiniMapImage);
-    r.Vec3("MiniMapPos", level.MiniMapPos);
-    r.Vec3("MiniMapCamPos", level.MiniMapCamPos);
-    r.Float("MiniMapCamSize", level.MiniMapCamSize, 0.01f, kMaxDistance);
+    r.Vec3("MiniMapPos", level.MiniMapPos, kPosition);
+    r.Vec3("MiniMapCamPos", level.MiniMapCamPos, kPosition);
+    r.Float("MiniMapCamSize", level.MiniMapCamSize, {0.01, kMaxDistance});
     r.RejectUnknown();
 }
 
@@ -106,15 +98,15 @@ void ReadWeapon(Reader& r, WeaponDataTarnwick& w) {
     r.String("DisplayName", w.DisplayName);
     r.Bool("IsMeele", w.IsMeele);
     r.Bool("BotCanUse", w.BotCanUse);
-    r.Vec3("ArmBulletStartPos", w.ArmBulletStartPos);
-    r.Vec3("FullBulletStartPos", w.FullBulletStartPos);
-    r.Float("BulletSpeed", w.BulletSpeed, 0.0f, kMaxDistance);
+    r.Vec3("ArmBulletStartPos", w.ArmBulletStartPos, kPosition);
+    r.Vec3("FullBulletStartPos", w.FullBulletStartPos, kPosition);
+    r.Float("BulletSpeed", w.BulletSpeed, {0.0, kMaxDistance});
     r.Int("BulletNum", w.BulletNum, 0, 10000);
-    r.Float("AttackRange", w.AttackRange, 0.01f, kMaxDistance);
-    r.Float("Damage", w.Damage, 0.0f, kMaxAmount);
+    r.Float("AttackRange", w.AttackRange, {0.01, kMaxDistance});
+    r.Float("Damage", w.Damage, {0.0, kMaxAmount});
     // Seconds between shots: zero would let an attacker fire every physics step.
-    r.Float("FireRate", w.FireRate, 0.01f, kMaxSeconds);
-    r.Float("ReloadTime", w.ReloadTime, 0.0f, kMaxSeconds);
+    r.Float("FireRate", w.FireRate, {0.01, kMaxSeconds});
+    r.Float("ReloadTime", w.ReloadTime, {0.0, kMaxSeconds});
     r.String("Avatar", w.Avatar);
     r.String("ItemPrefab", w.ItemPrefab);
     r.IntList("TurnOnItemId", w.TurnOnItemId, 0, 255);
@@ -132,7 +124,7 @@ void ReadWeapon(Reader& r, WeaponDataTarnwick& w) {
 // {"list": "Skins", "ID": "s12"}: the item of the shop list asset "Data/Skins".
 std::shared_ptr<ShopDataTarnwick> ReadItemReference(Reader& slot, const json& ref,
                                                     const CatalogJsonTarnwick::ShopItemFinder& findItem) {
-    Reader at(ref, slot.path(), slot.FieldOf("RewardData"), slot.issues());
+    Reader at(ref, slot.path(), slot.FieldOf("RewardData"), slot.problems());
     std::string list, id;
     at.String("list", list);
     at.String("ID", id);
@@ -153,11 +145,11 @@ std::shared_ptr<CharacterDataTarnwick> CatalogJsonTarnwick::ReadCharacter(const 
         r.String("DefaultAvatar", c.DefaultAvatar);
         r.String("FullBodyPrefab", c.FullBodyPrefab);
         r.String("ArmPrefab", c.ArmPrefab);
-        r.Float("HP", c.HP, 0.01f, kMaxAmount);
-        r.Float("PlayerHPMultiply", c.PlayerHPMultiply, 0.01f, 1000.0f);
-        r.Float("BaseDamage", c.BaseDamage, 0.0f, kMaxAmount);
-        r.Float("BaseAttackRange", c.BaseAttackRange, 0.01f, kMaxDistance);
-        r.Float("HealNum", c.HealNum, 0.0f, kMaxAmount);
+        r.Float("HP", c.HP, {0.01, kMaxAmount});
+        r.Float("PlayerHPMultiply", c.PlayerHPMultiply, {0.01, 1000.0});
+        r.Float("BaseDamage", c.BaseDamage, {0.0, kMaxAmount});
+        r.Float("BaseAttackRange", c.BaseAttackRange, {0.01, kMaxDistance});
+        r.Float("HealNum", c.HealNum, {0.0, kMaxAmount});
         r.String("BaseAttackClip", c.BaseAttackClip);
         r.String("BaseMoveClip", c.BaseMoveClip);
         r.StringList("BaseDieClip", c.BaseDieClip);
@@ -171,7 +163,7 @@ std::shared_ptr<ListShopDataTarnwick> CatalogJsonTarnwick::ReadShopList(const js
     return ReadDocument<ListShopDataTarnwick>(doc, path, issues, "ListShopDataTarnwick", [](Reader& r, auto& list) {
         r.Enum("Type", list.Type);
         std::set<std::string> ids;
-        ForEach(r, "datas", [&](Reader& item, std::size_t) {
+        r.Each("datas", [&](Reader& item, std::size_t) {
             auto data = ReadShopItem(item, list.Type);
             if (!data->ID.empty() && !ids.insert(data->ID).second)
                 item.Report("ID", "\"" + data->ID + "\" is used twice");
@@ -183,7 +175,7 @@ std::shared_ptr<ListShopDataTarnwick> CatalogJsonTarnwick::ReadShopList(const js
 std::shared_ptr<ListWeaponDataTarnwick> CatalogJsonTarnwick::ReadWeaponList(const json& doc, const std::string& path,
                                                                             Issues& issues) {
     return ReadDocument<ListWeaponDataTarnwick>(doc, path, issues, "ListWeaponDataTarnwick", [](Reader& r, auto& list) {
-        ForEach(r, "listWeapon", [&](Reader& item, std::size_t) {
+        r.Each("listWeapon", [&](Reader& item, std::size_t) {
             auto w = std::make_shared<WeaponDataTarnwick>();
             ReadWeapon(item, *w);
             list.listWeapon.push_back(std::move(w));
@@ -194,7 +186,7 @@ std::shared_ptr<ListWeaponDataTarnwick> CatalogJsonTarnwick::ReadWeaponList(cons
 std::shared_ptr<ListBoosterDataTarnwick> CatalogJsonTarnwick::ReadBoosterList(const json& doc,
                                                                               const std::string& path, Issues& issues) {
     return ReadDocument<ListBoosterDataTarnwick>(doc, path, issues, "ListBoosterDataTarnwick", [](Reader& r, auto& list) {
-        ForEach(r, "listBooster", [&](Reader& item, std::size_t) {
+        r.Each("listBooster", [&](Reader& item, std::size_t) {
             auto b = std::make_shared<BoosterDataTarnwick>();
             item.Enum("Type", b->Type);
             item.String("ItemPrefab", b->ItemPrefab);
@@ -211,7 +203,7 @@ std::shared_ptr<ListLevelDataTarnwick> CatalogJsonTarnwick::ReadLevelList(const 
         if (const char* key = std::getenv("TARNWICK_SHEETS_API_KEY")) list.apiKey = key;
         r.OptionalString("sheetID", list.sheetID);
         r.OptionalString("sheetName", list.sheetName);
-        ForEach(r, "Datas", [&](Reader& item, std::size_t) {
+        r.Each("Datas", [&](Reader& item, std::size_t) {
             LevelDataVelmora level;
             ReadLevel(item, level);
             list.Datas.push_back(level);
@@ -226,7 +218,7 @@ std::shared_ptr<SpinRewardDataTarnwick> CatalogJsonTarnwick::ReadSpinRewards(con
     return ReadDocument<SpinRewardDataTarnwick>(doc, path, issues, "SpinRewardDataTarnwick", [&](Reader& r, auto& wheel) {
         const std::size_t before = issues.size();
         int coinSlots = 0, drawableItemSlots = 0;
-        ForEach(r, "ListReward", [&](Reader& slot, std::size_t) {
+        r.Each("ListReward", [&](Reader& slot, std::size_t) {
             SpinRewardItemDataTarnwick s;
             slot.Enum("Type", s.Type);
             slot.Int("Percent", s.Percent, 0, 1000);

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "data/CatalogIssueTarnwick.h"
+#include "data/ContentProblemTarnwick.h"
 #include "data/CharacterDataTarnwick.h"
 #include "data/ListBoosterDataTarnwick.h"
 #include "data/ListLevelDataTarnwick.h"
@@ -18,7 +18,7 @@
 // null when the document has any issue; `path` names the file in the issues.
 class CatalogJsonTarnwick {
 public:
-    using Issues = std::vector<CatalogIssueTarnwick>;
+    using Issues = std::vector<ContentProblemTarnwick>;
     // The shop item `id` of the list asset "Data/" + `list`, or null.
     using ShopItemFinder = std::function<std::shared_ptr<ShopDataTarnwick>(const std::string& list, const std::string& id)>;
 

@@ -1,10 +1,10 @@
 #include "data/CatalogLoaderTarnwick.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <system_error>
 
 #include "data/CatalogJsonTarnwick.h"
+#include "data/JsonDocumentTarnwick.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Resources.h"
 
@@ -43,21 +43,14 @@ fs::path CatalogLoaderTarnwick::ResolveContentRoot(const std::string& given) {
 
 template <class T, class Read>
 std::shared_ptr<T> CatalogLoaderTarnwick::LoadWith(const std::string& assetPath, Read&& read) {
+    // A file found faulty is reported once: later requests for it get null quietly.
+    if (failed_.count(assetPath)) return nullptr;
     const std::string file = assetPath + ".json";
     const std::size_t before = issues_.size();
     std::shared_ptr<T> result;
-    std::ifstream in(root_ / file, std::ios::binary);
-    if (!in) {
-        issues_.push_back({file, "", "file not found under " + root_.string()});
-    } else {
-        nlohmann::json doc;
-        try {
-            doc = nlohmann::json::parse(in);
-            result = read(doc, file, issues_);
-        } catch (const nlohmann::json::parse_error& e) {
-            issues_.push_back({file, "", std::string("not valid JSON: ") + e.what()});
-        }
-    }
+    nlohmann::json doc;
+    if (JsonDocumentTarnwick::Load(root_ / file, file, doc, issues_)) result = read(doc, file, issues_);
+    if (!result) failed_.insert(assetPath);
     for (std::size_t i = before; i < issues_.size(); ++i) engine::Debug::LogError(issues_[i].ToString());
     return result;
 }

@@ -1,10 +1,11 @@
 #pragma once
 #include <filesystem>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
-#include "data/CatalogIssueTarnwick.h"
+#include "data/ContentProblemTarnwick.h"
 #include "data/CharacterDataTarnwick.h"
 #include "data/ListBoosterDataTarnwick.h"
 #include "data/ListLevelDataTarnwick.h"
@@ -14,7 +15,8 @@
 
 // Reads catalog records from <content root>/<asset path>.json ("Data/Weapons"
 // -> content/Data/Weapons.json) and answers engine::Resources for them. Every
-// problem met is kept in issues() and logged; a bad file loads as null.
+// problem met is kept in issues() and logged, once per file; a bad file loads
+// as null, every time it is asked for.
 class CatalogLoaderTarnwick {
 public:
     explicit CatalogLoaderTarnwick(std::filesystem::path contentRoot);
@@ -35,12 +37,13 @@ public:
     std::shared_ptr<SpinRewardDataTarnwick> LoadSpinRewards(const std::string& assetPath);
 
     const std::filesystem::path& contentRoot() const { return root_; }
-    const std::vector<CatalogIssueTarnwick>& issues() const { return issues_; }
+    const std::vector<ContentProblemTarnwick>& issues() const { return issues_; }
 
 private:
     template <class T, class Read>
     std::shared_ptr<T> LoadWith(const std::string& assetPath, Read&& read);
 
     std::filesystem::path root_;
-    std::vector<CatalogIssueTarnwick> issues_;
+    std::vector<ContentProblemTarnwick> issues_;
+    std::set<std::string> failed_;  // asset paths already reported
 };

@@ -154,7 +154,9 @@ std::shared_ptr<ShopDataTarnwick> DataManagerTarnwick::CurrentInventory(Inventor
 
 void DataManagerTarnwick::WatchSkin(const std::shared_ptr<ShopDataTarnwick>& data) {
     if (!data) return;
-    const int count = NumWatchSkin(*data) + 1;
+    // The stored count is outside input: a damaged or edited store may hold the largest int.
+    const int stored = NumWatchSkin(*data);
+    const int count = stored < std::numeric_limits<int>::max() ? stored + 1 : stored;
     PlayerPrefs::SetInt(ItemKey(Keys::NUM_WATCH_SKIN, *data), count);
     if (count >= data->NumWatch) UnLockSkin(data);
 }

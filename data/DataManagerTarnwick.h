@@ -15,6 +15,7 @@
 #include "data/SkinDataTarnwick.h"
 #include "engine/core/Coroutine.h"
 #include "engine/core/Event.h"
+#include "engine/core/StaticSlot.h"
 #include "foundation/DateTime.h"
 #include "foundation/Singleton.h"
 
@@ -62,8 +63,8 @@ public:
     static constexpr int kBestPrizeSkippedItems = 2;
 
     // The ad service, while it exists (the ad mediation sets these; empty: no ad service).
-    static inline std::function<bool()> AdServiceExists;
-    static inline std::function<void()> TurnOffAds;
+    static inline engine::StaticSlot<std::function<bool()>> AdServiceExists;
+    static inline engine::StaticSlot<std::function<void()>> TurnOffAds;
 
     // Stored values.
     int Coin() const;

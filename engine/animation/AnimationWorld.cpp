@@ -8,9 +8,8 @@
 
 namespace engine {
 
-AnimationWorld::AnimationWorld() {
-    engine_ = Engine::Current();
-    if (engine_) hook_ = engine_->AddHook(FramePhase::Animation, [this] { Update(Time::deltaTime()); });
+AnimationWorld::AnimationWorld(Engine& owner) : engine_(&owner) {
+    hook_ = engine_->AddHook(FramePhase::Animation, [this] { Update(Time::deltaTime()); });
 }
 
 AnimationWorld::~AnimationWorld() {

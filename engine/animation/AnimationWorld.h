@@ -11,7 +11,8 @@ class Engine;
 // order they were enabled.
 class AnimationWorld {
 public:
-    AnimationWorld();
+    // Steps with owner's frames; made by owner.Service<AnimationWorld>().
+    explicit AnimationWorld(Engine& owner);
     ~AnimationWorld();
     AnimationWorld(const AnimationWorld&) = delete;
     AnimationWorld& operator=(const AnimationWorld&) = delete;

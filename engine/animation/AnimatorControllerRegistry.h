@@ -14,6 +14,9 @@ class AnimatorController;
 // registered either ready-made or as a builder that runs on first use.
 class AnimatorControllerRegistry {
 public:
+    // Made by its engine: owner.Service<AnimatorControllerRegistry>().
+    explicit AnimatorControllerRegistry(class Engine&) {}
+
     using Builder = std::function<std::shared_ptr<const AnimatorController>()>;
 
     static void Register(const std::string& name, std::shared_ptr<const AnimatorController> controller);

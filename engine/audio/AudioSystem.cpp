@@ -8,6 +8,7 @@
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Statics.h"
 #include "engine/core/Transform.h"
 
 namespace engine {
@@ -27,6 +28,8 @@ float Attenuation(const AudioSource& s, float distance) {
 
 AudioSystem::AudioSystem(Engine& engine, std::unique_ptr<AudioBackend> backend)
     : engine_(engine), backend_(std::move(backend)), previous_(g_current) {
+    static const int resetId = Statics::Register([] { g_current = nullptr; });
+    (void)resetId;
     g_current = this;
     hook_ = engine_.AddHook(FramePhase::Render, [this] { Update(engine_.time().unscaledDeltaTime); });
 }

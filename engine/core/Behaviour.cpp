@@ -6,7 +6,7 @@
 namespace engine {
 
 Behaviour::~Behaviour() {
-    if (Engine* e = Engine::Current()) {
+    if (Engine* e = engine()) {
         if (coroutineCount_ > 0) e->coroutines().StopAll(this);
         e->UnregisterBehaviour(this);
     }
@@ -23,15 +23,18 @@ bool Behaviour::isActiveAndEnabled() const {
 }
 
 CoroutineHandle Behaviour::StartCoroutine(Coroutine routine) {
-    return Engine::Get().coroutines().Start(this, std::move(routine));
+    Engine* e = engine();
+    if (!e) return Engine::Get().coroutines().Start(this, std::move(routine));  // refused there, with its error line
+    Engine::CurrentScope scope(*e);  // it runs up to its first wait now, in its host's engine
+    return e->coroutines().Start(this, std::move(routine));
 }
 
 void Behaviour::StopCoroutine(CoroutineHandle handle) {
-    if (handle) Engine::Get().coroutines().Stop(this, handle);
+    if (Engine* e = engine(); e && handle) e->coroutines().Stop(this, handle);
 }
 
 void Behaviour::StopAllCoroutines() {
-    if (coroutineCount_ > 0) Engine::Get().coroutines().StopAll(this);
+    if (Engine* e = engine(); e && coroutineCount_ > 0) e->coroutines().StopAll(this);
 }
 
 }  // namespace engine

@@ -4,17 +4,25 @@
 #include <exception>
 #include <new>
 
+#include "engine/core/Behaviour.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 
 namespace engine {
 namespace {
+// Frames alive in the whole process, for the leak check; a counter, never reset.
 std::atomic<std::size_t> g_liveFrames{0};
+
+// Waits measure the host's engine's clocks, whichever engine is current.
+Engine& EngineOf(Coroutine::Handle h) {
+    const Behaviour* host = h.promise().host;
+    return host && host->engine() ? *host->engine() : Engine::Get();
+}
 
 void Suspend(Coroutine::Handle h, WaitKind kind) {
     auto& p = h.promise();
     p.wait = kind;
-    p.suspendFrame = Engine::Get().time().frameCount;
+    p.suspendFrame = EngineOf(h).time().frameCount;
 }
 }  // namespace
 
@@ -53,7 +61,7 @@ Coroutine::~Coroutine() {
 }
 
 bool Coroutine::await_suspend(Handle caller) {
-    auto& sched = Engine::Get().coroutines();
+    auto& sched = EngineOf(caller).coroutines();
     CoroutineHandle child = sched.Start(caller.promise().host, std::move(*this));
     if (!child || !sched.IsRunning(child.id())) return false;  // done already: go on at once
     Suspend(caller, WaitKind::Routine);
@@ -73,12 +81,12 @@ void CoroutineHandle::await_suspend(Coroutine::Handle caller) const {
 
 void WaitForSeconds::await_suspend(Coroutine::Handle h) const {
     Suspend(h, WaitKind::GameTime);
-    h.promise().until = Engine::Get().time().time + seconds;
+    h.promise().until = EngineOf(h).time().time + seconds;
 }
 
 void WaitForSecondsRealtime::await_suspend(Coroutine::Handle h) const {
     Suspend(h, WaitKind::RealTime);
-    h.promise().until = Engine::Get().time().unscaledTime + seconds;
+    h.promise().until = EngineOf(h).time().unscaledTime + seconds;
 }
 
 void WaitUntil::await_suspend(Coroutine::Handle h) {
@@ -95,7 +103,7 @@ void NextFrame::await_suspend(Coroutine::Handle h) const { Suspend(h, WaitKind::
 
 void WaitForEndOfFrame::await_suspend(Coroutine::Handle h) const {
     Suspend(h, WaitKind::EndOfFrame);
-    h.promise().suspendEndOfFramePass = Engine::Get().coroutines().endOfFramePass();
+    h.promise().suspendEndOfFramePass = EngineOf(h).coroutines().endOfFramePass();
 }
 
 }  // namespace engine

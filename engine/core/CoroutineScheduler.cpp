@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Contract.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -24,7 +25,7 @@ CoroutineHandle CoroutineScheduler::Start(Behaviour* host, Coroutine routine) {
     }
     Coroutine::Handle h = routine.Release();
     h.promise().host = host;
-    entries_.push_back(std::make_unique<Entry>(Entry{nextId_++, h, host}));
+    entries_.push_back(std::make_unique<Entry>(Entry{nextId_++, h, host, host->objectId()}));
     Entry& e = *entries_.back();
     alive_.insert(e.id);
     ++host->coroutineCount_;
@@ -34,10 +35,24 @@ CoroutineHandle CoroutineScheduler::Start(Behaviour* host, Coroutine routine) {
 }
 
 void CoroutineScheduler::Resume(Entry& e) {
+    // Hosts are objects of this scheduler's engine: its own table answers.
+    const bool hostAlive = e.host && engine_.objectTable().Resolve(e.hostId) == e.host;
+    ENGINE_ASSERT(hostAlive, "coroutine {} was about to resume after its host was gone", e.id);
+    if (!hostAlive) {
+        Contract::Fail(__FILE__, __LINE__, __func__, "Object::Resolve(hostId) == host",
+                       fmt::format("coroutine {} outlived its host; it is stopped", e.id));
+        // A host given a new identity is still there to count; a freed one is not ours to touch.
+        if (!engine_.objectTable().Holds(e.hostId.slot, e.host)) e.host = nullptr;
+        StopEntry(e);
+        return;
+    }
     Coroutine::Handle outer = current_;
     current_ = e.handle;
     e.running = true;
-    e.handle.resume();
+    {
+        Engine::CallbackScope running(engine_, e.host);
+        e.handle.resume();
+    }
     e.running = false;
     current_ = outer;
     if (e.handle.done() || e.finished) {
@@ -107,7 +122,7 @@ void CoroutineScheduler::StopEverything() {
 
 bool CoroutineScheduler::Ready(const Entry& e) const {
     const auto& p = e.handle.promise();
-    const TimeState& t = Engine::Get().time();
+    const TimeState& t = engine_.time();
     const bool laterFrame = t.frameCount > p.suspendFrame;
     switch (p.wait) {
         case WaitKind::NextFrame: return laterFrame;

@@ -5,16 +5,18 @@
 #include <vector>
 
 #include "engine/core/Coroutine.h"
+#include "engine/core/Object.h"
 
 namespace engine {
 
 class Behaviour;
+class Engine;
 
 // Runs the coroutines of one engine. Each belongs to a host behaviour and is
 // resumed once per frame when its wait is over.
 class CoroutineScheduler {
 public:
-    CoroutineScheduler() = default;
+    explicit CoroutineScheduler(Engine& owner) : engine_(owner) {}
     ~CoroutineScheduler();
     CoroutineScheduler(const CoroutineScheduler&) = delete;
     CoroutineScheduler& operator=(const CoroutineScheduler&) = delete;
@@ -40,6 +42,7 @@ private:
         std::uint64_t id;
         Coroutine::Handle handle;
         Behaviour* host;
+        ObjectId hostId;  // checked before each resume: a routine never outlives its host
         bool running = false;
         bool finished = false;
     };
@@ -50,6 +53,7 @@ private:
     bool Ready(const Entry& e) const;
     void Compact();
 
+    Engine& engine_;
     std::vector<std::unique_ptr<Entry>> entries_;
     std::unordered_set<std::uint64_t> alive_;
     std::uint64_t nextId_ = 1;

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <memory>
 
+#include "engine/core/Statics.h"
+
 namespace engine {
 namespace {
 struct LogState {
@@ -24,6 +26,8 @@ struct LogState {
 };
 LogState& state() {
     static LogState s;
+    static const int resetId = Statics::Register([] { Debug::ResetForTests(); });
+    (void)resetId;
     return s;
 }
 spdlog::level::level_enum levelOf(LogType t) {

@@ -4,38 +4,64 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "engine/core/Contract.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 
 namespace engine {
+namespace {
+// Engine bookkeeping, not game state: the engines that exist, in order of creation.
+std::vector<Engine*> g_liveEngines;
+}  // namespace
 
 Engine* Engine::current_ = nullptr;
 
 Engine::Engine(EngineOptions options)
-    : clock_(options.clock ? std::move(options.clock) : std::make_unique<VirtualClock>()),
+    : objectTable_(*this),
+      clock_(options.clock ? std::move(options.clock) : std::make_unique<VirtualClock>()),
       random_(options.seed),
-      seed_(options.seed) {
+      seed_(options.seed),
+      coroutines_(*this) {
     previous_ = current_;
     current_ = this;
+    g_liveEngines.push_back(this);
     prefabs_ = std::make_unique<PrefabRegistry>();
     scenes_ = std::make_unique<SceneManager>();
 }
 
 Engine::~Engine() {
-    Shutdown();
-    coroutines_.StopEverything();
-    scenes_.reset();
-    prefabs_.reset();
-    while (!services_.empty()) services_.pop_back();
-    current_ = previous_;
+    {
+        CurrentScope scope(*this);  // OnDisable and OnDestroy reach this engine's facades
+        Shutdown();
+        coroutines_.StopEverything();
+        scenes_.reset();
+        prefabs_.reset();
+        while (!services_.empty()) services_.pop_back();
+    }
+    std::erase(g_liveEngines, this);
+    // Engines may end out of order (one made beside another): never leave a dead one current.
+    if (current_ == this) current_ = previous_;
+    if (std::find(g_liveEngines.begin(), g_liveEngines.end(), current_) == g_liveEngines.end())
+        current_ = g_liveEngines.empty() ? nullptr : g_liveEngines.back();
 }
 
 Engine& Engine::Get() {
-    if (!current_) {
-        std::fputs("engine: no engine is running (create an engine::Engine first)\n", stderr);
-        std::abort();
-    }
+    if (!current_)
+        Contract::Abort(__FILE__, __LINE__, __func__, "Engine::Current() != nullptr",
+                        "no engine is running (create an engine::Engine first)");
     return *current_;
+}
+
+Engine* Engine::WithSerial(std::uint32_t serial) { return ObjectTable::OwnerOf(serial); }
+
+bool Engine::IsCallbackRunningIn(const GameObject* root) const {
+    for (const Behaviour* b : running_)
+        for (const GameObject* g = b ? b->gameObject() : nullptr; g;) {
+            if (g == root) return true;
+            const Transform* p = g->transform().parent();
+            g = p ? p->gameObject() : nullptr;
+        }
+    return false;
 }
 
 void Engine::Reseed(std::uint32_t seed) {
@@ -94,10 +120,17 @@ void Engine::AdvanceTime() {
 template <class F>
 void Engine::ForEachBehaviour(std::vector<Behaviour*>& list, F&& f) {
     const std::size_t n = list.size();
+    if (n == 0) return;
+    running_.push_back(nullptr);
+    const std::size_t top = running_.size() - 1;
     for (std::size_t i = 0; i < n; ++i) {
         Behaviour* b = list[i];
-        if (b && b->started_ && b->enabledState_) f(b);
+        if (b && b->started_ && b->enabledState_) {
+            running_[top] = b;
+            f(b);
+        }
     }
+    running_.pop_back();
 }
 
 void Engine::Frame() {
@@ -147,6 +180,7 @@ void Engine::RunStarts() {
         b->startQueued_ = false;
         if (b->enabledState_ && !b->started_) {
             b->started_ = true;
+            CallbackScope running(*this, b);
             b->Start();
         }
     }
@@ -164,6 +198,7 @@ void Engine::RunDestroys() {
 }
 
 GameObject* Engine::Adopt(std::unique_ptr<GameObject> object) {
+    objectTable_.Add(*object);
     object->storeIndex_ = objects_.size();
     objects_.push_back(std::move(object));
     return objects_.back().get();
@@ -246,6 +281,7 @@ void Engine::DestroyComponentNow(Component* c) {
     if (!g || g->destroyed_) return;
     if (c->IsBehaviour()) {
         auto* b = static_cast<Behaviour*>(c);
+        CallbackScope running(*this, b);
         if (b->enabledState_) {
             b->enabledState_ = false;
             b->OnDisable();
@@ -271,25 +307,31 @@ void Engine::EndConstruction() {
     if (--constructionDepth_ > 0) return;
     std::vector<GameObject*> built;
     built.swap(constructed_);
-    std::vector<int> ids;
+    std::vector<ObjectId> ids;
     ids.reserve(built.size());
     for (GameObject* g : built) {
         g->constructing_ = false;
-        ids.push_back(g->GetInstanceID());
+        ids.push_back(g->objectId());
     }
     // Callbacks may destroy objects of the batch: look each up again by id.
-    for (int id : ids)
-        if (auto* g = static_cast<GameObject*>(Object::FindById(id))) g->RefreshLifecycle(false);
+    for (ObjectId id : ids)
+        if (auto* g = static_cast<GameObject*>(objectTable_.Resolve(id))) g->RefreshLifecycle(false);
 }
 
 void Engine::BroadcastPause(bool paused) {
     for (std::size_t i = 0; i < behaviours_.size(); ++i)
-        if (Behaviour* b = behaviours_[i]; b && b->enabledState_) b->OnApplicationPause(paused);
+        if (Behaviour* b = behaviours_[i]; b && b->enabledState_) {
+            CallbackScope running(*this, b);
+            b->OnApplicationPause(paused);
+        }
 }
 
 void Engine::BroadcastFocus(bool focused) {
     for (std::size_t i = 0; i < behaviours_.size(); ++i)
-        if (Behaviour* b = behaviours_[i]; b && b->enabledState_) b->OnApplicationFocus(focused);
+        if (Behaviour* b = behaviours_[i]; b && b->enabledState_) {
+            CallbackScope running(*this, b);
+            b->OnApplicationFocus(focused);
+        }
 }
 
 void Engine::DestroyNow(GameObject* object) {
@@ -318,6 +360,7 @@ void Engine::DestroyNow(GameObject* object) {
     };
     for (GameObject* g : tree)
         for (Behaviour* b : behaviours(g)) {
+            CallbackScope running(*this, b);
             if (b->enabledState_) {
                 b->enabledState_ = false;
                 b->OnDisable();
@@ -326,6 +369,7 @@ void Engine::DestroyNow(GameObject* object) {
         }
     for (GameObject* g : tree)
         for (Behaviour* b : behaviours(g)) {
+            CallbackScope running(*this, b);
             if (b->awoken_ && !b->destroyed_) {
                 b->destroyed_ = true;
                 b->OnDestroy();

@@ -8,6 +8,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Clock.h"
 #include "engine/core/CoroutineScheduler.h"
+#include "engine/core/ObjectTable.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
@@ -37,9 +38,13 @@ struct EngineOptions {
     std::uint32_t seed = 0;
 };
 
-// One running game world: objects, scenes, time, coroutines, random, assets.
-// At most one is current at a time (the last constructed); the static facades
-// (Time, Random, SceneManager, Resources, Application) reach it.
+// One running game world: objects, scenes, time, coroutines, random, assets,
+// and the worlds of the other layers (Service). Engines in one process share
+// nothing: each owns its objects (its ObjectTable), and its objects reach it
+// through Object::engine(), never through the current engine. At most one is
+// current at a time (the last constructed, and the one running a frame); only
+// the static facades (Time, Random, SceneManager, Resources, Application,
+// Physics, NavMesh) reach the current engine.
 class Engine {
 public:
     explicit Engine(EngineOptions options = {});
@@ -49,6 +54,21 @@ public:
 
     static Engine* Current() { return current_; }
     static Engine& Get();  // aborts with a message when there is none
+    // The live engine with this serial, or null; constant time.
+    static Engine* WithSerial(std::uint32_t serial);
+    std::uint32_t serial() const { return objectTable_.serial(); }
+
+    // Makes an engine current for a scope (callbacks run with their own engine current).
+    class CurrentScope {
+    public:
+        explicit CurrentScope(Engine& e) : outer_(current_) { current_ = &e; }
+        ~CurrentScope() { current_ = outer_; }
+        CurrentScope(const CurrentScope&) = delete;
+        CurrentScope& operator=(const CurrentScope&) = delete;
+
+    private:
+        Engine* outer_;
+    };
 
     // One frame, in the order: platform events, input, time, pending loads,
     // fixed steps (FixedUpdate, physics), Start, Update, coroutines, animation,
@@ -78,18 +98,21 @@ public:
     Clock& clock() { return *clock_; }
 
     // Per-engine state of another layer (its physics or navigation world),
-    // made on first use and owned by the engine. It is destroyed after every
-    // object, so components may still reach it from OnDisable during shutdown.
+    // made on first use as T(*this) and owned by the engine. It is destroyed
+    // after every object, so components may still reach it from OnDisable
+    // during shutdown.
     template <class T>
     T& Service() {
         static const char tag = 0;
         for (auto& s : services_)
             if (s.tag == &tag) return *static_cast<T*>(s.object.get());
-        auto made = std::make_shared<T>();
+        auto made = std::make_shared<T>(*this);
         T& ref = *made;
         services_.push_back({&tag, std::move(made)});
         return ref;
     }
+
+    ObjectTable& objectTable() { return objectTable_; }
 
     // Object bookkeeping, for GameObject and Behaviour.
     GameObject* Adopt(std::unique_ptr<GameObject> object);
@@ -119,6 +142,20 @@ public:
     void BroadcastPause(bool paused);
     void BroadcastFocus(bool focused);
 
+    // Behaviours whose callbacks (or coroutines) are running now, innermost
+    // last. Kept by CallbackScope around every callback the engine makes.
+    bool IsCallbackRunningIn(const GameObject* root) const;
+    class CallbackScope {
+    public:
+        CallbackScope(Engine& e, const Behaviour* b) : e_(e) { e_.running_.push_back(b); }
+        ~CallbackScope() { e_.running_.pop_back(); }
+        CallbackScope(const CallbackScope&) = delete;
+        CallbackScope& operator=(const CallbackScope&) = delete;
+
+    private:
+        Engine& e_;
+    };
+
 private:
     void AdvanceTime();
     void RunHooks(FramePhase phase);
@@ -129,6 +166,7 @@ private:
     void CompactLists();
 
     static Engine* current_;
+    ObjectTable objectTable_;  // first in, last out: every object leaves it before it goes
     struct ServiceSlot {
         const void* tag;
         std::shared_ptr<void> object;
@@ -164,15 +202,19 @@ private:
     int constructionDepth_ = 0;
     std::vector<GameObject*> constructed_;
     int assetDepth_ = 0;
+    std::vector<const Behaviour*> running_;
 };
 
 // RAII construction scope (see Engine::BeginConstruction).
 class ConstructionScope {
 public:
-    ConstructionScope() { Engine::Get().BeginConstruction(); }
-    ~ConstructionScope() { Engine::Get().EndConstruction(); }
+    ConstructionScope() : engine_(Engine::Get()) { engine_.BeginConstruction(); }
+    ~ConstructionScope() { engine_.EndConstruction(); }
     ConstructionScope(const ConstructionScope&) = delete;
     ConstructionScope& operator=(const ConstructionScope&) = delete;
+
+private:
+    Engine& engine_;
 };
 
 }  // namespace engine

@@ -17,7 +17,7 @@ GameObject::~GameObject() {
 }
 
 GameObject* GameObject::Create(std::string name, Transform* parent) {
-    Engine& e = Engine::Get();
+    Engine& e = parent && parent->gameObject()->engine() ? *parent->gameObject()->engine() : Engine::Get();
     GameObject* go = e.Adopt(std::unique_ptr<GameObject>(new GameObject(std::move(name))));
     if (parent) {
         GameObject* p = parent->gameObject();
@@ -42,7 +42,10 @@ GameObject* GameObject::Create(std::string name, Transform* parent) {
 
 Scene* GameObject::scene() const { return scene_; }
 
-void GameObject::SetLayer(int layer) { layer_ = std::clamp(layer, 0, 31); }
+void GameObject::SetLayer(int layer) {
+    ENGINE_FAIL_IF(layer < 0 || layer > 31, "layer {} of '{}' is outside 0..31; it stays {}", layer, name_, layer_);
+    layer_ = layer;
+}
 
 void GameObject::SetCallbackFlags(Behaviour* b, bool update, bool fixedUpdate, bool lateUpdate) {
     b->hasUpdate_ = update;
@@ -52,11 +55,14 @@ void GameObject::SetCallbackFlags(Behaviour* b, bool update, bool fixedUpdate, b
 
 void GameObject::Attach(std::unique_ptr<Component> c) {
     Component* raw = c.get();
+    Engine& e = *engine();
+    e.objectTable().Add(*raw);
     raw->gameObject_ = this;
     components_.push_back(std::move(c));
     if (raw->IsBehaviour()) {
         auto* b = static_cast<Behaviour*>(raw);
-        Engine::Get().RegisterBehaviour(b);
+        e.RegisterBehaviour(b);
+        Engine::CurrentScope scope(e);  // Awake and OnEnable run in this object's engine
         RefreshBehaviour(b);
     }
 }
@@ -65,6 +71,7 @@ void GameObject::SetActive(bool active) {
     if (destroyed_ || activeSelf_ == active) return;
     activeSelf_ = active;
     RecomputeActive();
+    Engine::CurrentScope scope(*engine());
     RefreshLifecycle(true);
 }
 
@@ -81,7 +88,8 @@ void GameObject::SetSceneOfSubtree(Scene* scene) {
 
 void GameObject::RefreshBehaviour(Behaviour* b) {
     if (b->destroyed_ || constructing_ || isAsset_ || destroyed_) return;
-    Engine& e = Engine::Get();
+    Engine& e = *engine();
+    Engine::CallbackScope running(e, b);
     if (activeInHierarchy_ && !b->awoken_) {
         b->awoken_ = true;
         b->Awake();
@@ -122,15 +130,29 @@ GameObject* GameObject::Find(const std::string& name) {
 }
 
 void Destroy(GameObject* object) {
-    if (object) Engine::Get().QueueDestroy(object);
+    if (object && object->engine()) object->engine()->QueueDestroy(object);
 }
 
 void Destroy(Component* component) {
-    if (component) Engine::Get().QueueDestroy(component);
+    if (component && component->engine()) component->engine()->QueueDestroy(component);
 }
 
 void DestroyImmediate(GameObject* object) {
-    if (object) Engine::Get().DestroyNow(object);
+    if (!object || object->destroyed_ || !object->engine()) return;
+    Engine& e = *object->engine();
+    const bool running = e.IsCallbackRunningIn(object);
+    ENGINE_ASSERT(!running, "'{}' cannot be destroyed at once while its own callback or coroutine runs",
+                  object->name());
+    if (running) {
+        Contract::Fail(__FILE__, __LINE__, __func__, "!IsCallbackRunningIn(object)",
+                       fmt::format("'{}' cannot be destroyed at once while its own callback or coroutine runs; "
+                                   "it goes at the end of the frame",
+                                   object->name()));
+        e.QueueDestroy(object);
+        return;
+    }
+    Engine::CurrentScope scope(e);
+    e.DestroyNow(object);
 }
 
 }  // namespace engine

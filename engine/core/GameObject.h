@@ -7,6 +7,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Component.h"
+#include "engine/core/Contract.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 
@@ -22,7 +23,8 @@ class Behaviour;
 class GameObject final : public Object {
 public:
     // A new object in the scene that receives new objects (the scene being
-    // built, else the active scene), under parent when given.
+    // built, else the active scene) of the current engine, or under parent
+    // (in parent's engine) when given.
     static GameObject* Create(std::string name = "GameObject", Transform* parent = nullptr);
     ~GameObject() override;
 
@@ -32,7 +34,8 @@ public:
     void SetTag(std::string t) { tag_ = std::move(t); }
     bool CompareTag(const std::string& t) const { return tag_ == t; }
     int layer() const { return layer_; }
-    void SetLayer(int layer);  // clamped to 0..31
+    // [Limit: 0..31] A layer outside is refused with an error line; the layer stays.
+    void SetLayer(int layer);
 
     bool activeSelf() const { return activeSelf_; }
     // Active itself and all its ancestors; always false for templates.
@@ -48,9 +51,12 @@ public:
     bool isDestroyPending() const { return destroyPending_; }
     const Prefab* sourcePrefab() const { return sourcePrefab_; }
 
+    // Null (with an error line) once the object has been destroyed: an
+    // OnDestroy must not give a going object new parts.
     template <class T, class... A>
     T* AddComponent(A&&... args) {
         static_assert(std::is_base_of_v<Component, T>, "components derive from engine::Component");
+        ENGINE_FAIL_IF_V(destroyed_, nullptr, "cannot add a component to '{}': it has been destroyed", name_);
         auto owned = std::make_unique<T>(std::forward<A>(args)...);
         T* raw = owned.get();
         if constexpr (std::is_base_of_v<Behaviour, T>) {
@@ -111,6 +117,7 @@ private:
     friend class SceneManager;
     friend class Scene;
     friend class Behaviour;
+    friend void DestroyImmediate(GameObject* object);
 
     explicit GameObject(std::string name);
     void Attach(std::unique_ptr<Component> c);
@@ -164,8 +171,9 @@ T* Component::GetComponentInParent() const {
 // Deferred to the end of the frame. Null is ignored.
 void Destroy(GameObject* object);
 void Destroy(Component* component);
-// At once, with OnDisable and OnDestroy; not for use on an object whose
-// callback is running.
+// At once, with OnDisable and OnDestroy. Not for an object (or the parent of
+// one) whose callback or coroutine is running: that stops a debug build, and
+// a release build logs it and destroys the object at the end of the frame.
 void DestroyImmediate(GameObject* object);
 
 }  // namespace engine

@@ -1,29 +1,30 @@
 #include "engine/core/Object.h"
 
-#include <unordered_map>
+#include <atomic>
+
+#include "engine/core/Engine.h"
 
 namespace engine {
 namespace {
-struct Registry {
-    std::unordered_map<int, Object*> live;
-    int nextId = 1;
-};
-Registry& registry() {
-    static Registry r;
-    return r;
-}
+// Process-wide on purpose: instance ids stay unique across engines, and the
+// leak check counts every object. Neither is reset.
+std::atomic<int> g_nextInstanceId{1};
+std::atomic<std::size_t> g_liveObjects{0};
 }  // namespace
 
-Object::Object() : id_(registry().nextId++) { registry().live.emplace(id_, this); }
+Object::Object() : id_(g_nextInstanceId++) { ++g_liveObjects; }
 
-Object::~Object() { registry().live.erase(id_); }
-
-Object* Object::FindById(int id) {
-    auto& live = registry().live;
-    auto it = live.find(id);
-    return it == live.end() ? nullptr : it->second;
+Object::~Object() {
+    if (engine_) engine_->objectTable().Remove(*this);
+    --g_liveObjects;
 }
 
-std::size_t Object::LiveCount() { return registry().live.size(); }
+void Object::BumpGeneration() {
+    if (engine_) engine_->objectTable().Bump(*this);
+}
+
+Object* Object::Resolve(ObjectId id) { return ObjectTable::Find(id); }
+
+std::size_t Object::LiveCount() { return g_liveObjects.load(); }
 
 }  // namespace engine

@@ -5,6 +5,13 @@
 #include "engine/core/GameObject.h"
 
 namespace engine {
+namespace {
+// A copy under a parent is built in the parent's engine, whichever is current.
+Engine& EngineFor(const Transform* parent) {
+    Engine* e = parent ? parent->gameObject()->engine() : nullptr;
+    return e ? *e : Engine::Get();
+}
+}  // namespace
 
 Prefab::Prefab(std::string name, Builder builder) : name_(std::move(name)), builder_(std::move(builder)) {}
 Prefab::~Prefab() = default;
@@ -26,6 +33,7 @@ GameObject* Prefab::Template() {
 }
 
 GameObject* Prefab::Build(Transform* parent) const {
+    Engine::CurrentScope current(EngineFor(parent));
     ConstructionScope scope;
     GameObject* root = GameObject::Create(name_, parent);
     root->sourcePrefab_ = this;
@@ -42,6 +50,7 @@ GameObject* Instantiate(const GameObject* original, Transform* parent) {
         Debug::LogError("Instantiate: '{}' is neither a template nor a copy of one", original->name());
         return nullptr;
     }
+    Engine::CurrentScope current(EngineFor(parent));
     ConstructionScope scope;
     GameObject* copy = p->Build(parent);
     copy->SetName(original->name() + "(Clone)");

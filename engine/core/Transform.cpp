@@ -5,6 +5,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtx/quaternion.hpp>
 
+#include "engine/core/Contract.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -251,6 +252,9 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         Debug::LogError("SetParent: '{}' cannot become a child of its own descendant", go->name());
         return;
     }
+    ENGINE_FAIL_IF(newParent && newParent->gameObject_->engine() != go->engine(),
+                   "'{}' cannot become a child of '{}': they belong to different engines", go->name(),
+                   newParent->gameObject_->name());
     if (newParent && newParent->gameObject_->isAsset_ != go->isAsset_) {
         Debug::LogError("SetParent: '{}' and its new parent must both be templates or both scene objects", go->name());
         return;

@@ -23,7 +23,8 @@ public:
 
     GameObject* gameObject() const { return gameObject_; }
 
-    // Hierarchy. A parent of null makes the object a root of its scene.
+    // Hierarchy. A parent of null makes the object a root of its scene. A
+    // parent of another engine is refused with an error line.
     Transform* parent() const { return parent_; }
     void SetParent(Transform* parent, bool worldPositionStays = true);
     std::size_t childCount() const { return children_.size(); }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Statics.h"
 #include "engine/core/Time.h"
 
 namespace engine {
@@ -22,6 +23,8 @@ float Ease(float current, float target, float dt) {
 }  // namespace
 
 InputSystem::InputSystem(Engine* engine) : engine_(engine), previous_(g_current) {
+    static const int resetId = Statics::Register([] { g_current = nullptr; });
+    (void)resetId;
     g_current = this;
     if (engine_) hook_ = engine_->AddHook(FramePhase::Input, [this] { Update(); });
 }

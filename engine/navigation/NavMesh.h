@@ -16,14 +16,23 @@ public:
     static constexpr int WalkableMask = 1 << WalkableArea;
     static constexpr int DoorMask = 1 << DoorArea;
     static constexpr int AllAreas = -1;
-    static constexpr int kMaxDoors = 60;
+    static constexpr int kMaxDoors = 60;  // door areas are build area codes 1..60, below Recast's walkable code 63
 
-    // Nearest mesh point within maxDistance metres of source on an area of the mask.
+    // Every query writes its optional out-parameter (hit, path) whatever the
+    // answer, its status included: a query fails (status.failed) only when it
+    // could not be asked - no mesh, a source off the mesh, input that is not
+    // finite, Detour refusing - and its other outputs are then empty.
+
+    // Nearest mesh point within maxDistance metres [Limit: >= 0] of source on
+    // an area of the mask. False when there is none (the query still succeeded) or it failed.
     static bool SamplePosition(const glm::vec3& source, NavMeshHit* hit, float maxDistance, int areaMask);
-    // Walks a straight line over the mesh surface from source towards target;
-    // true when an edge of the mesh (a wall, a closed area) blocks it first.
+    // Walks a straight line over the mesh surface from source towards target.
+    // True when an edge of the mesh (a wall, a closed area) blocks it first, or
+    // when the ray failed (hit->status.failed; it stops at source); false when
+    // it reached target.
     static bool Raycast(const glm::vec3& source, const glm::vec3& target, NavMeshHit* hit, int areaMask);
-    // True when a path exists (complete or partial); path gets status and corners either way.
+    // True when a path exists (complete or partial); path gets status, query
+    // detail (why it is partial or invalid) and corners either way.
     static bool CalculatePath(const glm::vec3& source, const glm::vec3& target, int areaMask, NavMeshPath* path);
 };
 

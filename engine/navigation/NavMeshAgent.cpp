@@ -13,7 +13,22 @@
 namespace engine {
 
 namespace {
-constexpr float kArrival = 0.05f;  // metres: closer than this to the destination counts as there
+constexpr float kArrival = 0.05f;         // metres: closer than this to the destination counts as there
+constexpr float kMinSize = 0.01f;         // metres: smallest radius and height (the crowd rejects zero)
+constexpr float kTurnMinSpeed = 0.05f;    // m/s: slower than this the agent keeps its heading (no spinning on the spot)
+constexpr float kMovedByOthers = 1e-3f;   // metres the object may drift from where the agent put it before it counts as moved
+}  // namespace
+
+NavMeshData* NavMeshAgent::Live() {
+    if (!surface_) return nullptr;
+    if (surface_->data().HasAgent(agentId_)) return &surface_->data();
+    surface_ = nullptr;  // the mesh was rebuilt: its crowd no longer holds us
+    agentId_ = {};
+    return nullptr;
+}
+
+const NavMeshData* NavMeshAgent::Live() const {
+    return surface_ && surface_->data().HasAgent(agentId_) ? &surface_->data() : nullptr;
 }
 
 void NavMeshAgent::SetSpeed(float v) {
@@ -25,32 +40,33 @@ void NavMeshAgent::SetAcceleration(float v) {
     PushParams();
 }
 void NavMeshAgent::SetRadius(float v) {
-    radius_ = std::max(v, 0.01f);
+    radius_ = std::max(v, kMinSize);
     PushParams();
 }
 void NavMeshAgent::SetHeight(float v) {
-    height_ = std::max(v, 0.01f);
+    height_ = std::max(v, kMinSize);
     PushParams();
 }
 void NavMeshAgent::SetAreaMask(int mask) {
     areaMask_ = mask;
     PushParams();
-    if (hasDestination_ && surface_) surface_->data().SetAgentTarget(crowdId_, destination_);
+    if (NavMeshData* d = Live(); d && hasDestination_) d->SetAgentTarget(agentId_, destination_);
 }
 
 void NavMeshAgent::PushParams() {
-    if (surface_) surface_->data().UpdateAgent(crowdId_, {radius_, height_, speed_, acceleration_, areaMask_});
+    if (NavMeshData* d = Live()) d->UpdateAgent(agentId_, {radius_, height_, speed_, acceleration_, areaMask_});
 }
 
 bool NavMeshAgent::SetDestination(const glm::vec3& target) {
     destination_ = target;
     hasDestination_ = true;
-    return surface_ && surface_->data().SetAgentTarget(crowdId_, target);
+    NavMeshData* d = Live();
+    return d && d->SetAgentTarget(agentId_, target);
 }
 
 void NavMeshAgent::ResetPath() {
     hasDestination_ = false;
-    if (surface_) surface_->data().StopAgent(crowdId_);
+    if (NavMeshData* d = Live()) d->StopAgent(agentId_);
 }
 
 bool NavMeshAgent::Warp(const glm::vec3& position) {
@@ -61,47 +77,57 @@ bool NavMeshAgent::Warp(const glm::vec3& position) {
 }
 
 void NavMeshAgent::Move(const glm::vec3& offset) {
-    if (!surface_) return;
-    WriteTransform(surface_->data().MoveAgent(crowdId_, offset));
+    if (NavMeshData* d = Live()) WriteTransform(d->MoveAgent(agentId_, offset));
 }
 
 glm::vec3 NavMeshAgent::velocity() const {
-    return surface_ ? surface_->data().AgentState(crowdId_).velocity : glm::vec3(0.0f);
+    const NavMeshData* d = Live();
+    return d ? d->AgentState(agentId_).velocity : glm::vec3(0.0f);
 }
-bool NavMeshAgent::isOnNavMesh() const { return surface_ && surface_->data().AgentState(crowdId_).onMesh; }
-bool NavMeshAgent::hasPath() const { return surface_ && surface_->data().AgentState(crowdId_).hasTarget; }
-bool NavMeshAgent::pathPending() const { return surface_ && surface_->data().AgentState(crowdId_).pathPending; }
+bool NavMeshAgent::isOnNavMesh() const {
+    const NavMeshData* d = Live();
+    return d && d->AgentState(agentId_).onMesh;
+}
+bool NavMeshAgent::hasPath() const {
+    const NavMeshData* d = Live();
+    return d && d->AgentState(agentId_).hasTarget;
+}
+bool NavMeshAgent::pathPending() const {
+    const NavMeshData* d = Live();
+    return d && d->AgentState(agentId_).pathPending;
+}
 float NavMeshAgent::remainingDistance() const {
-    return surface_ ? surface_->data().AgentState(crowdId_).remainingDistance : 0.0f;
+    const NavMeshData* d = Live();
+    return d ? d->AgentState(agentId_).remainingDistance : 0.0f;
 }
 
 void NavMeshAgent::OnEnable() {
-    NavigationWorld::Current().AddAgent(this);
+    NavigationWorld::Of(*this).AddAgent(this);
     TryAttach();
 }
 
 void NavMeshAgent::OnDisable() {
     Detach();
-    NavigationWorld::Current().RemoveAgent(this);
+    NavigationWorld::Of(*this).RemoveAgent(this);
 }
 
 bool NavMeshAgent::TryAttach() {
-    if (surface_) return true;
-    NavMeshSurface* s = NavigationWorld::Current().activeSurface();
+    if (Live()) return true;
+    NavMeshSurface* s = NavigationWorld::Of(*this).activeSurface();
     if (!s) return false;
-    const int id = s->data().AddAgent(transform().position(), {radius_, height_, speed_, acceleration_, areaMask_});
-    if (id < 0) return false;
+    const NavMeshAgentId id = s->data().AddAgent(transform().position(), {radius_, height_, speed_, acceleration_, areaMask_});
+    if (id.IsNull()) return false;
     surface_ = s;
-    crowdId_ = id;
+    agentId_ = id;
     WriteTransform(s->data().AgentState(id).position);
     if (hasDestination_) s->data().SetAgentTarget(id, destination_);
     return true;
 }
 
 void NavMeshAgent::Detach() {
-    if (surface_) surface_->data().RemoveAgent(crowdId_);
+    if (NavMeshData* d = Live()) d->RemoveAgent(agentId_);
     surface_ = nullptr;
-    crowdId_ = -1;
+    agentId_ = {};
 }
 
 void NavMeshAgent::WriteTransform(const glm::vec3& p) {
@@ -110,12 +136,12 @@ void NavMeshAgent::WriteTransform(const glm::vec3& p) {
 }
 
 void NavMeshAgent::PreStep() {
-    if (!surface_) {
+    if (!Live()) {
         TryAttach();
         return;
     }
     // Someone else moved the object: the agent follows it there.
-    if (glm::distance(transform().position(), written_) > 1e-3f) {
+    if (glm::distance(transform().position(), written_) > kMovedByOthers) {
         const bool keep = hasDestination_;
         const glm::vec3 dest = destination_;
         Warp(transform().position());
@@ -124,16 +150,16 @@ void NavMeshAgent::PreStep() {
 }
 
 void NavMeshAgent::PostStep(float dt) {
-    if (!surface_) return;
-    NavMeshData& data = surface_->data();
-    NavMeshAgentState s = data.AgentState(crowdId_);
+    NavMeshData* data = Live();
+    if (!data) return;
+    NavMeshAgentState s = data->AgentState(agentId_);
     WriteTransform(s.position);
     if (s.hasTarget && !s.pathPending && s.remainingDistance <= std::max(stoppingDistance_, kArrival)) {
-        data.StopAgent(crowdId_);
+        data->StopAgent(agentId_);
         s.velocity = glm::vec3(0.0f);
     }
     const glm::vec3 flat(s.velocity.x, 0.0f, s.velocity.z);
-    if (!updateRotation || glm::length(flat) < 0.05f) return;
+    if (!updateRotation || glm::length(flat) < kTurnMinSpeed) return;
     const glm::vec3 f = transform().forward();
     const float current = glm::degrees(std::atan2(f.x, f.z));
     const float wanted = glm::degrees(std::atan2(flat.x, flat.z));

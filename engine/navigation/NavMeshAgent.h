@@ -2,9 +2,11 @@
 #include <glm/vec3.hpp>
 
 #include "engine/core/Behaviour.h"
+#include "engine/navigation/NavMeshAgentId.h"
 
 namespace engine {
 
+class NavMeshData;
 class NavMeshSurface;
 
 // Walks its object over the active navigation mesh: it follows a path to its
@@ -60,6 +62,10 @@ private:
     void Detach();
     void PushParams();
     void WriteTransform(const glm::vec3& p);
+    // The mesh data holding this agent, or null; an agent whose surface was
+    // rebuilt under it (its id gone stale) leaves it here and joins again next frame.
+    NavMeshData* Live();
+    const NavMeshData* Live() const;
 
     float speed_ = 3.5f;
     float angularSpeed_ = 120.0f;
@@ -71,7 +77,7 @@ private:
     bool hasDestination_ = false;
     glm::vec3 destination_{0.0f};
     NavMeshSurface* surface_ = nullptr;  // the surface whose crowd holds the agent
-    int crowdId_ = -1;
+    NavMeshAgentId agentId_;
     glm::vec3 written_{0.0f};  // position last written to the transform
 };
 

@@ -4,19 +4,21 @@
 #include <string>
 #include <vector>
 
+#include "engine/navigation/NavMeshAgentId.h"
 #include "engine/navigation/NavMeshBuildSettings.h"
 #include "engine/navigation/NavMeshBuildSource.h"
 #include "engine/navigation/NavMeshHit.h"
 #include "engine/navigation/NavMeshPath.h"
+#include "engine/navigation/NavMeshStatus.h"
 
 namespace engine {
 
 // Parameters of one crowd agent (metres, seconds).
 struct NavMeshAgentParams {
-    float radius = 0.4f;
+    float radius = 0.4f;        // clamped to 0.01 .. 2 (the crowd's largest radius)
     float height = 1.8f;
-    float speed = 3.5f;
-    float acceleration = 8.0f;
+    float speed = 3.5f;         // m/s
+    float acceleration = 8.0f;  // m/s²
     int areaMask = -1;
 };
 
@@ -34,20 +36,33 @@ struct NavMeshAgentState {
 // the polygons of each door. Not copyable; move it into a surface.
 class NavMeshData {
 public:
+    // Most cells (width x depth) the build's voxel grid may have. A 400 m
+    // square floor with walls (2000 x 2000 cells at 0.2 m) takes about 2 s and
+    // 200 MB to build; a grid past the limit is refused, not attempted.
+    static constexpr long long kMaxGridCells = 2048LL * 2048LL;
+    // Most cells the grid may have from the lowest geometry to the highest
+    // plus an agent's height: Recast keeps voxel heights in 13 bits.
+    static constexpr int kMaxGridLayers = (1 << 13) - 1;
+
     NavMeshData();
     ~NavMeshData();
     NavMeshData(const NavMeshData&) = delete;
     NavMeshData& operator=(const NavMeshData&) = delete;
 
-    // Replaces any earlier mesh. False (with error set) when the geometry has
-    // nothing walkable or a library step fails.
+    // Replaces any earlier mesh (ids of its agents go stale). False, with
+    // error() in words, when the geometry has nothing walkable, the grid
+    // would pass its limits, a setting is out of range or a library step fails.
     bool Build(const std::vector<NavMeshBuildSource>& sources, const NavMeshBuildSettings& settings);
     bool built() const;
     const std::string& error() const { return error_; }
     int polygonCount() const;
 
+    // hit (optional, out) is always written; its status says how the query went.
+    // source: in. maxDistance: in metres [Limit: >= 0, finite].
     bool SamplePosition(const glm::vec3& source, NavMeshHit* hit, float maxDistance, int areaMask) const;
+    // True when blocked or failed (hit->status tells which); false when the ray reached target.
     bool Raycast(const glm::vec3& source, const glm::vec3& target, NavMeshHit* hit, int areaMask) const;
+    // path (optional, out) gets status, query detail and corners.
     bool CalculatePath(const glm::vec3& source, const glm::vec3& target, int areaMask, NavMeshPath* path) const;
 
     // A closed door's polygons pass only masks with the door bit; an open one's pass the walkable bit too.
@@ -55,17 +70,24 @@ public:
     bool IsDoorOpen(int doorIndex) const;
     int doorCount() const;
 
-    // Crowd. Agent ids are crowd slots; -1 means none.
-    int AddAgent(const glm::vec3& position, const NavMeshAgentParams& params);
-    void RemoveAgent(int id);
-    void UpdateAgent(int id, const NavMeshAgentParams& params);
-    bool SetAgentTarget(int id, const glm::vec3& target);
-    void ClearAgentTarget(int id);
-    // Moves the agent along the surface (walls stop it); returns the new position.
-    glm::vec3 MoveAgent(int id, const glm::vec3& offset);
-    NavMeshAgentState AgentState(int id) const;
-    // Stops the agent dead, target kept or not.
-    void StopAgent(int id);
+    // Crowd. A call with a null, unknown or stale id (its agent removed, its
+    // slot reused, the mesh rebuilt) logs an error and does nothing.
+    // The id of the new agent, placed at the mesh point nearest position; null when none could be added.
+    NavMeshAgentId AddAgent(const glm::vec3& position, const NavMeshAgentParams& params);
+    // Whether id names an agent of this mesh now; never logs.
+    bool HasAgent(NavMeshAgentId id) const;
+    void RemoveAgent(NavMeshAgentId id);
+    void UpdateAgent(NavMeshAgentId id, const NavMeshAgentParams& params);
+    // False when the target is not near the mesh or the id is refused.
+    bool SetAgentTarget(NavMeshAgentId id, const glm::vec3& target);
+    void ClearAgentTarget(NavMeshAgentId id);
+    // Moves the agent along the surface (walls stop it); returns the new
+    // position, or the old one when the move fails.
+    glm::vec3 MoveAgent(NavMeshAgentId id, const glm::vec3& offset);
+    // A default state (not on the mesh) for a refused id.
+    NavMeshAgentState AgentState(NavMeshAgentId id) const;
+    // Stops the agent dead and drops its target.
+    void StopAgent(NavMeshAgentId id);
     void UpdateCrowd(float dt);
 
 private:

@@ -2,6 +2,8 @@
 #include <glm/vec3.hpp>
 #include <vector>
 
+#include "engine/navigation/NavMeshStatus.h"
+
 namespace engine {
 
 enum class NavMeshPathStatus {
@@ -15,11 +17,16 @@ enum class NavMeshPathStatus {
 class NavMeshPath {
 public:
     NavMeshPathStatus status = NavMeshPathStatus::PathInvalid;
+    // Why the path is what it is: a partial path carries PartialResult and, when
+    // that is the cause, TargetOffMesh, OutOfNodes or BufferTooSmall; an
+    // invalid one is a failure whose detail says what was missing.
+    NavMeshStatus query;
     std::vector<glm::vec3> corners;
 
     void ClearCorners() {
         corners.clear();
         status = NavMeshPathStatus::PathInvalid;
+        query = NavMeshStatus{};
     }
 };
 

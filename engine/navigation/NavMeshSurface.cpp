@@ -18,8 +18,8 @@ bool NavMeshSurface::BuildNavMesh() {
 
 void NavMeshSurface::SetDoorOpen(int doorIndex, bool open) { data_->SetDoorOpen(doorIndex, open); }
 
-void NavMeshSurface::OnEnable() { NavigationWorld::Current().AddSurface(this); }
+void NavMeshSurface::OnEnable() { NavigationWorld::Of(*this).AddSurface(this); }
 
-void NavMeshSurface::OnDisable() { NavigationWorld::Current().RemoveSurface(this); }
+void NavMeshSurface::OnDisable() { NavigationWorld::Of(*this).RemoveSurface(this); }
 
 }  // namespace engine

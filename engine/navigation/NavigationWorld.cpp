@@ -10,16 +10,17 @@
 
 namespace engine {
 
-NavigationWorld::NavigationWorld() {
-    engine_ = Engine::Current();
-    if (engine_) hook_ = engine_->AddHook(FramePhase::Navigation, [this] { Update(Time::deltaTime()); });
+NavigationWorld::NavigationWorld(Engine& owner) : engine_(owner) {
+    hook_ = engine_.AddHook(FramePhase::Navigation, [this] { Update(static_cast<float>(engine_.time().deltaTime)); });
 }
 
-NavigationWorld::~NavigationWorld() {
-    if (engine_) engine_->RemoveHook(hook_);
-}
+NavigationWorld::~NavigationWorld() { engine_.RemoveHook(hook_); }
 
 NavigationWorld& NavigationWorld::Current() { return Engine::Get().Service<NavigationWorld>(); }
+
+NavigationWorld& NavigationWorld::Of(const Object& o) {
+    return o.engine() ? o.engine()->Service<NavigationWorld>() : Current();
+}
 
 void NavigationWorld::AddSurface(NavMeshSurface* s) {
     if (std::find(surfaces_.begin(), surfaces_.end(), s) == surfaces_.end()) surfaces_.push_back(s);

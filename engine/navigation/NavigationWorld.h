@@ -6,18 +6,23 @@ namespace engine {
 class Engine;
 class NavMeshAgent;
 class NavMeshSurface;
+class Object;
 
 // One engine's navigation: its enabled surfaces (one per loaded level scene)
 // and agents. Owned by its engine (Engine::Service); moves the agents once
 // per frame in FramePhase::Navigation.
 class NavigationWorld {
 public:
-    NavigationWorld();
+    // Moves owner's agents each frame; made by owner.Service<NavigationWorld>().
+    explicit NavigationWorld(Engine& owner);
     ~NavigationWorld();
     NavigationWorld(const NavigationWorld&) = delete;
     NavigationWorld& operator=(const NavigationWorld&) = delete;
 
+    // The current engine's world (for the static facade NavMesh).
     static NavigationWorld& Current();
+    // The world of the engine this object belongs to (the current one for an object of no engine).
+    static NavigationWorld& Of(const Object& o);
 
     void AddSurface(NavMeshSurface* s);
     void RemoveSurface(NavMeshSurface* s);  // its agents leave it
@@ -30,7 +35,7 @@ public:
     void Update(float dt);
 
 private:
-    Engine* engine_ = nullptr;
+    Engine& engine_;
     int hook_ = 0;
     std::vector<NavMeshSurface*> surfaces_;  // in the order they were enabled
     std::vector<NavMeshAgent*> agents_;

@@ -23,7 +23,7 @@ void Collider::SetTrigger(bool on) {
 
 Rigidbody* Collider::attachedRigidbody() const { return GetComponent<Rigidbody>(); }
 
-void Collider::OnEnable() { PhysicsWorld::Current().Add(this); }
+void Collider::OnEnable() { PhysicsWorld::Of(*this).Add(this); }
 
 void Collider::OnDisable() {
     if (world_) world_->Remove(this);

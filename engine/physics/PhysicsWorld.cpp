@@ -8,10 +8,13 @@
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <set>
+#include <unordered_map>
 #include <utility>
 
+#include "engine/core/Contract.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Handle.h"
 #include "engine/core/Time.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Collider.h"
@@ -165,19 +168,28 @@ struct PhysicsWorld::Impl {
     }
 };
 
-PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>()) {
+PhysicsWorld::PhysicsWorld(Engine& owner) : impl_(std::make_unique<Impl>()), engine_(owner) {
     std::fill(std::begin(matrix_), std::end(matrix_), -1);
     impl_->world.setGravity(ToBt(gravity_));
-    engine_ = Engine::Current();
-    if (engine_) hook_ = engine_->AddHook(FramePhase::PhysicsStep, [this] { Step(Time::fixedDeltaTime()); });
+    hook_ = engine_.AddHook(FramePhase::PhysicsStep,
+                            [this] { Step(static_cast<float>(engine_.time().fixedDeltaTime)); });
 }
 
 PhysicsWorld::~PhysicsWorld() {
-    if (engine_) engine_->RemoveHook(hook_);
+    engine_.RemoveHook(hook_);
     while (!impl_->bodies.empty()) Remove(impl_->bodies.back()->collider);
 }
 
 PhysicsWorld& PhysicsWorld::Current() { return Engine::Get().Service<PhysicsWorld>(); }
+
+PhysicsWorld& PhysicsWorld::Of(const Object& o) {
+    return o.engine() ? o.engine()->Service<PhysicsWorld>() : Current();
+}
+
+int PhysicsWorld::CollisionMaskOf(int layer) const {
+    ENGINE_FAIL_IF_V(layer < 0 || layer > 31, 0, "layer {} is outside 0..31", layer);
+    return matrix_[layer];
+}
 
 std::size_t PhysicsWorld::colliderCount() const { return impl_->bodies.size(); }
 
@@ -339,13 +351,19 @@ void PhysicsWorld::Step(float dt) {
         if (!impl_->pairs.count(p)) events.push_back({p, true});
     impl_->pairs = std::move(current);
 
-    auto live = [this](int id) -> Collider* {
-        auto* c = dynamic_cast<Collider*>(Object::FindById(id));
+    if (events.empty()) return;
+    // Callbacks may destroy colliders: each is looked up again, through its handle, before it is told.
+    std::unordered_map<int, Handle<Collider>> handles;
+    for (auto& b : impl_->bodies) handles.emplace(b->colliderId, Handle<Collider>(b->collider));
+    auto live = [this, &handles](int id) -> Collider* {
+        auto it = handles.find(id);
+        Collider* c = it == handles.end() ? nullptr : it->second.Get();
         return c && c->world_ == this ? c : nullptr;
     };
-    auto tell = [](Collider& self, Collider& other, bool entered) {
+    auto tell = [this](Collider& self, Collider& other, bool entered) {
         for (Behaviour* b : self.gameObject()->GetComponents<Behaviour>()) {
             if (!b->isActiveAndEnabled()) continue;
+            Engine::CallbackScope running(engine_, b);
             if (entered)
                 b->OnTriggerEnter(other);
             else
@@ -442,7 +460,7 @@ int PhysicsWorld::MoveCharacter(Collider* controller, const glm::vec3& offset, f
 }
 
 void PhysicsWorld::IgnoreLayerCollision(int a, int b, bool ignore) {
-    if (a < 0 || a > 31 || b < 0 || b > 31) return;
+    ENGINE_FAIL_IF(a < 0 || a > 31 || b < 0 || b > 31, "layers {} and {}: a layer is 0..31", a, b);
     if (ignore) {
         matrix_[a] &= ~(1 << b);
         matrix_[b] &= ~(1 << a);
@@ -454,7 +472,7 @@ void PhysicsWorld::IgnoreLayerCollision(int a, int b, bool ignore) {
 }
 
 bool PhysicsWorld::GetIgnoreLayerCollision(int a, int b) const {
-    if (a < 0 || a > 31 || b < 0 || b > 31) return false;
+    ENGINE_FAIL_IF_V(a < 0 || a > 31 || b < 0 || b > 31, false, "layers {} and {}: a layer is 0..31", a, b);
     return (matrix_[a] & (1 << b)) == 0;
 }
 

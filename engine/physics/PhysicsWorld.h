@@ -10,6 +10,7 @@ namespace engine {
 
 class Collider;
 class Engine;
+class Object;
 class PhysicsDebugDraw;
 class Rigidbody;
 
@@ -19,13 +20,17 @@ class Rigidbody;
 // right after the step, never from inside the simulation.
 class PhysicsWorld {
 public:
-    PhysicsWorld();
+    // Steps with owner's fixed steps; made by owner.Service<PhysicsWorld>().
+    explicit PhysicsWorld(Engine& owner);
     ~PhysicsWorld();
     PhysicsWorld(const PhysicsWorld&) = delete;
     PhysicsWorld& operator=(const PhysicsWorld&) = delete;
 
-    // The current engine's world, made on first use.
+    // The current engine's world (for the static facade), made on first use.
     static PhysicsWorld& Current();
+    // The world of the engine this object belongs to (the current one for an
+    // object of no engine).
+    static PhysicsWorld& Of(const Object& o);
 
     // Colliders join and leave as they are enabled and disabled.
     void Add(Collider* c);
@@ -44,7 +49,8 @@ public:
 
     void IgnoreLayerCollision(int a, int b, bool ignore);
     bool GetIgnoreLayerCollision(int a, int b) const;
-    int CollisionMaskOf(int layer) const { return matrix_[layer & 31]; }
+    // [Limit: layer 0..31] Another layer is refused with an error line and meets nothing.
+    int CollisionMaskOf(int layer) const;
 
     glm::vec3 gravity() const { return gravity_; }
     void SetGravity(const glm::vec3& g);
@@ -63,7 +69,7 @@ private:
     void SyncTransforms();
     void RefreshFilters();
     std::unique_ptr<Impl> impl_;
-    Engine* engine_ = nullptr;
+    Engine& engine_;
     int hook_ = 0;
     int matrix_[32];
     glm::vec3 gravity_{0.0f, -9.81f, 0.0f};

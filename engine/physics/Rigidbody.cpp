@@ -34,24 +34,24 @@ void Rigidbody::SetFreezeRotation(bool on) {
 
 glm::vec3 Rigidbody::velocity() const {
     glm::vec3 v, w;
-    if (live_ && PhysicsWorld::Current().ReadVelocity(this, &v, &w)) return v;
+    if (live_ && PhysicsWorld::Of(*this).ReadVelocity(this, &v, &w)) return v;
     return velocity_;
 }
 
 glm::vec3 Rigidbody::angularVelocity() const {
     glm::vec3 v, w;
-    if (live_ && PhysicsWorld::Current().ReadVelocity(this, &v, &w)) return w;
+    if (live_ && PhysicsWorld::Of(*this).ReadVelocity(this, &v, &w)) return w;
     return angularVelocity_;
 }
 
 void Rigidbody::SetVelocity(const glm::vec3& v) {
     velocity_ = v;
-    if (live_) PhysicsWorld::Current().WriteVelocity(this, velocity_, angularVelocity());
+    if (live_) PhysicsWorld::Of(*this).WriteVelocity(this, velocity_, angularVelocity());
 }
 
 void Rigidbody::SetAngularVelocity(const glm::vec3& w) {
     angularVelocity_ = w;
-    if (live_) PhysicsWorld::Current().WriteVelocity(this, velocity(), angularVelocity_);
+    if (live_) PhysicsWorld::Of(*this).WriteVelocity(this, velocity(), angularVelocity_);
 }
 
 void Rigidbody::AddForce(const glm::vec3& force, ForceMode mode) {
@@ -74,21 +74,21 @@ void Rigidbody::AddForce(const glm::vec3& force, ForceMode mode) {
 
 void Rigidbody::OnEnable() {
     live_ = true;
-    PhysicsWorld::Current().RebuildAll(this);
+    PhysicsWorld::Of(*this).RebuildAll(this);
 }
 
 void Rigidbody::OnDisable() {
     velocity_ = velocity();
     angularVelocity_ = angularVelocity();
     live_ = false;
-    PhysicsWorld::Current().RebuildAll(this);
+    PhysicsWorld::Of(*this).RebuildAll(this);
 }
 
 void Rigidbody::SettingsChanged() {
     if (!live_) return;
     velocity_ = velocity();
     angularVelocity_ = angularVelocity();
-    PhysicsWorld::Current().RebuildAll(this);
+    PhysicsWorld::Of(*this).RebuildAll(this);
 }
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/core/Transform.h"
+#include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/RenderScene.h"
 #include "engine/render/RenderTexture.h"
@@ -54,8 +55,9 @@ void Fill(CameraPass& pass) {
         float distance = glm::dot(centre - pass.position, forward);
         for (const auto& m : r->sharedMaterials()) {
             if (!m) continue;
-            DrawItem item{mesh, m.get(), r, model, m->renderQueue(), distance};
-            (m->isTransparentQueue() ? pass.transparent : pass.opaque).push_back(item);
+            const MaterialState& state = m->state();
+            (state.transparentQueue ? pass.transparent : pass.opaque)
+                .push_back(DrawItem{mesh, m.get(), r, model, state.queue, distance});
         }
     }
     std::stable_sort(pass.opaque.begin(), pass.opaque.end(), [](const DrawItem& a, const DrawItem& b) {
@@ -70,7 +72,7 @@ void Fill(CameraPass& pass) {
 }
 }  // namespace
 
-std::vector<CameraPass> DrawListBuilder::Build() {
+void DrawListBuilder::BuildFrame(FramePacket& frame) {
     std::vector<const Camera*> cams;
     for (const Camera* c : RenderScene::cameras())
         if (c->isActiveAndEnabled()) cams.push_back(c);
@@ -79,14 +81,25 @@ std::vector<CameraPass> DrawListBuilder::Build() {
         if (at != bt) return at;
         return a->depth < b->depth;
     });
-    std::vector<CameraPass> passes;
-    passes.reserve(cams.size());
-    for (const Camera* c : cams) {
-        CameraPass pass;
+    frame.screenWidth = RenderScene::screenWidth();
+    frame.screenHeight = RenderScene::screenHeight();
+    frame.settings = RenderSettings::Current();
+    if (const Light* l = Light::main()) {
+        frame.toLight = -l->transform().forward();
+        frame.lightColor = l->color * l->intensity;
+    } else {
+        frame.toLight = {0.0f, 1.0f, 0.0f};
+        frame.lightColor = glm::vec3(0.0f);
+    }
+    // Passes are reused in place so their item lists keep their storage.
+    frame.passes.resize(cams.size());
+    for (std::size_t i = 0; i < cams.size(); ++i) {
+        const Camera* c = cams[i];
+        CameraPass& pass = frame.passes[i];
         pass.camera = c;
         pass.target = c->targetTexture.get();
-        int fullW = pass.target ? pass.target->width() : RenderScene::screenWidth();
-        int fullH = pass.target ? pass.target->height() : RenderScene::screenHeight();
+        int fullW = pass.target ? pass.target->width() : frame.screenWidth;
+        int fullH = pass.target ? pass.target->height() : frame.screenHeight;
         pass.x = static_cast<int>(c->rect.x * static_cast<float>(fullW));
         pass.y = static_cast<int>(c->rect.y * static_cast<float>(fullH));
         pass.width = c->pixelWidth();
@@ -96,10 +109,16 @@ std::vector<CameraPass> DrawListBuilder::Build() {
         pass.view = c->worldToCameraMatrix();
         pass.projection = c->projectionMatrix();
         pass.position = c->transform().position();
+        pass.opaque.clear();
+        pass.transparent.clear();
         Fill(pass);
-        passes.push_back(std::move(pass));
     }
-    return passes;
+}
+
+std::vector<CameraPass> DrawListBuilder::Build() {
+    FramePacket frame;
+    BuildFrame(frame);
+    return std::move(frame.passes);
 }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "engine/render/CameraPass.h"
+#include "engine/render/FramePacket.h"
 
 namespace engine {
 
@@ -10,6 +11,10 @@ namespace engine {
 // renderers on its culling mask that lie in its view.
 class DrawListBuilder {
 public:
+    // Refills `frame` (its vectors keep their capacity from frame to frame)
+    // with the passes, the light, the render settings and the screen size.
+    static void BuildFrame(FramePacket& frame);
+    // The passes alone.
     static std::vector<CameraPass> Build();
 };
 

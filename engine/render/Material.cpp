@@ -13,6 +13,7 @@ Material::Material(std::string name, Shading shading) : name_(std::move(name)), 
     floats_["_Cutoff"] = 0.5f;
     floats_["_Cull"] = 2;
     textures_["_BaseMap"] = nullptr;
+    Changed();
 }
 
 std::shared_ptr<Material> Material::UnlitTransparent(std::string name) {
@@ -32,7 +33,7 @@ bool Material::HasProperty(const std::string& name) const {
 
 void Material::SetFloat(const std::string& name, float value) {
     floats_[name] = value;
-    ++version_;
+    Changed();
 }
 
 BlendFactor Material::GetBlendFactor(const std::string& name) const {
@@ -40,9 +41,7 @@ BlendFactor Material::GetBlendFactor(const std::string& name) const {
     return v >= 0 && v <= 10 ? static_cast<BlendFactor>(v) : BlendFactor::One;
 }
 
-bool Material::blends() const {
-    return GetBlendFactor("_SrcBlend") != BlendFactor::One || GetBlendFactor("_DstBlend") != BlendFactor::Zero;
-}
+bool Material::blends() const { return state_.blend; }
 
 float Material::GetFloat(const std::string& name) const {
     auto it = floats_.find(name);
@@ -51,7 +50,7 @@ float Material::GetFloat(const std::string& name) const {
 
 void Material::SetColor(const std::string& name, const glm::vec4& value) {
     colors_[name] = value;
-    ++version_;
+    Changed();
 }
 
 glm::vec4 Material::GetColor(const std::string& name) const {
@@ -61,7 +60,7 @@ glm::vec4 Material::GetColor(const std::string& name) const {
 
 void Material::SetTexture(const std::string& name, std::shared_ptr<Texture2D> texture) {
     textures_[name] = std::move(texture);
-    ++version_;
+    Changed();
 }
 
 std::shared_ptr<Texture2D> Material::GetTexture(const std::string& name) const {
@@ -71,19 +70,45 @@ std::shared_ptr<Texture2D> Material::GetTexture(const std::string& name) const {
 
 void Material::EnableKeyword(const std::string& keyword) {
     keywords_.insert(keyword);
-    ++version_;
+    Changed();
 }
 
 void Material::DisableKeyword(const std::string& keyword) {
     keywords_.erase(keyword);
-    ++version_;
+    Changed();
 }
 
 bool Material::IsKeywordEnabled(const std::string& keyword) const { return keywords_.count(keyword) > 0; }
 
-int Material::renderQueue() const {
-    if (renderQueue_ >= 0) return renderQueue_;
-    return GetFloat("_Surface") >= 0.5f ? kTransparentQueue : kOpaqueQueue;
+int Material::renderQueue() const { return state_.queue; }
+
+void Material::SetShading(Shading s) {
+    shading_ = s;
+    Changed();
+}
+
+void Material::SetRenderQueue(int queue) {
+    renderQueue_ = queue;
+    Changed();
+}
+
+void Material::Changed() {
+    ++version_;
+    MaterialState& s = state_;
+    s.variant = static_cast<std::uint8_t>((IsKeywordEnabled("_ALPHATEST_ON") ? MaterialState::kAlphaTest : 0) |
+                                          (IsKeywordEnabled("_ALPHAPREMULTIPLY_ON") ? MaterialState::kPremultiply : 0));
+    s.srcBlend = GetBlendFactor("_SrcBlend");
+    s.dstBlend = GetBlendFactor("_DstBlend");
+    s.blend = s.srcBlend != BlendFactor::One || s.dstBlend != BlendFactor::Zero;
+    s.depthWrite = GetFloat("_ZWrite") >= 0.5f;
+    s.cull = GetInt("_Cull") != 0;
+    s.lit = shading_ == Shading::Lit;
+    s.queue = renderQueue_ >= 0 ? renderQueue_ : GetFloat("_Surface") >= 0.5f ? kTransparentQueue : kOpaqueQueue;
+    s.transparentQueue = s.queue >= kFirstTransparentQueue;
+    s.baseColor = GetColor("_BaseColor");
+    s.cutoff = GetFloat("_Cutoff");
+    auto it = textures_.find("_BaseMap");
+    s.baseMap = it == textures_.end() ? nullptr : it->second.get();
 }
 
 }  // namespace engine

@@ -6,26 +6,11 @@
 #include <set>
 #include <string>
 
+#include "engine/render/MaterialState.h"
+
 namespace engine {
 
 class Texture2D;
-
-// Blend factors as the "_SrcBlend" / "_DstBlend" properties hold them.
-enum class BlendFactor {
-    Zero = 0,
-    One = 1,
-    DstColor = 2,
-    SrcColor = 3,
-    OneMinusDstColor = 4,
-    SrcAlpha = 5,
-    OneMinusSrcColor = 6,
-    DstAlpha = 7,
-    OneMinusDstAlpha = 8,
-    SrcAlphaSaturate = 9,
-    OneMinusSrcAlpha = 10,
-};
-
-enum class Shading { Lit, Unlit };
 
 // Named properties of a surface, read by the backends:
 //   "_BaseMap" (texture, none = white), "_BaseColor",
@@ -34,6 +19,7 @@ enum class Shading { Lit, Unlit };
 //   (0 off, 2 back faces), and the keywords "_ALPHATEST_ON", "_ALPHABLEND_ON",
 //   "_ALPHAPREMULTIPLY_ON". A render queue of -1 means the shader's own:
 //   2000 for an opaque surface, 3000 for a transparent one.
+// Every write recompiles state(), which is what the backends draw from.
 class Material {
 public:
     static constexpr int kOpaqueQueue = 2000;
@@ -46,7 +32,7 @@ public:
 
     const std::string& name() const { return name_; }
     Shading shading() const { return shading_; }
-    void SetShading(Shading s) { shading_ = s; }
+    void SetShading(Shading s);
 
     bool HasProperty(const std::string& name) const;
     void SetFloat(const std::string& name, float value);
@@ -74,8 +60,11 @@ public:
 
     int renderQueue() const;  // resolved: never -1
     int rawRenderQueue() const { return renderQueue_; }
-    void SetRenderQueue(int queue) { renderQueue_ = queue; }
-    bool isTransparentQueue() const { return renderQueue() >= kFirstTransparentQueue; }
+    void SetRenderQueue(int queue);
+    bool isTransparentQueue() const { return state_.transparentQueue; }
+
+    // The properties and keywords as drawn; valid until the next write.
+    const MaterialState& state() const { return state_; }
 
     // Changes with every property write; lets backends cache derived state.
     std::uint64_t version() const { return version_; }
@@ -89,6 +78,10 @@ private:
     std::set<std::string> keywords_;
     int renderQueue_ = -1;
     std::uint64_t version_ = 1;
+    MaterialState state_;
+
+    // Rebuilds state_ from the properties and moves version_ on.
+    void Changed();
 };
 
 }  // namespace engine

@@ -2,10 +2,10 @@
 
 namespace engine {
 
-void NullRenderBackend::Render(const std::vector<CameraPass>& passes) {
-    passes_ = passes.size();
+void NullRenderBackend::Render(const FramePacket& frame) {
+    passes_ = frame.passes.size();
     items_ = 0;
-    for (const auto& p : passes) items_ += p.opaque.size() + p.transparent.size();
+    for (const auto& p : frame.passes) items_ += p.opaque.size() + p.transparent.size();
     ++frames_;
 }
 

@@ -5,12 +5,12 @@
 
 namespace engine {
 
-// Takes the same passes as a real backend and draws nothing; it keeps the
+// Takes the same packets as a real backend and draws nothing; it keeps the
 // counts of the last frame so headless tests can see what would be drawn.
 class NullRenderBackend final : public RenderBackend {
 public:
     const char* name() const override { return "null"; }
-    void Render(const std::vector<CameraPass>& passes) override;
+    void Render(const FramePacket& frame) override;
 
     std::size_t lastPassCount() const { return passes_; }
     std::size_t lastItemCount() const { return items_; }

@@ -2,17 +2,25 @@
 
 #include <algorithm>
 
+#include "engine/core/Statics.h"
 namespace engine {
 
 namespace {
+// The screen size until a platform reports the window's: the size of the
+// default window, so cameras have a sane aspect before the first event.
+constexpr int kDefaultScreenWidth = 1280;
+constexpr int kDefaultScreenHeight = 720;
+
 struct Registry {
     std::vector<Renderer*> renderers;
     std::vector<Camera*> cameras;
     std::vector<Light*> lights;
-    int width = 1280, height = 720;
+    int width = kDefaultScreenWidth, height = kDefaultScreenHeight;
 };
 Registry& registry() {
     static Registry r;
+    static const int resetId = Statics::Register([] { r = Registry{}; });
+    (void)resetId;
     return r;
 }
 template <class T>

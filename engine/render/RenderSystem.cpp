@@ -12,6 +12,9 @@ RenderSystem::RenderSystem(Engine& engine, RenderBackend& backend) : engine_(eng
 
 RenderSystem::~RenderSystem() { engine_.RemoveHook(hook_); }
 
-void RenderSystem::RenderNow() { backend_.Render(DrawListBuilder::Build()); }
+void RenderSystem::RenderNow() {
+    DrawListBuilder::BuildFrame(frame_);
+    backend_.Render(frame_);
+}
 
 }  // namespace engine

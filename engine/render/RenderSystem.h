@@ -1,12 +1,14 @@
 #pragma once
 
+#include "engine/render/FramePacket.h"
+
 namespace engine {
 
 class Engine;
 class RenderBackend;
 
 // Plugs a backend into an engine's render phase: every frame the scene is
-// turned into camera passes and handed to the backend. The backend must
+// turned into a frame packet and handed to the backend. The backend must
 // outlive this object; removing it unhooks.
 class RenderSystem {
 public:
@@ -22,6 +24,7 @@ private:
     Engine& engine_;
     RenderBackend& backend_;
     int hook_ = 0;
+    FramePacket frame_;  // rebuilt every frame; kept for its storage
 };
 
 }  // namespace engine

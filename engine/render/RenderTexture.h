@@ -7,12 +7,14 @@ class Texture2D;
 
 // An off-screen colour target of a camera (the mini-map). Its texture() can be
 // set on materials and UI images like any texture: a GPU backend draws from
-// the target directly, and copies the pixels back into the texture only when
-// `readback` is set (for tests and screenshots).
+// the image its camera drew on the GPU, and copies the pixels back into the
+// texture's CPU memory only when `readback` is set (for tests and screenshots).
 class RenderTexture {
 public:
     RenderTexture(int width, int height);
     ~RenderTexture();
+    RenderTexture(const RenderTexture&) = delete;
+    RenderTexture& operator=(const RenderTexture&) = delete;
 
     int width() const { return width_; }
     int height() const { return height_; }

@@ -1,10 +1,13 @@
 #pragma once
 #include <cstdint>
 #include <glm/vec4.hpp>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace engine {
+
+class RenderTexture;
 
 enum class FilterMode { Point, Bilinear };
 enum class WrapMode { Clamp, Repeat };
@@ -12,8 +15,9 @@ enum class WrapMode { Clamp, Repeat };
 // A 2D image in CPU memory, 8-bit RGBA, row 0 at the bottom. Backends upload
 // it and re-upload when version() changes. Versions are unique across all
 // textures of the process, so a cache keyed by address and version never
-// mistakes a new texture at a freed one's address for the old one.
-class Texture2D {
+// mistakes a new texture at a freed one's address for the old one. Owned by a
+// shared_ptr, it lets GPU caches see when it is gone (weak_from_this).
+class Texture2D : public std::enable_shared_from_this<Texture2D> {
 public:
     Texture2D() = default;
     Texture2D(int width, int height, std::string name = {});
@@ -40,7 +44,19 @@ public:
     FilterMode filterMode = FilterMode::Bilinear;
     WrapMode wrapMode = WrapMode::Clamp;
 
+    // The render texture this is the colour of, or null. A copy belongs to none.
+    RenderTexture* renderTexture() const { return owner_.target; }
+
 private:
+    friend class RenderTexture;
+    struct Owner {
+        RenderTexture* target = nullptr;
+        Owner() = default;
+        Owner(const Owner&) {}
+        Owner& operator=(const Owner&) { return *this; }
+    };
+    Owner owner_;
+
     static std::uint64_t NextVersion();
 
     int width_ = 0;

@@ -5,16 +5,22 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Statics.h"
 #include "engine/core/Transform.h"
 
 namespace engine {
 
 namespace {
+std::uint64_t g_activations = 0;
 std::vector<VirtualCamera*>& enabledSetups() {
     static std::vector<VirtualCamera*> list;
+    static const int resetId = Statics::Register([] {
+        list.clear();
+        g_activations = 0;
+    });
+    (void)resetId;
     return list;
 }
-std::uint64_t g_activations = 0;
 }  // namespace
 
 VirtualCamera::~VirtualCamera() {

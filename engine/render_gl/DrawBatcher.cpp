@@ -10,16 +10,16 @@ namespace engine {
 DrawBatcher::DrawBatcher(std::size_t maxBatchVertices) : maxBatchVertices_(maxBatchVertices) {}
 
 bool DrawBatcher::Mergeable(const DrawItem& item, Key& key) {
-    const Material& m = *item.material;
+    const MaterialState& m = item.material->state();
     // Blending or not writing depth makes the picture depend on order.
-    if (m.blends() || m.GetFloat("_ZWrite") < 0.5f) return false;
+    if (m.blend || !m.depthWrite) return false;
     key.queue = item.queue;
-    key.variant = (m.IsKeywordEnabled("_ALPHATEST_ON") ? 1 : 0) | (m.IsKeywordEnabled("_ALPHAPREMULTIPLY_ON") ? 2 : 0);
-    auto tex = m.mainTexture();
-    key.texture = tex && tex->width() > 0 && tex->height() > 0 ? tex.get() : nullptr;
-    key.cull = m.GetInt("_Cull") != 0;
-    key.lit = m.shading() == Shading::Lit;
-    key.cutoff = key.variant & 1 ? m.GetFloat("_Cutoff") : 0.0f;
+    key.variant = m.variant;
+    const Texture2D* tex = m.baseMap;
+    key.texture = tex && tex->width() > 0 && tex->height() > 0 ? tex : nullptr;
+    key.cull = m.cull;
+    key.lit = m.lit;
+    key.cutoff = m.variant & MaterialState::kAlphaTest ? m.cutoff : 0.0f;
     return true;
 }
 
@@ -72,7 +72,7 @@ void DrawBatcher::Append(const DrawItem& item) {
     const Mesh& mesh = *item.mesh;
     const glm::mat4& model = item.localToWorld;
     const glm::mat3 normalMatrix = glm::inverseTranspose(glm::mat3(model));
-    const glm::vec4 tint = item.material->color();
+    const glm::vec4 tint = item.material->state().baseColor;
     const auto base = static_cast<std::uint32_t>(vertices_.size());
     for (const Vertex& v : mesh.vertices()) {
         Vertex& o = vertices_.emplace_back();

@@ -5,6 +5,7 @@
 
 #include "engine/render/CameraPass.h"
 #include "engine/render/Mesh.h"
+#include "engine/render_gl/GlRenderTunables.h"
 
 namespace engine {
 
@@ -32,7 +33,7 @@ public:
 
     // A batch is closed at this many vertices, so the rasteriser can be
     // handed the frame in parts.
-    explicit DrawBatcher(std::size_t maxBatchVertices = 8192);
+    explicit DrawBatcher(std::size_t maxBatchVertices = GlRenderTunables::kMaxBatchVertices);
 
     void Plan(const std::vector<DrawItem>& items);
 
@@ -42,10 +43,11 @@ public:
     const std::vector<std::uint32_t>& indices() const { return indices_; }
 
 private:
-    // The material state a draw sets; equal keys draw identically.
+    // The part of the packed material state a merged draw sets (the colour
+    // goes into the vertices); equal keys draw identically.
     struct Key {
         int queue = 0;
-        int variant = 0;  // alpha test, premultiply
+        int variant = 0;  // MaterialState::variant
         const Texture2D* texture = nullptr;
         bool cull = true, lit = true;
         float cutoff = 0.0f;

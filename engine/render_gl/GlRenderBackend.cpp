@@ -1,3 +1,35 @@
+// The OpenGL 3.3 core / OpenGL ES 3.0 backend: one renderer, two version
+// lines in front of the same shaders, loaded through epoxy.
+//
+// Pipeline. Render() draws one FramePacket and reads nothing else of the
+// scene: for each camera pass in the packet's order (render-texture cameras
+// first, then the screen's, each by depth) it binds the pass's target (a
+// render texture's GPU image from the GpuTextureCache, the off-screen screen
+// target, or the window), clears as the camera says, draws the opaque items
+// (those with equal packed material state merged by DrawBatcher), the sky
+// behind them, then the transparent items back to front. A pass that would
+// change no pixel is skipped. The UI (UiRendererGl, sharing the texture
+// cache) is drawn last, over the finished 3D picture. Every
+// GlRenderTunables::kDrawsPerFlush items the work is flushed, so llvmpipe's
+// threads rasterise while the main thread sets up the rest.
+//
+// Shader variants. One surface shader, lit per vertex (the packet's light
+// plus an ambient blended from ground to sky colour by the normal), compiled
+// eight ways, indexed by bits: 1 ALPHA_TEST (discards under the cutoff),
+// 2 PREMULTIPLY (colour times alpha), both from MaterialState::variant, and
+// 4 TEXTURED (samples the base map; most materials have none and skip the
+// sampling). A second shader paints the gradient sky at the far plane.
+//
+// Passes, per camera: clear (Skybox: depth, or with land showing the land's
+// lit colour and depth; SolidColor: colour and depth; Depth; Nothing) ->
+// opaque queues (up to 2500) -> sky (the whole viewport, or with land only
+// above the horizon) -> transparent queues -> read back into the render
+// texture's CPU pixels when it asks for that.
+//
+// State. Materials arrive packed (MaterialState, compiled when a property
+// changes); the backend remembers what it last set in GL (program, blending,
+// depth writes, culling, texture, per-program uniforms) and sets only what
+// differs from one draw to the next.
 #include "engine/render_gl/GlRenderBackend.h"
 
 #include <epoxy/gl.h>
@@ -5,21 +37,20 @@
 #include <glm/gtc/matrix_inverse.hpp>
 #include <glm/gtc/type_ptr.hpp>
 #include <algorithm>
+#include <limits>
 #include <string>
 #include <unordered_map>
 
 #include "engine/core/Debug.h"
-#include "engine/core/Transform.h"
-#include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
-#include "engine/render/RenderScene.h"
-#include "engine/render/RenderSettings.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/SkyRegion.h"
 #include "engine/render/Texture2D.h"
 #include "engine/render_gl/DrawBatcher.h"
+#include "engine/render_gl/GlRenderTunables.h"
 #include "engine/render_gl/GlShader.h"
+#include "engine/render_gl/GpuTextureCache.h"
 #include "engine/render_gl/UiRendererGl.h"
 
 namespace engine {
@@ -130,16 +161,20 @@ GLenum ToGl(BlendFactor f) {
     return GL_ONE;
 }
 
-struct Program {
+// A surface variant with its uniform locations, found once at link time,
+// and the values it last received (uniforms persist per program).
+struct SurfaceProgram {
     GLuint id = 0;
-    std::unordered_map<std::string, GLint> locations;
-    GLint operator[](const char* name) {
-        auto it = locations.find(name);
-        if (it != locations.end()) return it->second;
-        GLint loc = glGetUniformLocation(id, name);
-        locations.emplace(name, loc);
-        return loc;
-    }
+    GLint viewProjection = -1, model = -1, normalMatrix = -1, lit = -1, lightDirection = -1, lightColor = -1,
+          ambientSky = -1, ambientGround = -1, baseColor = -1, baseMap = -1, cutoff = -1;
+    long framePass = -1;  // the pass whose per-pass uniforms it holds
+    int litSet = -1;
+    float cutoffSet = std::numeric_limits<float>::quiet_NaN();  // never equal: the first draw sets it
+};
+
+struct SkyProgram {
+    GLuint id = 0;
+    GLint inverseViewProjection = -1, top = -1, horizon = -1, bottom = -1;
 };
 
 struct GpuMesh {
@@ -149,20 +184,76 @@ struct GpuMesh {
     long lastUsed = 0;
 };
 
-struct GpuTexture {
-    std::weak_ptr<Texture2D> source;
-    GLuint id = 0;
-    std::uint64_t version = 0;
-};
-
+// The off-screen screen target.
 struct Target {
     GLuint fbo = 0, color = 0, depth = 0;
     int width = 0, height = 0;
 };
 
-Program Link(const std::string& header, const char* vs, const char* fs) {
-    Program p;
-    p.id = GlShader::Link(header + vs, header + fs);
+// The GL state the surface draws change, as last set; -1: not known (someone
+// else, the sky or the UI, may have changed it).
+struct GlState {
+    int blend = -1, depthWrite = -1, cull = -1;
+    GLenum src = 0, dst = 0;
+    GLuint texture = 0;
+    bool textureKnown = false;
+
+    void Forget() { *this = GlState{}; }
+    void Blend(bool on, GLenum s, GLenum d) {
+        if (blend != on) {
+            on ? glEnable(GL_BLEND) : glDisable(GL_BLEND);
+            blend = on;
+        }
+        if (on && (s != src || d != dst)) {
+            glBlendFunc(s, d);
+            src = s;
+            dst = d;
+        }
+    }
+    void DepthWrite(bool on) {
+        if (depthWrite == on) return;
+        glDepthMask(on ? GL_TRUE : GL_FALSE);
+        depthWrite = on;
+    }
+    void Cull(bool on) {
+        if (cull == on) return;
+        on ? glEnable(GL_CULL_FACE) : glDisable(GL_CULL_FACE);
+        cull = on;
+    }
+    void Texture(GLuint id) {
+        if (textureKnown && texture == id) return;
+        glBindTexture(GL_TEXTURE_2D, id);
+        texture = id;
+        textureKnown = true;
+    }
+};
+
+GLuint Compile(const std::string& header, const char* vs, const char* fs) { return GlShader::Link(header + vs, header + fs); }
+
+SurfaceProgram LinkSurface(const std::string& header) {
+    SurfaceProgram p;
+    p.id = Compile(header, kSurfaceVertex, kSurfaceFragment);
+    p.viewProjection = glGetUniformLocation(p.id, "uViewProjection");
+    p.model = glGetUniformLocation(p.id, "uModel");
+    p.normalMatrix = glGetUniformLocation(p.id, "uNormalMatrix");
+    p.lit = glGetUniformLocation(p.id, "uLit");
+    p.lightDirection = glGetUniformLocation(p.id, "uLightDirection");
+    p.lightColor = glGetUniformLocation(p.id, "uLightColor");
+    p.ambientSky = glGetUniformLocation(p.id, "uAmbientSky");
+    p.ambientGround = glGetUniformLocation(p.id, "uAmbientGround");
+    p.baseColor = glGetUniformLocation(p.id, "uBaseColor");
+    p.baseMap = glGetUniformLocation(p.id, "uBaseMap");
+    p.cutoff = glGetUniformLocation(p.id, "uCutoff");
+    return p;
+}
+
+SkyProgram LinkSky(const std::string& header) {
+    SkyProgram p;
+    p.id = Compile(header, kSkyVertex, kSkyFragment);
+    p.inverseViewProjection = glGetUniformLocation(p.id, "uInverseViewProjection");
+    p.top = glGetUniformLocation(p.id, "uTop");
+    p.horizon = glGetUniformLocation(p.id, "uHorizon");
+    p.bottom = glGetUniformLocation(p.id, "uBottom");
     return p;
 }
 
@@ -180,8 +271,6 @@ void MakeTarget(Target& t, int width, int height) {
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glGenRenderbuffers(1, &t.depth);
     glBindRenderbuffer(GL_RENDERBUFFER, t.depth);
     glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, width, height);
@@ -201,33 +290,52 @@ void FreeTarget(Target& t) {
     t = Target{};
 }
 
+// A pass that draws nothing and clears at most depth changes no pixel, unless
+// a later pass into the same target keeps that depth (clears nothing). The
+// scan camera is such a pass in most frames, and a depth clear costs a
+// full-screen write.
+bool Invisible(const std::vector<CameraPass>& passes, std::size_t i) {
+    const CameraPass& pass = passes[i];
+    if (!pass.opaque.empty() || !pass.transparent.empty()) return false;
+    if (pass.clear != CameraClearFlags::Depth && pass.clear != CameraClearFlags::Nothing) return false;
+    if (pass.target && pass.target->readback) return false;
+    for (std::size_t j = i + 1; j < passes.size(); ++j) {
+        if (passes[j].target != pass.target) continue;
+        if (passes[j].clear == CameraClearFlags::Nothing) return false;
+        break;  // that pass clears depth again
+    }
+    return true;
+}
+
 }  // namespace
 
 struct GlRenderBackend::State {
     bool gles = false;
-    Program surfaces[8], sky;  // by variant: 1 alpha test, 2 premultiplied alpha, 4 textured
-    Program* bound = nullptr;
-    GLuint white = 0;
+    SurfaceProgram surfaces[8];  // by variant: 1 alpha test, 2 premultiplied alpha, 4 textured
+    SkyProgram sky;
+    SurfaceProgram* bound = nullptr;  // null: another program (or none known) is in use
+    GlState gl;
+    GpuTextureCache textures;  // shared with the UI
     GLuint skyVao = 0, skyVbo = 0;  // the sky polygon's corners, rewritten per pass
     std::unordered_map<const Mesh*, GpuMesh> meshes;
-    std::unordered_map<const Texture2D*, GpuTexture> textures;
-    std::unordered_map<const RenderTexture*, Target> targets;
     Target offscreen;
     int offscreenWidth = 0, offscreenHeight = 0;
-    long frame = 0;
-    static constexpr int kDrawsPerFlush = 40;  // measured on the largest level; 24 to 80 all help
+    int screenWidth = 0, screenHeight = 0;  // of the last packet
+    const FramePacket* frame = nullptr;  // during Render only
+    long frameCount = 0;
+    long passSerial = 0;  // counts every pass drawn
     int drawsSinceFlush = 0;
     // Opaque draws sharing material state go out as one call (llvmpipe's
     // per-draw cost is most of the frame otherwise).
     bool batching = true;
-    DrawBatcher batcher;
+    DrawBatcher batcher{GlRenderTunables::kMaxBatchVertices};
     GLuint batchVao = 0, batchVbo = 0, batchIbo = 0;
     int drawCalls = 0, lastFrameDrawCalls = 0;
     std::unique_ptr<UiRendererGl> ui;
 
     GLuint MeshBuffers(const Mesh& mesh, GLsizei& count) {
         GpuMesh& g = meshes[&mesh];
-        g.lastUsed = frame;
+        g.lastUsed = frameCount;
         if (!g.vao) {
             glGenVertexArrays(1, &g.vao);
             glGenBuffers(1, &g.vbo);
@@ -252,37 +360,12 @@ struct GlRenderBackend::State {
         return g.vao;
     }
 
-    GLuint TextureId(const std::shared_ptr<Texture2D>& tex) {
-        if (!tex || tex->width() <= 0 || tex->height() <= 0) return white;
-        if (const RenderTexture* rt = RenderTexture::FromTexture(tex.get())) {
-            auto it = targets.find(rt);
-            return it != targets.end() ? it->second.color : white;
-        }
-        GpuTexture& g = textures[tex.get()];
-        if (g.source.lock() != tex) {  // a new texture at a freed one's address
-            g.source = tex;
-            g.version = 0;
-        }
-        if (!g.id) glGenTextures(1, &g.id);
-        glBindTexture(GL_TEXTURE_2D, g.id);
-        if (g.version != tex->version()) {
-            g.version = tex->version();
-            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, tex->width(), tex->height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                         tex->data().data());
-            GLint filter = tex->filterMode == FilterMode::Point ? GL_NEAREST : GL_LINEAR;
-            GLint wrap = tex->wrapMode == WrapMode::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
-            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
-            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
-            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
-            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
-        }
-        return g.id;
-    }
-
-    // Drops GPU copies of meshes not drawn for a while and of freed textures.
-    void Collect() {
+    // Drops GPU copies of meshes not drawn for kIdleFrames frames (a freed
+    // mesh is never drawn again; versions are unique, so a new mesh at its
+    // address is uploaded anew either way).
+    void CollectMeshes() {
         for (auto it = meshes.begin(); it != meshes.end();) {
-            if (frame - it->second.lastUsed > 120) {
+            if (frameCount - it->second.lastUsed > GlRenderTunables::kIdleFrames) {
                 glDeleteVertexArrays(1, &it->second.vao);
                 glDeleteBuffers(1, &it->second.vbo);
                 glDeleteBuffers(1, &it->second.ibo);
@@ -291,63 +374,46 @@ struct GlRenderBackend::State {
                 ++it;
             }
         }
-        for (auto it = textures.begin(); it != textures.end();) {
-            if (it->second.source.expired()) {
-                glDeleteTextures(1, &it->second.id);
-                it = textures.erase(it);
-            } else {
-                ++it;
-            }
-        }
     }
 
-    // Binds the surface variant a material needs; the per-frame uniforms are set on first use.
-    Program& Use(const Material& m, bool textured, const glm::mat4& viewProjection) {
-        Program& p = surfaces[(m.IsKeywordEnabled("_ALPHATEST_ON") ? 1 : 0) | (m.IsKeywordEnabled("_ALPHAPREMULTIPLY_ON") ? 2 : 0) |
-                              (textured ? 4 : 0)];
+    // Uses the surface variant, GL state and uniforms of a packed material;
+    // sets only what differs from the draw before.
+    SurfaceProgram& Apply(const MaterialState& m, const glm::mat4& viewProjection) {
+        const GLuint texture = textures.Sample(m.baseMap);
+        const bool textured = texture != textures.white();
+        SurfaceProgram& p = surfaces[m.variant | (textured ? 4 : 0)];
         if (bound != &p) {
             bound = &p;
             glUseProgram(p.id);
-            SetFrameUniforms(p, viewProjection);
+            if (p.framePass != passSerial) SetPassUniforms(p, viewProjection);
         }
+        gl.Blend(m.blend, ToGl(m.srcBlend), ToGl(m.dstBlend));
+        gl.DepthWrite(m.depthWrite);
+        gl.Cull(m.cull);
+        const int lit = m.lit ? 1 : 0;
+        if (p.litSet != lit) {
+            glUniform1i(p.lit, lit);
+            p.litSet = lit;
+        }
+        if (!(p.cutoffSet == m.cutoff)) {
+            glUniform1f(p.cutoff, m.cutoff);
+            p.cutoffSet = m.cutoff;
+        }
+        if (textured) gl.Texture(texture);
         return p;
     }
 
-    // Binds the program and sets the state and uniforms of the item's material.
-    Program& SetMaterial(const Material& m, const glm::mat4& viewProjection) {
-        GLuint texture = TextureId(m.mainTexture());
-        Program& surface = Use(m, texture != white, viewProjection);
-        if (m.blends()) {
-            glEnable(GL_BLEND);
-            glBlendFunc(ToGl(m.GetBlendFactor("_SrcBlend")), ToGl(m.GetBlendFactor("_DstBlend")));
-        } else {
-            glDisable(GL_BLEND);
-        }
-        glDepthMask(m.GetFloat("_ZWrite") >= 0.5f ? GL_TRUE : GL_FALSE);
-        if (m.GetInt("_Cull") == 0)
-            glDisable(GL_CULL_FACE);
-        else
-            glEnable(GL_CULL_FACE);
-
-        glUniform1i(surface["uLit"], m.shading() == Shading::Lit ? 1 : 0);
-        glUniform1f(surface["uCutoff"], m.GetFloat("_Cutoff"));
-        if (texture != white) {
-            glActiveTexture(GL_TEXTURE0);
-            glBindTexture(GL_TEXTURE_2D, texture);
-        }
-        return surface;
-    }
-
-    void SetModel(Program& surface, const glm::mat4& model, const glm::vec4& baseColor) {
-        glUniformMatrix4fv(surface["uModel"], 1, GL_FALSE, glm::value_ptr(model));
+    static void SetModel(const SurfaceProgram& surface, const glm::mat4& model, const glm::vec4& baseColor) {
+        glUniformMatrix4fv(surface.model, 1, GL_FALSE, glm::value_ptr(model));
         glm::mat3 normalMatrix = glm::inverseTranspose(glm::mat3(model));
-        glUniformMatrix3fv(surface["uNormalMatrix"], 1, GL_FALSE, glm::value_ptr(normalMatrix));
-        glUniform4fv(surface["uBaseColor"], 1, glm::value_ptr(baseColor));
+        glUniformMatrix3fv(surface.normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
+        glUniform4fv(surface.baseColor, 1, glm::value_ptr(baseColor));
     }
 
     void Draw(const DrawItem& item, const glm::mat4& viewProjection) {
-        Program& surface = SetMaterial(*item.material, viewProjection);
-        SetModel(surface, item.localToWorld, item.material->color());
+        const MaterialState& m = item.material->state();
+        SurfaceProgram& surface = Apply(m, viewProjection);
+        SetModel(surface, item.localToWorld, m.baseColor);
         GLsizei count = 0;
         MeshBuffers(*item.mesh, count);
         glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, nullptr);
@@ -356,7 +422,7 @@ struct GlRenderBackend::State {
 
     // Merged vertices are in world space and already tinted.
     void DrawBatch(const DrawItem& first, const DrawBatcher::Step& step, const glm::mat4& viewProjection) {
-        Program& surface = SetMaterial(*first.material, viewProjection);
+        SurfaceProgram& surface = Apply(first.material->state(), viewProjection);
         SetModel(surface, glm::mat4(1.0f), glm::vec4(1.0f));
         glBindVertexArray(batchVao);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(step.indexCount), GL_UNSIGNED_INT,
@@ -364,12 +430,10 @@ struct GlRenderBackend::State {
         Drawn(step.members);
     }
 
-    // llvmpipe starts rasterising only what has been flushed: handing it the
-    // frame in parts lets its threads shade while later draws are set up.
     void Drawn(int items) {
         ++drawCalls;
         drawsSinceFlush += items;
-        if (drawsSinceFlush >= kDrawsPerFlush) {
+        if (drawsSinceFlush >= GlRenderTunables::kDrawsPerFlush) {
             glFlush();
             drawsSinceFlush = 0;
         }
@@ -422,52 +486,44 @@ struct GlRenderBackend::State {
     }
 
     // The land's colour as the surface shader would light a floor facing up.
-    static glm::vec3 LandLit() {
-        const RenderSettings& rs = RenderSettings::Current();
-        return glm::clamp(rs.landColor * (rs.ambientSky + std::max(ToLight().y, 0.0f) * LightColor()), 0.0f, 1.0f);
+    glm::vec3 LandLit() const {
+        const RenderSettings& rs = frame->settings;
+        return glm::clamp(rs.landColor * (rs.ambientSky + std::max(frame->toLight.y, 0.0f) * frame->lightColor), 0.0f, 1.0f);
     }
-    static bool LandShown(const CameraPass& pass) {
-        const RenderSettings& rs = RenderSettings::Current();
+    bool LandShown(const CameraPass& pass) const {
+        const RenderSettings& rs = frame->settings;
         return rs.land && pass.position.y > rs.landHeight;
     }
 
     // Fills what the opaque world left uncovered in `polygon` (normalised
     // device coordinates, convex); leaves depth untouched.
     void DrawSky(const glm::mat4& inverseViewProjection, const std::vector<glm::vec2>& polygon) {
-        const RenderSettings& rs = RenderSettings::Current();
+        const RenderSettings& rs = frame->settings;
         glUseProgram(sky.id);
-        glUniformMatrix4fv(sky["uInverseViewProjection"], 1, GL_FALSE, glm::value_ptr(inverseViewProjection));
-        glUniform3fv(sky["uTop"], 1, glm::value_ptr(rs.skyTop));
-        glUniform3fv(sky["uHorizon"], 1, glm::value_ptr(rs.skyHorizon));
-        glUniform3fv(sky["uBottom"], 1, glm::value_ptr(rs.skyBottom));
-        glDisable(GL_BLEND);
-        glDisable(GL_CULL_FACE);
-        glDepthMask(GL_FALSE);
+        bound = nullptr;
+        glUniformMatrix4fv(sky.inverseViewProjection, 1, GL_FALSE, glm::value_ptr(inverseViewProjection));
+        glUniform3fv(sky.top, 1, glm::value_ptr(rs.skyTop));
+        glUniform3fv(sky.horizon, 1, glm::value_ptr(rs.skyHorizon));
+        glUniform3fv(sky.bottom, 1, glm::value_ptr(rs.skyBottom));
+        gl.Blend(false, GL_ONE, GL_ZERO);
+        gl.Cull(false);
+        gl.DepthWrite(false);
         glBindVertexArray(skyVao);
         glBindBuffer(GL_ARRAY_BUFFER, skyVbo);
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(polygon.size() * sizeof(glm::vec2)), polygon.data(), GL_STREAM_DRAW);
         glDrawArrays(GL_TRIANGLE_FAN, 0, static_cast<GLsizei>(polygon.size()));
-        bound = nullptr;
     }
 
-    static glm::vec3 ToLight() {
-        if (Light* l = Light::main()) return -l->transform().forward();
-        return {0.0f, 1.0f, 0.0f};
-    }
-    static glm::vec3 LightColor() {
-        if (Light* l = Light::main()) return l->color * l->intensity;
-        return glm::vec3(0.0f);
-    }
-
-    void SetFrameUniforms(Program& surface, const glm::mat4& viewProjection) {
-        glUniformMatrix4fv(surface["uViewProjection"], 1, GL_FALSE, glm::value_ptr(viewProjection));
-        const RenderSettings& rs = RenderSettings::Current();
-        const glm::vec3 toLight = ToLight(), color = LightColor();
-        glUniform3fv(surface["uLightDirection"], 1, glm::value_ptr(toLight));
-        glUniform3fv(surface["uLightColor"], 1, glm::value_ptr(color));
-        glUniform3fv(surface["uAmbientSky"], 1, glm::value_ptr(rs.ambientSky));
-        glUniform3fv(surface["uAmbientGround"], 1, glm::value_ptr(rs.ambientGround));
-        glUniform1i(surface["uBaseMap"], 0);
+    // The uniforms every draw of a pass shares, set once per pass per variant.
+    void SetPassUniforms(SurfaceProgram& surface, const glm::mat4& viewProjection) {
+        const RenderSettings& rs = frame->settings;
+        glUniformMatrix4fv(surface.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
+        glUniform3fv(surface.lightDirection, 1, glm::value_ptr(frame->toLight));
+        glUniform3fv(surface.lightColor, 1, glm::value_ptr(frame->lightColor));
+        glUniform3fv(surface.ambientSky, 1, glm::value_ptr(rs.ambientSky));
+        glUniform3fv(surface.ambientGround, 1, glm::value_ptr(rs.ambientGround));
+        glUniform1i(surface.baseMap, 0);
+        surface.framePass = passSerial;
     }
 
     GLuint ScreenFbo() {
@@ -477,22 +533,18 @@ struct GlRenderBackend::State {
         }
         return 0;
     }
+    int ScreenWidth() const { return offscreenWidth > 0 ? offscreenWidth : screenWidth; }
+    int ScreenHeight() const { return offscreenWidth > 0 ? offscreenHeight : screenHeight; }
 
     void RenderPass(const CameraPass& pass) {
-        GLuint fbo = 0;
-        if (pass.target) {
-            Target& t = targets[pass.target];
-            MakeTarget(t, pass.target->width(), pass.target->height());
-            fbo = t.fbo;
-        } else {
-            fbo = ScreenFbo();
-        }
+        ++passSerial;
+        const GLuint fbo = pass.target ? textures.Framebuffer(*pass.target) : ScreenFbo();
         glBindFramebuffer(GL_FRAMEBUFFER, fbo);
         glViewport(pass.x, pass.y, pass.width, pass.height);
         // A scissored clear is a slow path on some drivers: only when the viewport is part of the target.
-        int targetW = pass.target ? pass.target->width() : (offscreenWidth > 0 ? offscreenWidth : RenderScene::screenWidth());
-        int targetH = pass.target ? pass.target->height() : (offscreenWidth > 0 ? offscreenHeight : RenderScene::screenHeight());
-        bool partial = pass.x > 0 || pass.y > 0 || pass.width < targetW || pass.height < targetH;
+        const int targetW = pass.target ? pass.target->width() : ScreenWidth();
+        const int targetH = pass.target ? pass.target->height() : ScreenHeight();
+        const bool partial = pass.x > 0 || pass.y > 0 || pass.width < targetW || pass.height < targetH;
         if (partial) {
             glEnable(GL_SCISSOR_TEST);
             glScissor(pass.x, pass.y, pass.width, pass.height);
@@ -529,41 +581,27 @@ struct GlRenderBackend::State {
                 break;
         }
         glDisable(GL_SCISSOR_TEST);
+        // The UI and other passes' clears changed GL state behind our back.
+        gl.Forget();
+        gl.depthWrite = 1;
         bound = nullptr;
+        glActiveTexture(GL_TEXTURE0);
         glEnable(GL_DEPTH_TEST);
         glDepthFunc(GL_LEQUAL);
-        glm::mat4 vp = pass.projection * pass.view;
+        const glm::mat4 vp = pass.projection * pass.view;
         DrawOpaque(pass.opaque, vp);
         // After the opaque world, at the far plane: the depth test keeps the sky behind it.
         if (!skyPolygon.empty()) DrawSky(inverseViewProjection, skyPolygon);
         for (const auto& item : pass.transparent) Draw(item, vp);
-        glDepthMask(GL_TRUE);
-        glDisable(GL_BLEND);
+        gl.DepthWrite(true);
+        gl.Blend(false, GL_ONE, GL_ZERO);
         if (pass.target && pass.target->readback) {
             auto& tex = *pass.target->texture();
+            glPixelStorei(GL_PACK_ALIGNMENT, 1);
             glReadPixels(0, 0, tex.width(), tex.height(), GL_RGBA, GL_UNSIGNED_BYTE, tex.MutableData().data());
         }
     }
 };
-
-namespace {
-// A pass that draws nothing and clears at most depth changes no pixel, unless
-// a later pass into the same target keeps that depth (clears nothing). The
-// scan camera is such a pass in most frames, and a depth clear costs a
-// full-screen write.
-bool Invisible(const std::vector<CameraPass>& passes, std::size_t i) {
-    const CameraPass& pass = passes[i];
-    if (!pass.opaque.empty() || !pass.transparent.empty()) return false;
-    if (pass.clear != CameraClearFlags::Depth && pass.clear != CameraClearFlags::Nothing) return false;
-    if (pass.target && pass.target->readback) return false;
-    for (std::size_t j = i + 1; j < passes.size(); ++j) {
-        if (passes[j].target != pass.target) continue;
-        if (passes[j].clear == CameraClearFlags::Nothing) return false;
-        break;  // that pass clears depth again
-    }
-    return true;
-}
-}  // namespace
 
 GlRenderBackend::GlRenderBackend(bool gles) : s_(std::make_unique<State>()) {
     s_->gles = gles;
@@ -573,10 +611,10 @@ GlRenderBackend::GlRenderBackend(bool gles) : s_(std::make_unique<State>()) {
     for (int v = 0; v < 8; ++v) {
         std::string defines = std::string(v & 1 ? "#define ALPHA_TEST 1\n" : "") + (v & 2 ? "#define PREMULTIPLY 1\n" : "") +
                               (v & 4 ? "#define TEXTURED 1\n" : "");
-        s_->surfaces[v] = Link(header + defines, kSurfaceVertex, kSurfaceFragment);
+        s_->surfaces[v] = LinkSurface(header + defines);
     }
-    s_->sky = Link(header, kSkyVertex, kSkyFragment);
-    s_->ui = std::make_unique<UiRendererGl>(gles);
+    s_->sky = LinkSky(header);
+    s_->ui = std::make_unique<UiRendererGl>(gles, &s_->textures);
     glGenVertexArrays(1, &s_->skyVao);
     glGenBuffers(1, &s_->skyVbo);
     glBindVertexArray(s_->skyVao);
@@ -584,27 +622,19 @@ GlRenderBackend::GlRenderBackend(bool gles) : s_(std::make_unique<State>()) {
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(glm::vec2), nullptr);
     glBindVertexArray(0);
-    glGenTextures(1, &s_->white);
-    glBindTexture(GL_TEXTURE_2D, s_->white);
-    const std::uint8_t px[4] = {255, 255, 255, 255};
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, px);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
     // The engine's frame is left-handed, so front faces wind clockwise on screen.
     glFrontFace(GL_CW);
     glCullFace(GL_BACK);
 }
 
 GlRenderBackend::~GlRenderBackend() {
+    s_->ui.reset();
     for (auto& [mesh, g] : s_->meshes) {
         glDeleteVertexArrays(1, &g.vao);
         glDeleteBuffers(1, &g.vbo);
         glDeleteBuffers(1, &g.ibo);
     }
-    for (auto& [tex, g] : s_->textures) glDeleteTextures(1, &g.id);
-    for (auto& [rt, t] : s_->targets) FreeTarget(t);
     FreeTarget(s_->offscreen);
-    glDeleteTextures(1, &s_->white);
     if (s_->batchVao) {
         glDeleteVertexArrays(1, &s_->batchVao);
         glDeleteBuffers(1, &s_->batchVbo);
@@ -628,35 +658,41 @@ void GlRenderBackend::SetOffscreenSize(int width, int height) {
 
 void GlRenderBackend::SetBatching(bool on) { s_->batching = on; }
 int GlRenderBackend::lastFrameDrawCalls() const { return s_->lastFrameDrawCalls; }
+const GpuTextureCache& GlRenderBackend::textureCache() const { return s_->textures; }
 
-void GlRenderBackend::Render(const std::vector<CameraPass>& passes) {
-    ++s_->frame;
+void GlRenderBackend::Render(const FramePacket& frame) {
+    s_->frame = &frame;
+    ++s_->frameCount;
     s_->drawCalls = 0;
+    s_->screenWidth = frame.screenWidth;
+    s_->screenHeight = frame.screenHeight;
     bool screenDrawn = false;
-    for (std::size_t i = 0; i < passes.size(); ++i) {
-        const CameraPass& pass = passes[i];
+    for (std::size_t i = 0; i < frame.passes.size(); ++i) {
+        const CameraPass& pass = frame.passes[i];
         screenDrawn |= pass.target == nullptr;
-        if (Invisible(passes, i)) continue;
+        if (Invisible(frame.passes, i)) continue;
         s_->RenderPass(pass);
     }
     if (!screenDrawn) {  // no screen camera: show a plain background rather than stale pixels
         glBindFramebuffer(GL_FRAMEBUFFER, s_->ScreenFbo());
+        glDepthMask(GL_TRUE);
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     }
     // The UI over the finished 3D picture.
-    const bool off = s_->offscreenWidth > 0;
-    s_->ui->DrawCanvases(s_->ScreenFbo(), off ? s_->offscreenWidth : RenderScene::screenWidth(),
-                         off ? s_->offscreenHeight : RenderScene::screenHeight());
+    s_->ui->DrawCanvases(s_->ScreenFbo(), s_->ScreenWidth(), s_->ScreenHeight());
     s_->lastFrameDrawCalls = s_->drawCalls;
-    if (s_->frame % 60 == 0) s_->Collect();
+    if (s_->frameCount % GlRenderTunables::kCollectEvery == 0) s_->CollectMeshes();
+    s_->textures.EndFrame();
     glBindVertexArray(0);
+    s_->frame = nullptr;
 }
 
 std::vector<std::uint8_t> GlRenderBackend::ReadScreen(int& width, int& height) const {
-    width = s_->offscreenWidth > 0 ? s_->offscreenWidth : RenderScene::screenWidth();
-    height = s_->offscreenWidth > 0 ? s_->offscreenHeight : RenderScene::screenHeight();
-    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width) * height * 4);
+    width = s_->ScreenWidth();
+    height = s_->ScreenHeight();
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(std::max(width, 0)) * std::max(height, 0) * 4);
+    if (pixels.empty()) return pixels;
     glBindFramebuffer(GL_FRAMEBUFFER, s_->offscreenWidth > 0 ? s_->offscreen.fbo : 0);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());

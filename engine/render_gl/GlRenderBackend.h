@@ -7,21 +7,25 @@
 
 namespace engine {
 
-// Draws camera passes with OpenGL 3.3 core or OpenGL ES 3.0 (the same shaders
+class GpuTextureCache;
+
+// Draws frame packets with OpenGL 3.3 core or OpenGL ES 3.0 (the same shaders
 // with another version line). Needs a current context when constructed and
-// for every call; owns every GL object it makes.
+// for every call; owns every GL object it makes. How it draws is described at
+// the top of GlRenderBackend.cpp.
 class GlRenderBackend final : public RenderBackend {
 public:
     explicit GlRenderBackend(bool gles);
     ~GlRenderBackend() override;
 
     const char* name() const override;
-    void Render(const std::vector<CameraPass>& passes) override;
+    void Render(const FramePacket& frame) override;
 
     // Screen passes draw into an off-screen target of this size instead of
     // the window (screenshots, benchmarks); 0 x 0 goes back to the window.
     void SetOffscreenSize(int width, int height);
-    // RGBA rows of the last drawn screen, bottom row first.
+    // RGBA rows of the last drawn screen, bottom row first, at the off-screen
+    // size or else the last packet's screen size (empty before any frame).
     std::vector<std::uint8_t> ReadScreen(int& width, int& height) const;
     bool gles() const;
     // Opaque draws with the same material state are merged into one draw
@@ -29,6 +33,8 @@ public:
     void SetBatching(bool on);
     // Mesh draw calls of the last Render (the sky and the UI not counted).
     int lastFrameDrawCalls() const;
+    // The GPU textures shared by the 3D and the UI renderer (tests).
+    const GpuTextureCache& textureCache() const;
     // Blocks until the GPU has drawn everything asked so far (benchmarks).
     void Finish() const;
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <unordered_map>
 
-#include "engine/render/Texture2D.h"
 #include "engine/render_gl/GlShader.h"
+#include "engine/render_gl/GpuTextureCache.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiDrawList.h"
 
@@ -39,70 +39,19 @@ void main() {
 }
 )";
 
-// Frames a texture may go undrawn before its GPU copy is dropped.
-constexpr long kIdleFrames = 120;
-
 }  // namespace
 
 struct UiRendererGl::State {
-    GLuint program = 0, vao = 0, vbo = 0, ibo = 0, white = 0;
+    GLuint program = 0, vao = 0, vbo = 0, ibo = 0;
     GLint targetSize = -1, sampler = -1;
-    struct GpuTexture {
-        GLuint id = 0;
-        std::uint64_t version = 0;
-        int width = 0, height = 0;
-        long lastUsed = 0;
-    };
-    std::unordered_map<const Texture2D*, GpuTexture> textures;
-    std::uint64_t uploads = 0;
-    long frame = 0;
+    std::unique_ptr<GpuTextureCache> own;  // when no shared cache was given
+    GpuTextureCache* textures = nullptr;
     UiDrawList canvasList;
-
-    void Bind(const Texture2D* tex) {
-        if (!tex || tex->width() <= 0 || tex->height() <= 0) {
-            glBindTexture(GL_TEXTURE_2D, white);
-            return;
-        }
-        GpuTexture& g = textures[tex];
-        g.lastUsed = frame;
-        if (!g.id) glGenTextures(1, &g.id);
-        glBindTexture(GL_TEXTURE_2D, g.id);
-        if (g.version == tex->version()) return;
-        ++uploads;
-        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        if (g.width == tex->width() && g.height == tex->height()) {
-            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, tex->width(), tex->height(), GL_RGBA, GL_UNSIGNED_BYTE,
-                            tex->data().data());
-        } else {
-            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, tex->width(), tex->height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                         tex->data().data());
-        }
-        g.version = tex->version();
-        g.width = tex->width();
-        g.height = tex->height();
-        const GLint filter = tex->filterMode == FilterMode::Point ? GL_NEAREST : GL_LINEAR;
-        const GLint wrap = tex->wrapMode == WrapMode::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
-    }
-
-    // Freed textures are never drawn again, so idle copies are dropped; a
-    // texture drawn again later is simply uploaded anew.
-    void Collect() {
-        for (auto it = textures.begin(); it != textures.end();) {
-            if (frame - it->second.lastUsed > kIdleFrames) {
-                glDeleteTextures(1, &it->second.id);
-                it = textures.erase(it);
-            } else {
-                ++it;
-            }
-        }
-    }
 };
 
-UiRendererGl::UiRendererGl(bool gles) : s_(std::make_unique<State>()) {
+UiRendererGl::UiRendererGl(bool gles, GpuTextureCache* textures) : s_(std::make_unique<State>()) {
+    if (!textures) s_->own = std::make_unique<GpuTextureCache>();
+    s_->textures = textures ? textures : s_->own.get();
     const std::string header = gles ? "#version 300 es\nprecision highp float;\n" : "#version 330 core\n";
     s_->program = GlShader::Link(header + kUiVertex, header + kUiFragment);
     s_->targetSize = glGetUniformLocation(s_->program, "uTargetSize");
@@ -123,26 +72,17 @@ UiRendererGl::UiRendererGl(bool gles) : s_(std::make_unique<State>()) {
     glEnableVertexAttribArray(2);
     glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(V, color)));
     glBindVertexArray(0);
-
-    glGenTextures(1, &s_->white);
-    glBindTexture(GL_TEXTURE_2D, s_->white);
-    const std::uint8_t px[4] = {255, 255, 255, 255};
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, px);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
 }
 
 UiRendererGl::~UiRendererGl() {
-    for (auto& [tex, g] : s_->textures) glDeleteTextures(1, &g.id);
-    glDeleteTextures(1, &s_->white);
     glDeleteBuffers(1, &s_->vbo);
     glDeleteBuffers(1, &s_->ibo);
     glDeleteVertexArrays(1, &s_->vao);
     glDeleteProgram(s_->program);
 }
 
-std::uint64_t UiRendererGl::uploadCount() const { return s_->uploads; }
-std::size_t UiRendererGl::textureCount() const { return s_->textures.size(); }
+std::uint64_t UiRendererGl::uploadCount() const { return s_->textures->uploadCount(); }
+std::size_t UiRendererGl::textureCount() const { return s_->textures->textureCount(); }
 
 void UiRendererGl::DrawCanvases(unsigned framebuffer, int width, int height) {
     if (Canvas::ActiveRootCanvases().empty()) return;
@@ -151,8 +91,7 @@ void UiRendererGl::DrawCanvases(unsigned framebuffer, int width, int height) {
 }
 
 void UiRendererGl::Draw(const UiDrawList& list, unsigned framebuffer, int width, int height) {
-    ++s_->frame;
-    if (s_->frame % 60 == 0) s_->Collect();
+    if (s_->own) s_->own->EndFrame();
     if (list.batches.empty() || list.indices.empty() || width <= 0 || height <= 0) return;
 
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
@@ -190,7 +129,7 @@ void UiRendererGl::Draw(const UiDrawList& list, unsigned framebuffer, int width,
             glDisable(GL_SCISSOR_TEST);
             scissor = false;
         }
-        s_->Bind(b.texture);
+        glBindTexture(GL_TEXTURE_2D, s_->textures->Sample(b.texture));
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(b.indexCount), GL_UNSIGNED_INT,
                        reinterpret_cast<void*>(static_cast<std::uintptr_t>(b.firstIndex) * sizeof(std::uint32_t)));
     }

@@ -5,16 +5,21 @@
 
 namespace engine {
 
+class GpuTextureCache;
 class UiDrawList;
 
 // Draws UI draw lists with OpenGL 3.3 core or OpenGL ES 3.0 over whatever the
 // target already holds: straight-alpha blending, no depth test, no culling,
-// one draw per batch, a scissor for clipped batches. Keeps one GPU copy per
-// texture, uploaded again only when the texture's version changes. Needs a
-// current context when constructed, for every call and when destroyed.
+// one draw per batch, a scissor for clipped batches. Textures come from a
+// GpuTextureCache: an image showing a render texture draws the GPU image its
+// camera drew. Needs a current context when constructed, for every call and
+// when destroyed.
 class UiRendererGl {
 public:
-    explicit UiRendererGl(bool gles);
+    // With `textures` (which must outlive this) the GPU copies are shared
+    // with whoever else uses that cache, and its owner counts the frames;
+    // without, this keeps a cache of its own and every Draw is a frame.
+    explicit UiRendererGl(bool gles, GpuTextureCache* textures = nullptr);
     ~UiRendererGl();
     UiRendererGl(const UiRendererGl&) = delete;
     UiRendererGl& operator=(const UiRendererGl&) = delete;
@@ -26,7 +31,7 @@ public:
     // Lays out every active root canvas and draws them (nothing when there are none).
     void DrawCanvases(unsigned framebuffer, int width, int height);
 
-    // Texture uploads made so far, and GPU copies held (tests).
+    // Texture uploads made so far, and GPU copies held, by the cache in use (tests).
     std::uint64_t uploadCount() const;
     std::size_t textureCount() const;
 

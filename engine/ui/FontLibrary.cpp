@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "engine/core/Debug.h"
+#include "engine/core/Statics.h"
 
 namespace engine {
 
@@ -36,6 +37,8 @@ std::vector<std::string> FontLibrary::DefaultPaths() {
 FontLibrary& FontLibrary::Default() {
     static FontLibrary lib(DefaultPaths());
     static bool reported = false;
+    static const int resetId = Statics::Register([] { reported = false; });  // the next world hears it again
+    (void)resetId;
     if (!lib.ok() && !reported) {
         reported = true;
         Debug::LogError("[Fonts] " + lib.error());

@@ -41,36 +41,38 @@ TEST(LevelFileTest, ReadsEveryFieldOfAValidFile) {
 TEST(LevelFileTest, EveryBadFieldIsReportedByPathFieldAndReason) {
     struct Case {
         const char* pointer;  // JSON pointer of the value to replace; empty value text removes it
-        const char* value;
+        std::string value;
         const char* field;
         const char* reason;
     };
     const Case cases[] = {
-        {"/name", "", "name", "is missing"},
-        {"/name", "42", "name", "must be a text of 1 to 64 characters"},
-        {"/floors", "[]", "floors", "must have at least 1 entries"},
-        {"/floors/0/size/1", "-1", "floors[0].size[1]", "must be greater than 0 and at most 500, got -1"},
+        {"/name", "", "name", "is missing (expected a string)"},
+        {"/name", "42", "name", "must be a string"},
+        {"/floors", "[]", "floors", "must have at least 1 entry"},
+        {"/floors/0/size/1", "-1", "floors[0].size[1]", "-1 is outside 0..500 (0 excluded)"},
         {"/walls/2/position", "[1, 2]", "walls[2].position", "must be an array of 3 numbers"},
         {"/walls/1/position/0", "\"five\"", "walls[1].position[0]", "must be a number"},
-        {"/obstacles/0/position/2", "1e9", "obstacles[0].position[2]", "must be at least -1000 and at most 1000, got 1e+09"},
+        {"/obstacles/0/position/2", "1e9", "obstacles[0].position[2]", "1000000000 is outside -1000..1000"},
         {"/ramps", "{}", "ramps", "must be an array"},
         {"/doors/0/checkType", "\"Y\"", "doors[0].checkType", "must be \"X\" or \"Z\", got \"Y\""},
         {"/doors/0/isReverse", "\"yes\"", "doors[0].isReverse", "must be true or false"},
-        {"/doors/0/rotationY", "720", "doors[0].rotationY", "must be at least -360 and at most 360, got 720"},
-        {"/hiderSpawns", "", "hiderSpawns", "is missing"},
+        {"/doors/0/rotationY", "720", "doors[0].rotationY", "720 is outside -360..360"},
+        {"/hiderSpawns", "", "hiderSpawns", "is missing (expected an array)"},
         {"/seekerSpawns/0", "7", "seekerSpawns[0]", "must be an object"},
         {"/weaponPoints/1/colour", "1", "weaponPoints[1].colour", "unknown field"},
         {"/hiderSpawn", "[]", "hiderSpawn", "unknown field"},
-        {"/allView", "", "allView", "is missing"},
-        {"/miniMap/MiniMapCamSize", "0", "miniMap.MiniMapCamSize", "must be greater than 0 and at most 500, got 0"},
-        {"/miniMap/MiniMapImage", "", "miniMap.MiniMapImage", "is missing"},
+        {"/allView", "", "allView", "is missing (expected an object)"},
+        {"/miniMap/MiniMapCamSize", "0", "miniMap.MiniMapCamSize", "0 is outside 0..500 (0 excluded)"},
+        {"/miniMap/MiniMapImage", "", "miniMap.MiniMapImage", "is missing (expected a string)"},
         {"/props/1/solid", "1", "props[1].solid", "must be true or false"},
+        {"/walls/0/position/1", "1e300", "walls[0].position[1]", "1e+300 is outside -1000..1000"},
+        {"/name", "\"" + std::string(65, 'n') + "\"", "name", "65 characters long, more than 64"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.pointer);
         json doc = json::parse(kThreeRoomLevelJson);
         const json::json_pointer ptr(c.pointer);
-        if (*c.value)
+        if (!c.value.empty())
             doc[ptr] = json::parse(c.value);
         else
             doc.at(ptr.parent_pointer()).erase(ptr.back());
@@ -93,6 +95,8 @@ TEST(LevelFileTest, BrokenFilesAreReportedWholeAndNeverThrow) {
         {"truncated", std::string(kThreeRoomLevelJson).substr(0, 200), "is not valid JSON"},
         {"an array", "[1, 2, 3]", "must hold a JSON object"},
         {"binary", std::string("\x00\xff\xfe", 3), "is not valid JSON"},
+        {"a number no double holds", "{\"name\": \"x\", \"floors\": [{\"position\": [0, 1e400, 0]}]}",
+         "is not valid JSON at line 1, column 47: number overflow parsing '1e400'"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -104,7 +108,20 @@ TEST(LevelFileTest, BrokenFilesAreReportedWholeAndNeverThrow) {
     std::vector<LevelProblemTarnwick> problems;
     EXPECT_FALSE(LevelFileTarnwick::Load("/nonexistent/level.json", problems));
     ASSERT_EQ(problems.size(), 1u);
-    EXPECT_EQ(problems[0].ToString(), "/nonexistent/level.json: cannot be read");
+    EXPECT_EQ(problems[0].ToString(), "/nonexistent/level.json: cannot be read: file not found");
+}
+
+TEST(LevelFileTest, NamesAreLimitedInCharactersNotBytes) {
+    json doc = json::parse(kThreeRoomLevelJson);
+    std::string name;
+    for (int i = 0; i < 30; ++i) name += "\xE5\xAE\xB6";  // 30 characters, 90 bytes
+    doc["name"] = name;
+    doc["props"][0]["name"] = name;
+    std::vector<LevelProblemTarnwick> problems;
+    const auto level = LevelFileTarnwick::Parse(doc.dump(), "x.json", problems);
+    ASSERT_TRUE(level) << problems.front().ToString();
+    EXPECT_EQ(level->name, name);
+    EXPECT_EQ(level->props[0].name, name);
 }
 
 TEST(LevelFileTest, SeveralFaultsAreAllListed) {

@@ -189,4 +189,39 @@ TEST(LevelScenesTest, ABadFileRegistersNothingAndNamesTheFault) {
     EXPECT_EQ(problems[0].reason, "holds no level file (*.json)");
 }
 
+// Entries of the level folder that are no readable file are content problems, never exceptions.
+TEST(LevelScenesTest, SymbolicLinkLoopsAreProblemsNamedByPath) {
+    testing_support::TestWorld world;
+    const std::string loop = std::make_error_code(std::errc::too_many_symbolic_link_levels).message();
+    LevelDir files("links");
+    files.Write("01_good.json", kThreeRoomLevelJson);
+    fs::create_symlink("00_self.json", files.dir / "00_self.json");
+    fs::create_symlink("03_b.json", files.dir / "02_a.json");
+    fs::create_symlink("02_a.json", files.dir / "03_b.json");
+    fs::create_symlink("nowhere.json", files.dir / "04_dangling.json");
+    fs::create_directory(files.dir / "05_folder.json");  // a folder is not a level, nor a problem
+    LevelDir outer("loop_folder");
+    fs::create_symlink("levels", outer.dir / "levels");
+
+    const struct {
+        std::string dir;
+        std::vector<std::string> expected;
+    } cases[] = {
+        {files.dir.string(),
+         {(files.dir / "00_self.json").string() + ": cannot be read: " + loop,
+          (files.dir / "02_a.json").string() + ": cannot be read: " + loop,
+          (files.dir / "03_b.json").string() + ": cannot be read: " + loop,
+          (files.dir / "04_dangling.json").string() + ": cannot be read: file not found"}},
+        {(outer.dir / "levels").string(), {(outer.dir / "levels").string() + ": cannot be listed: " + loop}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.dir);
+        std::vector<LevelProblemTarnwick> problems;
+        EXPECT_EQ(LevelScenesTarnwick::Register(c.dir, problems), 0);
+        std::vector<std::string> found;
+        for (const auto& p : problems) found.push_back(p.ToString());
+        EXPECT_EQ(found, c.expected);
+    }
+}
+
 }  // namespace

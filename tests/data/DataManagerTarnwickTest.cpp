@@ -2,6 +2,7 @@
 
 #include <climits>
 #include <functional>
+#include <limits>
 #include <set>
 
 #include "data/DataManagerTarnwick.h"
@@ -242,6 +243,17 @@ TEST_F(DataManagerTest, WatchingUnlocksAndEquipsAtTheCount) {
     EXPECT_TRUE(hat->IsSelected());
     EXPECT_EQ(store->curSkin, hat);
     EXPECT_EQ(changes, 1);
+}
+
+TEST_F(DataManagerTest, AWatchCountAtTheLargestStoredIntStaysThereAndUnlocks) {
+    auto* store = LoadedStore();
+    auto hat = hats->datas[2];
+    hat->NumWatch = 3;
+    engine::PlayerPrefs::SetInt(DataManagerTarnwick::ItemKey(Keys::NUM_WATCH_SKIN, *hat),
+                                std::numeric_limits<int>::max());
+    store->WatchSkin(hat);
+    EXPECT_EQ(hat->NumWatched(), std::numeric_limits<int>::max());
+    EXPECT_TRUE(hat->IsUnlocked());
 }
 
 TEST_F(DataManagerTest, RecordPropertiesReadTheStoreEachTime) {

@@ -160,6 +160,25 @@ TEST_F(CatalogFileTest, UnreadableFilesAreIssuesNeverCrashes) {
     EXPECT_TRUE(world.log().Contains("Data/Boosters.json"));
 }
 
+TEST_F(CatalogFileTest, EveryFileFaultIsOneIssueHoweverOftenTheFileIsAskedFor) {
+    Write("Data/Boosters.json", "{\"Kind\": \"ListBoosterDataTarnwick\",\n \"listBooster\": [1e400]}");
+    Write("Data/Weapons.json", "{\"Kind\": \"ListWeaponDataTarnwick\", \"listWeapon\": [], \"Extra\": 18446744073709551615}");
+    fs::create_symlink("Levels.json", root / "Data" / "Levels.json");
+    const std::string loop = std::make_error_code(std::errc::too_many_symbolic_link_levels).message();
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_EQ(engine::Resources::Load<ListBoosterDataTarnwick>("Data/Boosters"), nullptr);
+        EXPECT_EQ(engine::Resources::Load<ListWeaponDataTarnwick>("Data/Weapons"), nullptr);
+        EXPECT_EQ(engine::Resources::Load<ListLevelDataTarnwick>("Data/Levels"), nullptr);
+    }
+    std::vector<std::string> found;
+    for (const auto& i : loader->issues()) found.push_back(i.ToString());
+    EXPECT_EQ(found, (std::vector<std::string>{
+                         "Data/Boosters.json: is not valid JSON at line 2, column 22: number overflow parsing '1e400'",
+                         "Data/Weapons.json: Extra: unknown field",
+                         "Data/Levels.json: cannot be read: " + loop,
+                     }));
+}
+
 TEST_F(CatalogFileTest, PathsOutsideTheDataFolderAreNotRead) {
     Write("secret.json", "{\"Kind\": \"ListBoosterDataTarnwick\", \"listBooster\": []}");
     EXPECT_EQ(engine::Resources::Load<ListBoosterDataTarnwick>("Data/../secret"), nullptr);

@@ -3,6 +3,7 @@
 #include <set>
 #include <string>
 
+#include "engine/core/Debug.h"
 #include "game/CharacterAnimationKey.h"
 #include "game/ConstantsTarnwick.h"
 #include "game/EnumsTarnwick.h"
@@ -59,6 +60,16 @@ TEST(VocabularyTest, AttackMasksHoldTheOpponentObstaclesAndItems) {
     EXPECT_EQ(hiderWeapon & (1 << L::HIDER_LAYER), 0);
     EXPECT_EQ(L::ALWAY_ON_TOP_ENEMY, 10);
     EXPECT_EQ(L::ALWAY_ON_TOP_ALLY, 15);
+}
+
+TEST(VocabularyTest, AMaskLeavesOutALayerOutside0To31) {
+    using L = LayerConstantsTarnwick;
+    engine::Debug::Capture log;
+    const int layers[] = {L::HIDER_LAYER, 32, -1};
+    int mask = 0;
+    for (int l : layers) mask |= L::MaskOf({L::OBSTACLE_LAYER, l});
+    EXPECT_EQ(mask, (1 << L::OBSTACLE_LAYER) | (1 << L::HIDER_LAYER));
+    EXPECT_EQ(log.Count("outside 0..31"), 2u);
 }
 
 TEST(VocabularyTest, ConstantsAndTexts) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <glm/gtc/matrix_transform.hpp>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/navigation/NavMeshSurface.h"
@@ -17,15 +18,21 @@ struct ThreeRoomNavMesh {
 
     static glm::mat4 At(float x, float y, float z) { return glm::translate(glm::mat4(1.0f), {x, y, z}); }
 
-    static engine::NavMeshSurface* Build(engine::GameObject* root) {
+    static std::vector<engine::NavMeshBuildSource> Sources() {
         using Kind = engine::NavMeshBuildSource::Kind;
+        return {
+            {Kind::Walkable, At(0, -0.5f, 0), {30, 1, 10}, 0},
+            {Kind::Walkable, At(-12, 1.5f, -3), {3, 3, 3}, 0},
+            {Kind::Obstacle, At(-5, 1.5f, -1), {0.4f, 3, 8}, 0},  // z from -5 to 3
+            {Kind::Obstacle, At(5, 1.5f, -3), {0.4f, 3, 4}, 0},   // z from -5 to -1
+            {Kind::Obstacle, At(5, 1.5f, 3), {0.4f, 3, 4}, 0},    // z from 1 to 5
+            {Kind::Door, At(5, 1, 0), {1.2f, 2, 2}, 0},
+        };
+    }
+
+    static engine::NavMeshSurface* Build(engine::GameObject* root) {
         auto* s = root->AddComponent<engine::NavMeshSurface>();
-        s->AddSource({Kind::Walkable, At(0, -0.5f, 0), {30, 1, 10}, 0});
-        s->AddSource({Kind::Walkable, At(-12, 1.5f, -3), {3, 3, 3}, 0});
-        s->AddSource({Kind::Obstacle, At(-5, 1.5f, -1), {0.4f, 3, 8}, 0});  // z from -5 to 3
-        s->AddSource({Kind::Obstacle, At(5, 1.5f, -3), {0.4f, 3, 4}, 0});   // z from -5 to -1
-        s->AddSource({Kind::Obstacle, At(5, 1.5f, 3), {0.4f, 3, 4}, 0});    // z from 1 to 5
-        s->AddSource({Kind::Door, At(5, 1, 0), {1.2f, 2, 2}, 0});
+        for (const auto& source : Sources()) s->AddSource(source);
         s->BuildNavMesh();
         return s;
     }

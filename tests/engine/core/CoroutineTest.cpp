@@ -300,3 +300,62 @@ TEST_F(CoroutineTest, AnExceptionEndsOnlyThatRoutine) {
     EXPECT_EQ(q.steps, 3);
     EXPECT_TRUE(world.log().Contains("boom"));
 }
+
+namespace {
+// Routines that write their tag into a shared list when their wait ends.
+struct OrderLog {
+    std::vector<char> order;
+};
+enum class SameWait { NextFrame, Seconds, EndOfFrame, Until };
+Coroutine Tagged(OrderLog* log, char tag, SameWait wait) {
+    switch (wait) {
+        case SameWait::NextFrame: co_await NextFrame{}; break;
+        case SameWait::Seconds: co_await WaitForSeconds{0.5f}; break;
+        case SameWait::EndOfFrame: co_await WaitForEndOfFrame{}; break;
+        case SameWait::Until: co_await WaitUntil{[] { return Time::frameCount() >= 3; }}; break;
+    }
+    log->order.push_back(tag);
+}
+
+struct OrderCase {
+    const char* name;
+    SameWait wait;
+    bool secondHostFirst;  // the later routine's host was created before the earlier one's
+};
+class CoroutineOrderTest : public CoroutineTest, public ::testing::WithParamInterface<OrderCase> {};
+}  // namespace
+
+TEST_P(CoroutineOrderTest, RoutinesDueTogetherResumeInTheOrderTheyStarted) {
+    const OrderCase& c = GetParam();
+    Host* other = world.NewObject("other")->AddComponent<Host>();
+    Host* first = c.secondHostFirst ? other : host;
+    Host* second = c.secondHostFirst ? host : other;
+    OrderLog log;
+    // Three routines due on the same frame; the middle one on another host.
+    second->StartCoroutine(Tagged(&log, 'a', c.wait));
+    first->StartCoroutine(Tagged(&log, 'b', c.wait));
+    second->StartCoroutine(Tagged(&log, 'c', c.wait));
+    world.Step(60);
+    EXPECT_EQ(std::string(log.order.begin(), log.order.end()), "abc");
+}
+
+INSTANTIATE_TEST_SUITE_P(Waits, CoroutineOrderTest,
+                         ::testing::Values(OrderCase{"next_frame", SameWait::NextFrame, false},
+                                           OrderCase{"next_frame_older_host", SameWait::NextFrame, true},
+                                           OrderCase{"seconds", SameWait::Seconds, false},
+                                           OrderCase{"end_of_frame", SameWait::EndOfFrame, true},
+                                           OrderCase{"until", SameWait::Until, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CoroutineTest, AStoppedRoutineDoesNotChangeTheOrderOfTheOthers) {
+    Host* other = world.NewObject("other")->AddComponent<Host>();
+    OrderLog log;
+    other->StartCoroutine(Tagged(&log, 'a', SameWait::Seconds));
+    CoroutineHandle gone = host->StartCoroutine(Tagged(&log, 'x', SameWait::Seconds));
+    host->StartCoroutine(Tagged(&log, 'b', SameWait::Seconds));
+    other->StartCoroutine(Tagged(&log, 'c', SameWait::Seconds));
+    world.Step(2);
+    host->StopCoroutine(gone);
+    world.Step(60);
+    EXPECT_EQ(std::string(log.order.begin(), log.order.end()), "abc");
+}

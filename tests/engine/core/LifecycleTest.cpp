@@ -149,6 +149,7 @@ TEST_F(LifecycleTest, BehaviourAddedDuringUpdateStartsNextFrame) {
 
 TEST_F(LifecycleTest, DestroyingAComponentOnly) {
     auto* go = world.NewObject();
+    const Handle<GameObject> object(go);
     auto* r = go->AddComponent<Recorder>();
     world.Step();
     Take();
@@ -157,7 +158,7 @@ TEST_F(LifecycleTest, DestroyingAComponentOnly) {
     world.Step();
     EXPECT_EQ(Take(), (Calls{"r.FixedUpdate", "r.Update", "r.LateUpdate", "r.OnDisable", "r.OnDestroy"}))
         << "a component pending destruction still runs this frame's callbacks";
-    EXPECT_NE(Object::FindById(go->GetInstanceID()), nullptr);
+    EXPECT_EQ(object.Get(), go) << "the object itself stays";
 }
 
 TEST_F(LifecycleTest, TemplateDataIsSetBeforeAwakeAndTemplatesStayDormant) {

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <string>
 
 #include "engine/core/Time.h"
 #include "tests/support/TestWorld.h"
@@ -69,7 +70,19 @@ TEST_F(TimeTest, InsideAFixedStepDeltaTimeIsTheFixedStep) {
     EXPECT_NEAR(Time::deltaTime(), 1.0 / 60, 1e-7) << "outside the step it is the frame's";
 }
 
-TEST_F(TimeTest, LongFrameIsClampedForGameTimeOnly) {
+struct HitchCase {
+    const char* name;
+    float timeScale;
+    double gameSeconds;  // game time the hitch adds
+    int fixedSteps;      // fixed steps it runs (with the 1/60 s left from the frame before)
+};
+
+class LongFrameTest : public WorldTest, public ::testing::WithParamInterface<HitchCase> {};
+
+// The clamp applies to unscaled time first, then the scale: a two-second hitch
+// is maximumDeltaTime of real time, times the scale, of game time.
+TEST_P(LongFrameTest, IsClampedBeforeTheTimeScaleAndForGameTimeOnly) {
+    const HitchCase& h = GetParam();
     auto clock = std::make_unique<ScriptedClock>();
     ScriptedClock* raw = clock.get();
     EngineOptions o;
@@ -78,12 +91,21 @@ TEST_F(TimeTest, LongFrameIsClampedForGameTimeOnly) {
     auto* c = GameObject::Create("c")->AddComponent<FixedCounter>();
     local.Frame();
     c->steps = 0;
+    Time::SetTimeScale(h.timeScale);
+    const double t0 = Time::timeAsDouble(), u0 = Time::unscaledTimeAsDouble();
     raw->next = 2.0;  // a two-second hitch
     local.Frame();
-    EXPECT_NEAR(Time::deltaTime(), 0.1, 1e-6);
+    EXPECT_NEAR(Time::deltaTime(), h.gameSeconds, 1e-6);
+    EXPECT_NEAR(Time::timeAsDouble() - t0, h.gameSeconds, 1e-9);
     EXPECT_NEAR(Time::unscaledDeltaTime(), 2.0, 1e-6);
-    EXPECT_EQ(c->steps, 5) << "at most maximumDeltaTime worth of fixed steps";
+    EXPECT_NEAR(Time::unscaledTimeAsDouble() - u0, 2.0, 1e-9);
+    EXPECT_EQ(c->steps, h.fixedSteps) << "fixed steps follow the clamped, scaled time";
 }
+
+INSTANTIATE_TEST_SUITE_P(Scales, LongFrameTest,
+                         ::testing::Values(HitchCase{"normal", 1.0f, 0.1, 5}, HitchCase{"half", 0.5f, 0.05, 3},
+                                           HitchCase{"double", 2.0f, 0.2, 10}, HitchCase{"stopped", 0.0f, 0.0, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TimeTest, NegativeTimeScaleIsTakenAsStopped) {
     Time::SetTimeScale(-1);

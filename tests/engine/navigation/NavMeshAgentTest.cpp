@@ -2,8 +2,12 @@
 
 #include <glm/geometric.hpp>
 
+#include <functional>
+
+#include "engine/core/Debug.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/navigation/NavMeshAgent.h"
+#include "engine/navigation/NavMeshData.h"
 #include "engine/navigation/NavMeshDoorArea.h"
 #include "tests/support/TestWorld.h"
 #include "tests/support/ThreeRoomNavMesh.h"
@@ -113,6 +117,71 @@ TEST_F(NavMeshAgentTest, AgentsWaitForAMeshAndLeaveOneThatGoes) {
     level->SetActive(false);
     EXPECT_FALSE(a->isOnNavMesh());
     EXPECT_EQ(a->surface(), nullptr);
+}
+
+// An id outlives its agent: once the slot holds another agent (or the mesh
+// was rebuilt) every call with the old id is refused, loudly, and the new
+// agent is left as it was.
+TEST(NavMeshAgentIdTest, AStaleIdNeverMovesTheAgentInItsSlot) {
+    testing_support::TestWorld world;
+    using engine::NavMeshAgentId;
+    using engine::NavMeshData;
+    struct Case {
+        const char* name;
+        std::function<void(NavMeshData&, NavMeshAgentId)> call;
+    };
+    const Case cases[] = {
+        {"move", [](NavMeshData& d, NavMeshAgentId id) { d.MoveAgent(id, {3, 0, 0}); }},
+        {"set a target", [](NavMeshData& d, NavMeshAgentId id) { EXPECT_FALSE(d.SetAgentTarget(id, {-12, 0, 3})); }},
+        {"change parameters", [](NavMeshData& d, NavMeshAgentId id) { d.UpdateAgent(id, {0.4f, 1.8f, 0, 0, 1}); }},
+        {"stop", [](NavMeshData& d, NavMeshAgentId id) { d.StopAgent(id); }},
+        {"clear the target", [](NavMeshData& d, NavMeshAgentId id) { d.ClearAgentTarget(id); }},
+        {"remove", [](NavMeshData& d, NavMeshAgentId id) { d.RemoveAgent(id); }},
+        {"read the state", [](NavMeshData& d, NavMeshAgentId id) { EXPECT_FALSE(d.AgentState(id).onMesh); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        NavMeshData data;
+        ASSERT_TRUE(data.Build(testing_support::ThreeRoomNavMesh::Sources(), {})) << data.error();
+        const NavMeshAgentId old = data.AddAgent({-10, 0, 0}, {});
+        data.RemoveAgent(old);
+        const NavMeshAgentId now = data.AddAgent({-8, 0, 0}, {});
+        ASSERT_EQ(now.index1, old.index1);  // the slot was reused: the case this guards
+        ASSERT_NE(now, old);
+        ASSERT_TRUE(data.SetAgentTarget(now, {-8, 0, 3}));
+        const glm::vec3 before = data.AgentState(now).position;
+        engine::Debug::Capture log;
+        c.call(data, old);
+        EXPECT_TRUE(log.Contains("stale")) << "the refusal is logged";
+        EXPECT_FALSE(data.HasAgent(old));
+        ASSERT_TRUE(data.HasAgent(now));
+        const engine::NavMeshAgentState s = data.AgentState(now);
+        EXPECT_EQ(s.position, before);
+        EXPECT_TRUE(s.hasTarget);
+        data.UpdateCrowd(0.5f);
+        EXPECT_GT(data.AgentState(now).position.z, before.z + 0.1f) << "still walks to its own target";
+    }
+    NavMeshData data;
+    ASSERT_TRUE(data.Build(testing_support::ThreeRoomNavMesh::Sources(), {}));
+    const NavMeshAgentId id = data.AddAgent({-10, 0, 0}, {});
+    ASSERT_TRUE(data.HasAgent(id));
+    ASSERT_TRUE(data.Build(testing_support::ThreeRoomNavMesh::Sources(), {}));
+    EXPECT_FALSE(data.HasAgent(id)) << "a rebuilt mesh has a new crowd";
+    EXPECT_FALSE(data.HasAgent({})) << "the null id";
+}
+
+TEST_F(NavMeshAgentTest, AnAgentRejoinsAMeshRebuiltUnderIt) {
+    NavMeshAgent* a = Agent({-10, 0, 0});
+    ASSERT_TRUE(a->isOnNavMesh());
+    engine::Debug::Capture log;
+    ASSERT_TRUE(level->GetComponent<engine::NavMeshSurface>()->BuildNavMesh());
+    EXPECT_FALSE(a->isOnNavMesh());
+    world.Step(1);
+    EXPECT_TRUE(a->isOnNavMesh());
+    EXPECT_TRUE(a->SetDestination({-8, 0, 0}));
+    world.Advance(3);
+    EXPECT_LT(glm::distance(a->transform().position(), glm::vec3(-8, 0, 0)), 0.2f);
+    for (const auto& line : log.lines()) ADD_FAILURE() << line.text;
 }
 
 }  // namespace

@@ -3,9 +3,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawListBuilder.h"
+#include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderScene.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/render/RenderTexture.h"
 #include "tests/support/TestWorld.h"
 
@@ -145,6 +148,64 @@ TEST_F(DrawListTest, FarRenderersDrawTheirStandIns) {
     }
     Box({0, 0, 500}, opaque);  // no stand-ins: the full mesh at any distance
     EXPECT_EQ(DrawListBuilder::Build()[0].opaque[0].mesh, box.get());
+}
+
+}  // namespace
+
+namespace {
+
+// The packet carries what a backend needs besides the passes, copied when it
+// is built, so a later change of the scene-wide values does not reach a
+// frame already handed over.
+TEST_F(DrawListTest, TheFramePacketCarriesLightSettingsAndScreenSize) {
+    Box({0, 0, 5}, opaque);
+    FramePacket frame;
+    DrawListBuilder::BuildFrame(frame);
+    EXPECT_EQ(frame.toLight, glm::vec3(0, 1, 0)) << "without a light";
+    EXPECT_EQ(frame.lightColor, glm::vec3(0));
+
+    GameObject* sun = world.NewObject("Sun");
+    sun->transform().SetEulerAngles({90, 0, 0});  // shining straight down
+    auto* light = sun->AddComponent<Light>();
+    light->color = {1, 0.5f, 0.25f};
+    light->intensity = 2;
+    RenderSettings::Current().landColor = {0.1f, 0.2f, 0.3f};
+    RenderSettings::Current().land = true;
+    RenderScene::SetScreenSize(640, 360);
+    DrawListBuilder::BuildFrame(frame);
+    RenderSettings::Current().landColor = {1, 1, 1};
+    RenderScene::SetScreenSize(1280, 720);
+
+    EXPECT_NEAR(frame.toLight.y, 1.0f, 1e-5f);
+    EXPECT_EQ(frame.lightColor, glm::vec3(2, 1, 0.5f));
+    EXPECT_TRUE(frame.settings.land);
+    EXPECT_EQ(frame.settings.landColor, glm::vec3(0.1f, 0.2f, 0.3f)) << "a copy, not the live settings";
+    EXPECT_EQ(frame.screenWidth, 640);
+    EXPECT_EQ(frame.screenHeight, 360);
+    ASSERT_EQ(frame.passes.size(), 1u);
+    EXPECT_EQ(frame.passes[0].width, 640) << "the pass sized by the same screen";
+    RenderSettings::Reset();
+}
+
+// Passes are refilled in place: one frame's items must not leak into the next.
+TEST_F(DrawListTest, ARebuiltPacketHoldsOnlyThisFramesItems) {
+    Box({0, 0, 5}, opaque);
+    MeshRenderer* second = Box({0, 0, 8}, glass);
+    GameObject* other = world.NewObject("Other Camera");
+    auto* otherCamera = other->AddComponent<Camera>();
+    otherCamera->depth = 1;
+    FramePacket frame;
+    DrawListBuilder::BuildFrame(frame);
+    ASSERT_EQ(frame.passes.size(), 2u);
+    EXPECT_EQ(frame.passes[0].opaque.size() + frame.passes[0].transparent.size(), 2u);
+
+    second->SetEnabled(false);
+    otherCamera->SetEnabled(false);
+    DrawListBuilder::BuildFrame(frame);
+    ASSERT_EQ(frame.passes.size(), 1u);
+    EXPECT_EQ(frame.passes[0].opaque.size(), 1u);
+    EXPECT_TRUE(frame.passes[0].transparent.empty());
+    EXPECT_EQ(frame.passes[0].camera, camera);
 }
 
 }  // namespace

@@ -72,7 +72,9 @@ TEST_F(SkyRegionTest, PolygonIsWhereTheViewLooksAboveTheHorizon) {
         const auto polygon = SkyAboveHorizon(inv);
         SCOPED_TRACE(testing::Message() << "pitch " << c.euler.x << " roll " << c.euler.z << (c.ortho ? " ortho" : ""));
         EXPECT_TRUE(polygon.empty() || (polygon.size() >= 3 && polygon.size() <= 5)) << polygon.size();
-        if (c.area >= 0) EXPECT_NEAR(Area(polygon), c.area, 1e-3f);
+        if (c.area >= 0) {
+            EXPECT_NEAR(Area(polygon), c.area, 1e-3f);
+        }
         int wrong = 0;
         for (int i = 0; i <= 20; ++i)
             for (int j = 0; j <= 20; ++j) {

@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "tests/support/OffscreenGl.h"
 #include "engine/render/Camera.h"
+#include "engine/render/DrawListBuilder.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
@@ -291,6 +292,28 @@ TEST_P(GlSmokeTest, LandBelowTheHorizonSkyAbove) {
     rs.landHeight = 10;  // the camera is now below the land: the sky's own lower half
     px = Frame();
     EXPECT_FALSE(near(At(px, {3, below}), expected));
+}
+
+// The backend draws the packet it is handed: changing the scene-wide settings
+// after the packet was built must not change that frame's picture.
+TEST_P(GlSmokeTest, ThePacketNotTheLiveSettingsDecidesThePicture) {
+    auto& rs = RenderSettings::Current();
+    rs.land = true;
+    rs.landColor = {0.9f, 0.3f, 0.6f};
+    rs.landHeight = -0.03f;
+    camera->transform().SetEulerAngles({0, 0, 0});
+    Frame();
+    FramePacket frame;
+    DrawListBuilder::BuildFrame(frame);
+    const glm::vec3 lit = glm::clamp(frame.settings.landColor * (frame.settings.ambientSky + std::max(frame.toLight.y, 0.0f) * frame.lightColor), 0.0f, 1.0f);
+    rs.landColor = {0.1f, 0.9f, 0.9f};
+    rs.land = false;
+    backend->Render(frame);
+    int w = 0, h = 0;
+    const auto px = backend->ReadScreen(w, h);
+    ASSERT_EQ(w, kWidth);
+    const Rgb expected{int(std::lround(lit.r * 255)), int(std::lround(lit.g * 255)), int(std::lround(lit.b * 255))};
+    EXPECT_TRUE(testing_support::Near(At(px, {3, kHeight / 2.0f - 4}), expected, 2)) << "the packet's land";
 }
 
 // A pass with nothing to draw may be skipped only if no later pass relies on

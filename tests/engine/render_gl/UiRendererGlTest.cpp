@@ -13,8 +13,11 @@
 #include "engine/render/RenderScene.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/Texture2D.h"
 #include "engine/render_gl/GlRenderBackend.h"
+#include "engine/render_gl/GlRenderTunables.h"
+#include "engine/render_gl/GpuTextureCache.h"
 #include "engine/render_gl/UiRendererGl.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/FontLibrary.h"
@@ -188,6 +191,74 @@ TEST_P(UiRendererGlTest, TexturesUploadOnceAndAgainOnlyWhenChanged) {
     EXPECT_LT(before.r, 15);
     EXPECT_GT(after.r, 240);
     EXPECT_LT(after.g, 15);
+}
+
+// The mini-map and the shop's previews: an image of a camera's render texture
+// shows what the camera drew on the GPU, every frame, with no read-back.
+TEST_P(UiRendererGlTest, AnImageOfARenderTextureShowsWhatItsCameraDrew) {
+    auto target = std::make_shared<RenderTexture>(32, 32);
+    ASSERT_FALSE(target->readback);
+    GameObject* g = world.NewObject("Preview Camera");
+    auto* preview = g->AddComponent<Camera>();
+    preview->targetTexture = target;
+    preview->clearFlags = CameraClearFlags::SolidColor;
+    preview->cullingMask = 0;  // the clear colour alone tells what it drew
+    auto* img = Panel("Preview", {200, 20}, {60, 60}, {1, 1, 1, 1});
+    img->SetSprite(std::make_shared<Sprite>(target->texture()));
+    const struct {
+        glm::vec4 drawn;
+        Rgb expected;
+    } frames[] = {{{0.9f, 0.2f, 0.1f, 1}, {230, 51, 26}}, {{0.1f, 0.8f, 0.3f, 1}, {26, 204, 77}}};
+    for (const auto& f : frames) {
+        preview->backgroundColor = f.drawn;
+        const Rgb got = At(Frame(), 230, 50);
+        EXPECT_TRUE(testing_support::Near(got, f.expected, 3))
+            << "got " << got.r << " " << got.g << " " << got.b << " for " << f.expected.r << " " << f.expected.g << " "
+            << f.expected.b;
+    }
+}
+
+// One GPU copy serves the 3D and the UI renderer: a texture on a material and
+// on an image is uploaded once.
+TEST_P(UiRendererGlTest, TheSceneAndTheUiShareOneCopyOfATexture) {
+    auto texture = std::make_shared<Texture2D>(2, 2, "Shared");
+    texture->Fill({0.2f, 0.4f, 0.9f, 1});
+    GameObject::Find("Floor")->GetComponent<MeshRenderer>()->material()->SetMainTexture(texture);
+    Panel("Swatch", {10, 10}, {20, 20}, {1, 1, 1, 1})->SetSprite(std::make_shared<Sprite>(texture));
+    const auto before = backend->textureCache().uploadCount();
+    const Rgb swatch = At(Frame(), 20, 20);
+    EXPECT_EQ(backend->textureCache().uploadCount(), before + 1);
+    EXPECT_EQ(backend->textureCache().textureCount(), 1u);
+    EXPECT_TRUE(testing_support::Near(swatch, {51, 102, 230}, 3));
+}
+
+// The one eviction rule: a copy goes at the sweep after its texture is
+// destroyed, or once it has gone unused for the idle frames; one in use stays.
+TEST_P(UiRendererGlTest, TextureCopiesGoWhenTheirTextureDiesOrIdles) {
+    GpuTextureCache cache;
+    auto doomed = std::make_shared<Texture2D>(2, 2, "Doomed");
+    auto kept = std::make_shared<Texture2D>(2, 2, "Kept");
+    auto idle = std::make_shared<Texture2D>(2, 2, "Idle");
+    Texture2D unowned(2, 2, "Unowned");  // no shared owner: only idling frees it
+    const Texture2D* all[] = {doomed.get(), kept.get(), idle.get(), &unowned};
+    for (const Texture2D* t : all) EXPECT_NE(cache.Sample(t), cache.white());
+    EXPECT_EQ(cache.Sample(nullptr), cache.white());
+    EXPECT_EQ(cache.textureCount(), 4u);
+    doomed.reset();
+    // Up to the first sweep only the destroyed texture's copy goes.
+    for (long f = 0; f < GlRenderTunables::kCollectEvery; ++f) {
+        cache.Sample(kept.get());
+        cache.EndFrame();
+    }
+    EXPECT_EQ(cache.textureCount(), 3u);
+    for (long f = 0; f < GlRenderTunables::kIdleFrames + GlRenderTunables::kCollectEvery; ++f) {
+        cache.Sample(kept.get());
+        cache.EndFrame();
+    }
+    EXPECT_EQ(cache.textureCount(), 1u) << "idle copies freed, the one in use kept";
+    const auto uploads = cache.uploadCount();
+    cache.Sample(idle.get());
+    EXPECT_EQ(cache.uploadCount(), uploads + 1) << "an idle texture used again is uploaded anew";
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, UiRendererGlTest, testing::Values(false, true), testing_support::BackendName);

@@ -1,0 +1,77 @@
+#include "content/ContentCheckTarnwick.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "content/LevelScenesTarnwick.h"
+#include "content/models/ModelKitTarnwick.h"
+#include "data/CatalogCheckTarnwick.h"
+#include "data/CatalogLoaderTarnwick.h"
+#include "data/PictureLibraryTarnwick.h"
+#include "engine/animation/AnimatorControllerRegistry.h"
+#include "engine/audio/AudioSynth.h"
+#include "engine/core/Debug.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Prefab.h"
+
+namespace fs = std::filesystem;
+
+ContentCheckTarnwick::Result ContentCheckTarnwick::Run(const fs::path& contentRoot, bool registerLevelScenes) {
+    Result result;
+    const std::string levelDir = (contentRoot / "levels").string();
+    std::vector<LevelFileTarnwick> levels = LevelScenesTarnwick::LoadAll(levelDir, result.errors);
+    // Level files are named like catalog files: relative to the content folder.
+    for (auto& p : result.errors) {
+        const fs::path relative = fs::path(p.path).lexically_relative(contentRoot);
+        if (!relative.empty() && *relative.begin() != "..") p.path = relative.string();
+    }
+    result.levelFiles = levels.size();
+    const std::size_t levelFiles = LevelScenesTarnwick::Files(levelDir).size();
+
+    PictureLibraryTarnwick::RegisterAll();
+    auto loader = CatalogLoaderTarnwick::Register(contentRoot);
+    CatalogCheckTarnwick::Registries registries;
+    const auto& presets = engine::AudioSynth::PresetNames();
+    registries.hasSound = [&presets](const std::string& n) {
+        return std::find(presets.begin(), presets.end(), n) != presets.end();
+    };
+    // Templates and animation sets are the model kit's.
+    registries.hasModel = [](const std::string& n) { return engine::PrefabRegistry::Get(n) != nullptr; };
+    registries.hasAnimator = [](const std::string& n) { return engine::AnimatorControllerRegistry::Has(n); };
+    registries.levelSceneCount = levelFiles == 0 ? -1 : static_cast<int>(levelFiles);
+
+    // The loader logs each problem as it meets it; they are printed once, by Print.
+    const bool wasLogging = engine::Debug::enabled();
+    engine::Debug::SetEnabled(false);
+    auto catalog = CatalogCheckTarnwick::Check(*loader, registries);
+    engine::Debug::SetEnabled(wasLogging);
+    result.errors.insert(result.errors.end(), catalog.errors.begin(), catalog.errors.end());
+    result.warnings = std::move(catalog.warnings);
+
+    if (registerLevelScenes && result.ok()) LevelScenesTarnwick::Register(std::move(levels));
+    return result;
+}
+
+void ContentCheckTarnwick::Print(const Result& result, const fs::path& contentRoot) {
+    for (const auto& w : result.warnings) std::fprintf(stderr, "tarnwick: content warning: %s\n", w.c_str());
+    for (const auto& e : result.errors) std::fprintf(stderr, "tarnwick: content error: %s\n", e.ToString().c_str());
+    if (!result.ok())
+        std::fprintf(stderr, "tarnwick: %zu content error(s) in %s\n", result.errors.size(), contentRoot.c_str());
+}
+
+bool ContentCheckTarnwick::PrepareForGame(const fs::path& contentRoot) {
+    const Result result = Run(contentRoot, true);
+    Print(result, contentRoot);
+    return result.ok();
+}
+
+int ContentCheckTarnwick::Validate(const fs::path& contentRoot) {
+    engine::Engine engine;
+    ModelKitTarnwick::RegisterAll();
+    const Result result = Run(contentRoot, false);
+    Print(result, contentRoot);
+    if (!result.ok()) return 2;
+    std::printf("levels OK: %zu level files in %s\n", result.levelFiles, (contentRoot / "levels").c_str());
+    std::printf("content OK: %s\n", contentRoot.c_str());
+    return 0;
+}
