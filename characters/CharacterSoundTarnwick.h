@@ -8,8 +8,9 @@ class Transform;
 }
 
 // Where characters send their sounds: the footstep loop, the death cry and
-// the attack sounds. The app connects the game's audio manager here; with
-// nothing connected every sound is skipped, as missing parts are.
+// the attack sounds. They go to a connected sink when there is one (tests),
+// else to the game's audio manager; with neither every sound is skipped, as
+// missing parts are. Clips are named by sound preset.
 class CharacterSoundTarnwick {
 public:
     // A looping sound attached to a character; owned by that character.
@@ -32,6 +33,12 @@ public:
     // The connected sink, or null. Not owned; cleared with the other statics.
     static CharacterSoundTarnwick* Current();
     static void Connect(CharacterSoundTarnwick* sink);
+
+    // What characters call: the connected sink, else AudioManager::Ins()
+    // (a loop from PlaySound on the SFX group, a one-shot from PlaySFX, each
+    // placed and made 3D); null / nothing when neither is there or the clip is unknown.
+    static std::unique_ptr<Loop> StartLoop(const std::string& clip, engine::Transform& owner, float distance);
+    static void OneShot(const std::string& clip, const glm::vec3& position, float distance);
 
     // Distance of every character sound, metres.
     static constexpr float kDistance = 30.0f;

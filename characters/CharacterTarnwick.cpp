@@ -34,8 +34,8 @@ void CharacterTarnwick::SpawnFootStepAudio() {
     if (moveAudio) {
         moveAudio->SetClip(clip);
         moveAudio->Play();
-    } else if (CharacterSoundTarnwick* sound = CharacterSoundTarnwick::Current()) {
-        moveAudio = sound->PlayLoop(clip, transform(), CharacterSoundTarnwick::kDistance);
+    } else {
+        moveAudio = CharacterSoundTarnwick::StartLoop(clip, transform(), CharacterSoundTarnwick::kDistance);
     }
     // Paused until a subclass reports movement.
     PauseFootStep();
@@ -141,11 +141,9 @@ void CharacterTarnwick::BeKilled(CharacterTarnwick*) {
     IsAlive = false;
     PauseFootStep();
     if (!CurrentData || CurrentData->BaseDieClip.empty()) return;
-    if (CharacterSoundTarnwick* sound = CharacterSoundTarnwick::Current()) {
-        const auto& clips = CurrentData->BaseDieClip;
-        sound->PlayOneShot(clips[engine::Random::Range(0, static_cast<int>(clips.size()))], transform().position(),
-                           CharacterSoundTarnwick::kDistance);
-    }
+    const auto& clips = CurrentData->BaseDieClip;
+    CharacterSoundTarnwick::OneShot(clips[engine::Random::Range(0, static_cast<int>(clips.size()))], transform().position(),
+                                    CharacterSoundTarnwick::kDistance);
 }
 
 void CharacterTarnwick::CollectWeapon(std::shared_ptr<WeaponDataTarnwick> data) {

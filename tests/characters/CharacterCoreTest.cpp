@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "audio/AudioItem.h"
+#include "audio/AudioManager.h"
+#include "audio/SoundLibraryTarnwick.h"
 #include "characters/CharacterSoundTarnwick.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Debug.h"
 #include "engine/core/SceneManager.h"
 #include "tests/characters/CharacterWorld.h"
@@ -298,4 +303,40 @@ TEST_F(CharacterCoreTest, ReviveResetsTheAttackerAndPlaysAgain) {
     EXPECT_TRUE(cone->catchedObject.empty());
     EXPECT_TRUE(seeker->IsAlive);
     EXPECT_FALSE(seeker->isAttacking);
+}
+
+TEST_F(CharacterCoreTest, WithTheAudioManagerTheFootstepLoopFollowsTheCharacterAndDeathCries) {
+    engine::Prefab* player = engine::PrefabRegistry::Register("AudioItem", [](engine::GameObject& root) {
+        root.AddComponent<engine::AudioSource>();
+        root.AddComponent<AudioItem>();
+    });
+    auto* manager = world.NewObject("AudioManager")->AddComponent<AudioManager>();
+    manager->mainMixer = std::make_shared<engine::AudioMixer>();
+    manager->audioItemPrefab = player->Template()->GetComponent<AudioItem>();
+    world.Step(1);
+    const auto& names = SoundLibraryTarnwick::SfxNames();
+    ASSERT_GE(names.size(), 2u);
+    auto record = Record(5);
+    record->BaseMoveClip = names[0];
+    record->BaseDieClip = {names[1]};
+
+    TestCharacter* t = Fighter("Walker", {2, 0, 3}, Team::Hider);
+    t->SetData(record, false);
+    ASSERT_NE(t->moveAudio, nullptr);
+    AudioItem* loop = t->GetComponentInChildren<AudioItem>(true);
+    ASSERT_NE(loop, nullptr) << "the footstep player rides on the character";
+    EXPECT_EQ(loop->transform().localPosition(), glm::vec3(0.0f));
+    EXPECT_FALSE(loop->IsPlaying()) << "paused until the character moves";
+    t->moveAudio->UnPause();
+    EXPECT_TRUE(loop->IsPlaying());
+
+    const auto before = manager->gameObject()->GetComponentsInChildren<AudioItem>(false).size();
+    t->BeAttacked(nullptr, 5, AttackTypeTarnix::Kill);
+    EXPECT_FALSE(loop->IsPlaying());
+    std::size_t crying = 0;
+    for (AudioItem* item : manager->gameObject()->GetComponentsInChildren<AudioItem>(true))
+        crying += item->IsPlaying();
+    for (auto* root : engine::SceneManager::GetActiveScene()->GetRootGameObjects())
+        if (auto* item = root->GetComponent<AudioItem>()) crying += item->IsPlaying();
+    EXPECT_EQ(crying, 1u) << "the death cry (" << before << " idle players before)";
 }
