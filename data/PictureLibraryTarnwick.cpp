@@ -3,12 +3,54 @@
 #include <cmath>
 #include <cstdint>
 #include <glm/vec4.hpp>
+#include <iterator>
+#include <map>
 
 #include "engine/core/Resources.h"
 #include "engine/render/Texture2D.h"
 
 namespace {
-enum class Pattern { Solid, Stripes, Checker, Dots, Ring, Gradient, Rooms };
+enum class Pattern { Solid, Stripes, Checker, Dots, Ring, Gradient, Rooms, Skin };
+
+// The skins: outfits that stay apart at a glance, by hue and pattern. The
+// model kit's bodies wear these same pictures.
+enum class Outfit { Plain, Stripes, Dots, Checks, Zigzag, TwoTone };
+struct Look {
+    glm::vec4 base, accent;
+    Outfit outfit;
+};
+const Look kLooks[] = {
+    {{0.20f, 0.45f, 0.85f, 1}, {0.95f, 0.95f, 0.95f, 1}, Outfit::Plain},    // s01 blue
+    {{0.90f, 0.30f, 0.25f, 1}, {0.98f, 0.90f, 0.80f, 1}, Outfit::Stripes},  // s02 red stripes
+    {{0.25f, 0.70f, 0.35f, 1}, {0.95f, 0.90f, 0.30f, 1}, Outfit::Dots},     // s03 green dots
+    {{0.95f, 0.70f, 0.15f, 1}, {0.30f, 0.20f, 0.10f, 1}, Outfit::Checks},   // s04 orange checks
+    {{0.55f, 0.30f, 0.75f, 1}, {0.90f, 0.80f, 1.00f, 1}, Outfit::Zigzag},   // s05 purple zigzag
+    {{0.15f, 0.15f, 0.18f, 1}, {0.90f, 0.20f, 0.20f, 1}, Outfit::TwoTone},  // s06 black and red
+    {{0.95f, 0.55f, 0.70f, 1}, {1.00f, 1.00f, 1.00f, 1}, Outfit::Dots},     // s07 pink dots
+    {{0.10f, 0.60f, 0.65f, 1}, {0.05f, 0.25f, 0.30f, 1}, Outfit::Stripes},  // s08 teal stripes
+    {{0.85f, 0.85f, 0.80f, 1}, {0.20f, 0.35f, 0.70f, 1}, Outfit::Checks},   // s09 white and blue checks
+    {{0.45f, 0.30f, 0.20f, 1}, {0.75f, 0.60f, 0.35f, 1}, Outfit::Zigzag},   // s10 brown
+    {{0.95f, 0.85f, 0.20f, 1}, {0.15f, 0.15f, 0.15f, 1}, Outfit::Stripes},  // s11 bee
+    {{0.30f, 0.85f, 0.85f, 1}, {0.95f, 0.40f, 0.80f, 1}, Outfit::TwoTone},  // s12 cyan and magenta
+};
+
+// Patterns laid out for 64 pixels; other sizes scale them.
+bool AccentAt(Outfit o, int x, int y, int n) {
+    x = x * 64 / n;
+    y = y * 64 / n;
+    switch (o) {
+        case Outfit::Plain: return y < 64 / 10;  // a belt
+        case Outfit::Stripes: return (y / 8) % 2 == 0;
+        case Outfit::Dots: {
+            const int cx = (x % 16) - 8, cy = (y % 16) - 8;
+            return cx * cx + cy * cy < 16;
+        }
+        case Outfit::Checks: return ((x / 16) + (y / 16)) % 2 == 0;
+        case Outfit::Zigzag: return std::abs(((x + y / 2) % 16) - 8) < 3 + (y % 16 < 8 ? 0 : 1);
+        case Outfit::TwoTone: return y < 32;
+    }
+    return false;
+}
 
 struct PictureSpec {
     const char* name;
@@ -26,19 +68,19 @@ constexpr PictureSpec kPictures[] = {
     {"icon_h05", Pattern::Dots,     0x8a3fd1, 0xe8d5ff, 64}, {"icon_h06", Pattern::Gradient, 0xff8a1f, 0x5a2a00, 64},
     {"icon_h07", Pattern::Stripes,  0x1f1f1f, 0xd4af37, 64}, {"icon_h08", Pattern::Ring,     0x39d1c8, 0x0b3b38, 64},
     {"icon_h09", Pattern::Dots,     0xff4fa3, 0xffe14f, 64},
-    // skins: shop icons and the textures put on the body
-    {"icon_s01", Pattern::Solid,    0x4a7bd1, 0x2b4a80, 64}, {"tex_s01", Pattern::Solid,    0x4a7bd1, 0x2b4a80, 64},
-    {"icon_s02", Pattern::Stripes,  0xd14a4a, 0xf2e6e6, 64}, {"tex_s02", Pattern::Stripes,  0xd14a4a, 0xf2e6e6, 64},
-    {"icon_s03", Pattern::Checker,  0x2f8f4e, 0xc9e8c0, 64}, {"tex_s03", Pattern::Checker,  0x2f8f4e, 0xc9e8c0, 64},
-    {"icon_s04", Pattern::Dots,     0xf2d13a, 0x3a2f0c, 64}, {"tex_s04", Pattern::Dots,     0xf2d13a, 0x3a2f0c, 64},
-    {"icon_s05", Pattern::Gradient, 0x9b59d0, 0x241038, 64}, {"tex_s05", Pattern::Gradient, 0x9b59d0, 0x241038, 64},
-    {"icon_s06", Pattern::Stripes,  0x101820, 0xf2aa4c, 64}, {"tex_s06", Pattern::Stripes,  0x101820, 0xf2aa4c, 64},
-    {"icon_s07", Pattern::Checker,  0xf2f2f2, 0x202020, 64}, {"tex_s07", Pattern::Checker,  0xf2f2f2, 0x202020, 64},
-    {"icon_s08", Pattern::Ring,     0x1fb5a8, 0x073b36, 64}, {"tex_s08", Pattern::Ring,     0x1fb5a8, 0x073b36, 64},
-    {"icon_s09", Pattern::Dots,     0xff6f61, 0x6b1d17, 64}, {"tex_s09", Pattern::Dots,     0xff6f61, 0x6b1d17, 64},
-    {"icon_s10", Pattern::Gradient, 0x6fd14f, 0x0f3a06, 64}, {"tex_s10", Pattern::Gradient, 0x6fd14f, 0x0f3a06, 64},
-    {"icon_s11", Pattern::Stripes,  0xd4af37, 0x4a3a0a, 64}, {"tex_s11", Pattern::Stripes,  0xd4af37, 0x4a3a0a, 64},
-    {"icon_s12", Pattern::Ring,     0xe0e0ff, 0x4040c0, 64}, {"tex_s12", Pattern::Ring,     0xe0e0ff, 0x4040c0, 64},
+    // skins: the textures put on the body, and the shop icons drawn the same (a = the look)
+    {"icon_s01", Pattern::Skin, 0, 0, 64}, {"tex_s01", Pattern::Skin, 0, 0, 64},
+    {"icon_s02", Pattern::Skin, 1, 0, 64}, {"tex_s02", Pattern::Skin, 1, 0, 64},
+    {"icon_s03", Pattern::Skin, 2, 0, 64}, {"tex_s03", Pattern::Skin, 2, 0, 64},
+    {"icon_s04", Pattern::Skin, 3, 0, 64}, {"tex_s04", Pattern::Skin, 3, 0, 64},
+    {"icon_s05", Pattern::Skin, 4, 0, 64}, {"tex_s05", Pattern::Skin, 4, 0, 64},
+    {"icon_s06", Pattern::Skin, 5, 0, 64}, {"tex_s06", Pattern::Skin, 5, 0, 64},
+    {"icon_s07", Pattern::Skin, 6, 0, 64}, {"tex_s07", Pattern::Skin, 6, 0, 64},
+    {"icon_s08", Pattern::Skin, 7, 0, 64}, {"tex_s08", Pattern::Skin, 7, 0, 64},
+    {"icon_s09", Pattern::Skin, 8, 0, 64}, {"tex_s09", Pattern::Skin, 8, 0, 64},
+    {"icon_s10", Pattern::Skin, 9, 0, 64}, {"tex_s10", Pattern::Skin, 9, 0, 64},
+    {"icon_s11", Pattern::Skin, 10, 0, 64}, {"tex_s11", Pattern::Skin, 10, 0, 64},
+    {"icon_s12", Pattern::Skin, 11, 0, 64}, {"tex_s12", Pattern::Skin, 11, 0, 64},
     // pets
     {"icon_p01", Pattern::Dots,     0xc98a4b, 0x4a2c10, 64}, {"icon_p02", Pattern::Ring,     0xf2f2f2, 0x808080, 64},
     {"icon_p03", Pattern::Checker,  0xf29e4c, 0x3a1f06, 64}, {"icon_p04", Pattern::Gradient, 0x5ad1f2, 0x08324a, 64},
@@ -89,6 +131,10 @@ glm::vec4 Shade(const PictureSpec& s, int x, int y) {
             const float t = static_cast<float>(y) / static_cast<float>(n - 1);
             return a + (b - a) * t;
         }
+        case Pattern::Skin: {
+            const Look& look = kLooks[s.a % std::size(kLooks)];
+            return AccentAt(look.outfit, x, y, n) ? look.accent : look.base;
+        }
         case Pattern::Rooms: {
             // Floor with walls every quarter and a door gap in each wall.
             const int cell = n / 4;
@@ -109,6 +155,7 @@ std::shared_ptr<engine::Texture2D> PictureLibraryTarnwick::Make(const std::strin
         for (int y = 0; y < s.size; ++y)
             for (int x = 0; x < s.size; ++x) tex->SetPixel(x, y, Shade(s, x, y));
         if (s.pattern == Pattern::Checker || s.pattern == Pattern::Rooms) tex->filterMode = engine::FilterMode::Point;
+        if (s.pattern == Pattern::Skin) tex->wrapMode = engine::WrapMode::Repeat;
         return tex;
     }
     return nullptr;
@@ -120,6 +167,24 @@ void PictureLibraryTarnwick::RegisterAll() {
 
 std::shared_ptr<engine::Texture2D> PictureLibraryTarnwick::Get(const std::string& name) {
     return engine::Resources::Load<engine::Texture2D>(kPathPrefix + name);
+}
+
+std::shared_ptr<engine::Texture2D> PictureLibraryTarnwick::Texture(const std::string& name) {
+    if (auto registered = Get(name)) return registered;
+    static std::map<std::string, std::shared_ptr<engine::Texture2D>> drawn;
+    auto it = drawn.find(name);
+    if (it == drawn.end()) it = drawn.emplace(name, Make(name)).first;
+    return it->second;
+}
+
+std::shared_ptr<engine::Texture2D> PictureLibraryTarnwick::SkinLook(std::size_t seed, const std::string& name, int size) {
+    const Look& base = kLooks[seed % std::size(kLooks)];
+    const Outfit outfit = static_cast<Outfit>((seed / 13) % 6);
+    auto tex = std::make_shared<engine::Texture2D>(size, size, name);
+    tex->wrapMode = engine::WrapMode::Repeat;
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) tex->SetPixel(x, y, AccentAt(outfit, x, y, size) ? base.accent : base.base);
+    return tex;
 }
 
 std::vector<std::string> PictureLibraryTarnwick::Names() {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,4 +21,10 @@ public:
     static std::vector<std::string> Names();
     // Draws the named picture afresh; null for a name the library does not know.
     static std::shared_ptr<engine::Texture2D> Make(const std::string& name);
+    // The registered picture, else one drawn once and kept for the run; null
+    // for a name the library does not know. Skin textures ("tex_s01" ...)
+    // come from here for the shop and the models alike.
+    static std::shared_ptr<engine::Texture2D> Texture(const std::string& name);
+    // A skin-like texture for a name outside the library, picked by `seed`.
+    static std::shared_ptr<engine::Texture2D> SkinLook(std::size_t seed, const std::string& name, int size);
 };

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "content/models/CharacterComponentsKitTarnwick.h"
 #include "content/models/ItemModelsTarnwick.h"
 #include "content/models/KitAnimationSetsTarnwick.h"
 #include "content/models/ModelKitTarnwick.h"
@@ -267,12 +268,14 @@ void CharacterModelsTarnwick::BuildFullBody(GameObject& root, Creature creature)
     Finish(root, creature == Creature::Slime ? Kind::Blob : creature == Creature::Wraith ? Kind::Floater : Kind::Biped,
            creature == Creature::Human);
     RagdollBuilderTarnwick::Build(root, creature);
+    CharacterComponentsKitTarnwick::AddToBody(root, *parts, false, creature == Creature::Human);
 }
 
 void CharacterModelsTarnwick::BuildArms(GameObject& root, Creature creature) {
     auto* parts = root.AddComponent<ModelPartsTarnwick>();
     Arms(root, creature, parts);
     Finish(root, KitPosesTarnwick::Kind::Arms, creature == Creature::Human);
+    CharacterComponentsKitTarnwick::AddToBody(root, *parts, true, creature == Creature::Human);
 }
 
 void CharacterModelsTarnwick::Register() {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/models/CharacterComponentsKitTarnwick.h"
 #include "content/models/ModelKitTarnwick.h"
 #include "content/models/KitAnimationSetsTarnwick.h"
 #include "engine/animation/Animator.h"
@@ -128,8 +129,14 @@ void ItemModelsTarnwick::BuildBox(GameObject& root, float s) {
 
 void ItemModelsTarnwick::Register() {
     using engine::PrefabRegistry;
-    PrefabRegistry::Register("Bullet", [](GameObject& r) { Projectile(r, false); });
-    PrefabRegistry::Register("Arrow", [](GameObject& r) { Projectile(r, true); });
+    PrefabRegistry::Register("Bullet", [](GameObject& r) {
+        Projectile(r, false);
+        CharacterComponentsKitTarnwick::AddToBullet(r);
+    });
+    PrefabRegistry::Register("Arrow", [](GameObject& r) {
+        Projectile(r, true);
+        CharacterComponentsKitTarnwick::AddToArrow(r);
+    });
     PrefabRegistry::Register("CoinPickup", [](GameObject& r) {
         GameObject* b = PickupBase(r, kGold);
         K::Part(b, "Coin", Shape::Cylinder, {0, 0, 0}, {0.5f, 0.05f, 0.5f}, kGold, {90, 0, 0});

@@ -1,5 +1,6 @@
 #include "content/models/PetModelsTarnwick.h"
 
+#include "content/models/CharacterComponentsKitTarnwick.h"
 #include "content/models/ModelKitTarnwick.h"
 #include "content/models/ModelPartsTarnwick.h"
 #include "content/models/KitAnimationSetsTarnwick.h"
@@ -113,6 +114,7 @@ void PetModelsTarnwick::Build(GameObject& root, Pet pet) {
     ModelKitTarnwick::MergeModel(root, parts->ListedRenderers());
     root.AddComponent<engine::Animator>()->SetController(KitAnimationSetsTarnwick::DefaultSetOf(
         pet == Pet::Dragon ? KitPosesTarnwick::Kind::Flyer : KitPosesTarnwick::Kind::Quadruped, false));
+    CharacterComponentsKitTarnwick::AddToPet(root);
 }
 
 void PetModelsTarnwick::Register() {

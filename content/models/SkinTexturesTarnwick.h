@@ -6,9 +6,9 @@ namespace engine {
 class Texture2D;
 }
 
-// The skins' textures, drawn in code: a base colour and a pattern (plain,
-// stripes, dots, checks, zigzag, two-tone) per skin. Built once per name and
-// shared; never null.
+// The skins' textures for the model kit: the picture library's skin pictures
+// (one source for the shop and the bodies). Built once per name and shared;
+// never null.
 class SkinTexturesTarnwick {
 public:
     // "tex_s01" ... "tex_s12"; any other name gets a pattern of its own from its hash.

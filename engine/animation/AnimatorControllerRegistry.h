@@ -16,9 +16,10 @@ class Object;
 // registered either ready-made or as a builder that runs on first use.
 class AnimatorControllerRegistry {
 public:
-    using Builder = std::function<std::shared_ptr<const AnimatorController>()>;
+    // Made by its engine: owner.Service<AnimatorControllerRegistry>().
+    explicit AnimatorControllerRegistry(class Engine&) {}
 
-    explicit AnimatorControllerRegistry(Engine&) {}
+    using Builder = std::function<std::shared_ptr<const AnimatorController>()>;
 
     static void Register(const std::string& name, std::shared_ptr<const AnimatorController> controller);
     static void Register(const std::string& name, Builder builder);

@@ -1,0 +1,21 @@
+#pragma once
+#include <glm/vec3.hpp>
+
+namespace engine {
+class Collider;
+class GameObject;
+}  // namespace engine
+
+// Finds what a projectile crosses within one step, so that a shot faster
+// than a wall is thick still meets the wall.
+class ProjectileSweepTarnwick {
+public:
+    // The first collider along `step` from `from` that is tagged "Attackable"
+    // or "Wall", on a layer the projectile's layer meets, not part of the
+    // projectile itself; null when there is none. point (optional, out): where it is met.
+    static engine::Collider* FirstCrossed(const engine::GameObject& projectile, const glm::vec3& from, const glm::vec3& step,
+                                          glm::vec3* point = nullptr);
+
+    // Shapes skipped before giving up (triggers and floors on the way).
+    static constexpr int kMaxSkipped = 8;
+};
