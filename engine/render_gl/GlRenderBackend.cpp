@@ -48,6 +48,7 @@
 #include "engine/render/SkyRegion.h"
 #include "engine/render/Texture2D.h"
 #include "engine/render_gl/DrawBatcher.h"
+#include "engine/render_gl/GlFramebuffer.h"
 #include "engine/render_gl/GlRenderTunables.h"
 #include "engine/render_gl/GlShader.h"
 #include "engine/render_gl/GpuTextureCache.h"
@@ -184,11 +185,6 @@ struct GpuMesh {
     long lastUsed = 0;
 };
 
-// The off-screen screen target.
-struct Target {
-    GLuint fbo = 0, color = 0, depth = 0;
-    int width = 0, height = 0;
-};
 
 // The GL state the surface draws change, as last set; -1: not known (someone
 // else, the sky or the UI, may have changed it).
@@ -257,39 +253,6 @@ SkyProgram LinkSky(const std::string& header) {
     return p;
 }
 
-void MakeTarget(Target& t, int width, int height) {
-    if (t.fbo && t.width == width && t.height == height) return;
-    if (t.fbo) {
-        glDeleteFramebuffers(1, &t.fbo);
-        glDeleteTextures(1, &t.color);
-        glDeleteRenderbuffers(1, &t.depth);
-    }
-    t.width = width;
-    t.height = height;
-    glGenTextures(1, &t.color);
-    glBindTexture(GL_TEXTURE_2D, t.color);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glGenRenderbuffers(1, &t.depth);
-    glBindRenderbuffer(GL_RENDERBUFFER, t.depth);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, width, height);
-    glGenFramebuffers(1, &t.fbo);
-    glBindFramebuffer(GL_FRAMEBUFFER, t.fbo);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, t.color, 0);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, t.depth);
-    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
-        Debug::LogError("[Render] off-screen target {}x{} is incomplete", width, height);
-}
-
-void FreeTarget(Target& t) {
-    if (!t.fbo) return;
-    glDeleteFramebuffers(1, &t.fbo);
-    glDeleteTextures(1, &t.color);
-    glDeleteRenderbuffers(1, &t.depth);
-    t = Target{};
-}
-
 // A pass that draws nothing and clears at most depth changes no pixel, unless
 // a later pass into the same target keeps that depth (clears nothing). The
 // scan camera is such a pass in most frames, and a depth clear costs a
@@ -318,7 +281,7 @@ struct GlRenderBackend::State {
     GpuTextureCache textures;  // shared with the UI
     GLuint skyVao = 0, skyVbo = 0;  // the sky polygon's corners, rewritten per pass
     std::unordered_map<const Mesh*, GpuMesh> meshes;
-    Target offscreen;
+    GlFramebuffer offscreen;  // the screen when drawing off screen
     int offscreenWidth = 0, offscreenHeight = 0;
     int screenWidth = 0, screenHeight = 0;  // of the last packet
     const FramePacket* frame = nullptr;  // during Render only
@@ -528,7 +491,7 @@ struct GlRenderBackend::State {
 
     GLuint ScreenFbo() {
         if (offscreenWidth > 0) {
-            MakeTarget(offscreen, offscreenWidth, offscreenHeight);
+            offscreen.Make(offscreenWidth, offscreenHeight);
             return offscreen.fbo;
         }
         return 0;
@@ -634,7 +597,7 @@ GlRenderBackend::~GlRenderBackend() {
         glDeleteBuffers(1, &g.vbo);
         glDeleteBuffers(1, &g.ibo);
     }
-    FreeTarget(s_->offscreen);
+    s_->offscreen.Free();
     if (s_->batchVao) {
         glDeleteVertexArrays(1, &s_->batchVao);
         glDeleteBuffers(1, &s_->batchVbo);
@@ -653,7 +616,7 @@ void GlRenderBackend::Finish() const { glFinish(); }
 void GlRenderBackend::SetOffscreenSize(int width, int height) {
     s_->offscreenWidth = width;
     s_->offscreenHeight = height;
-    if (width <= 0) FreeTarget(s_->offscreen);
+    if (width <= 0) s_->offscreen.Free();
 }
 
 void GlRenderBackend::SetBatching(bool on) { s_->batching = on; }
