@@ -2,34 +2,30 @@
 
 #include <glm/geometric.hpp>
 
-#include "app/demo/DemoBulletTarnwick.h"
-#include "engine/animation/Animator.h"
+#include "app/demo/DemoCharacterTarnwick.h"
+#include "characters/AnimationEventTriggerTarnwick.h"
+#include "characters/CharacterAnimationControllerTarnwick.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Prefab.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/navigation/NavMeshHit.h"
 
-namespace {
-constexpr int kIdle = 0, kRun = 1, kAttack = 2;
+void DemoWalkerTarnwick::SetCharacter(DemoCharacterTarnwick* character) {
+    character_ = character;
+    if (!character_ || !character_->AnimationEventTrigger) return;
+    trigger_ = character_->AnimationEventTrigger;
+    endToken_ = trigger_->RegisterEvent("EndAttack", [this] { attackLeft_ = 0; });
 }
 
-void DemoWalkerTarnwick::SetAnimator(engine::Animator* animator) {
-    animator_ = animator;
-    if (animator_) animator_->animationEvent.Add([this](const std::string& name) { OnAnimationEvent(name); });
+void DemoWalkerTarnwick::OnDestroy() {
+    if (AnimationEventTriggerTarnwick* t = trigger_.Get()) t->UnregisterEvent("EndAttack", endToken_);
+    endToken_ = 0;
 }
 
-void DemoWalkerTarnwick::ChangeAnimation(int state) {
-    if (!animator_) return;
-    animator_->SetInteger("StateType", state);
-    animator_->SetTrigger("OnChangeState");
-}
-
-void DemoWalkerTarnwick::OnAnimationEvent(const std::string& name) {
-    if (name == "Attack" && shoots) Fire();
-    if (name == "EndAttack") attacking_ = false;
+void DemoWalkerTarnwick::ChangeAnimation(CharacterAnimState state) {
+    if (character_ && character_->MainAnimationController) character_->MainAnimationController->ChangeAnimation(state);
 }
 
 void DemoWalkerTarnwick::Start() {
@@ -46,19 +42,10 @@ void DemoWalkerTarnwick::PickDestination() {
         if (engine::NavMesh::SamplePosition(home_ + glm::vec3(r.x, 0, r.y), &hit, 3.0f, engine::NavMesh::AllAreas) &&
             agent->SetDestination(hit.position)) {
             moving_ = true;
-            ChangeAnimation(kRun);
+            ChangeAnimation(CharacterAnimState::Run);
             return;
         }
     }
-}
-
-void DemoWalkerTarnwick::Fire() {
-    engine::Prefab* bullet = engine::PrefabRegistry::Get("Bullet");
-    if (!bullet) return;
-    engine::GameObject* b = engine::Instantiate(*bullet);
-    b->transform().SetPositionAndRotation(transform().position() + glm::vec3(0, 1.2f, 0) + transform().forward() * 0.6f,
-                                          transform().rotation());
-    b->AddComponent<DemoBulletTarnwick>();
 }
 
 void DemoWalkerTarnwick::Update() {
@@ -67,18 +54,19 @@ void DemoWalkerTarnwick::Update() {
     if (strikeNext_) {
         // A frame after stopping, so the legs have gone to idle under the strike.
         strikeNext_ = false;
-        animator_->SetInteger("AttackType", engine::Random::Range(0, 3));
-        ChangeAnimation(kAttack);
-        attacking_ = true;
+        if (character_ && character_->Strike()) attackLeft_ = kLongestAttack;
         return;
     }
-    if (attacking_) return;
+    if (attackLeft_ > 0) {
+        attackLeft_ -= dt;
+        return;
+    }
     if (moving_) {
         if (agent && !agent->pathPending() && agent->remainingDistance() <= agent->stoppingDistance() + 0.1f) {
             moving_ = false;
             waitLeft_ = engine::Random::Range(0.5f, 2.5f);
-            ChangeAnimation(kIdle);
-            strikeNext_ = engine::Random::value() < 0.4f && animator_;
+            ChangeAnimation(CharacterAnimState::Idle);
+            strikeNext_ = character_ && engine::Random::value() < strikeChance;
         }
         return;
     }
