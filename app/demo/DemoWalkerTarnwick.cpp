@@ -6,6 +6,7 @@
 #include "characters/AnimationEventTriggerTarnwick.h"
 #include "characters/CharacterAnimationControllerTarnwick.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/navigation/NavMesh.h"
@@ -48,17 +49,37 @@ void DemoWalkerTarnwick::PickDestination() {
     }
 }
 
+void DemoWalkerTarnwick::FaceOpponent() {
+    DemoCharacterTarnwick* nearest = nullptr;
+    float best = 0;
+    for (engine::GameObject* root : gameObject()->scene()->GetRootGameObjects()) {
+        auto* other = root->activeInHierarchy() ? root->GetComponent<DemoCharacterTarnwick>() : nullptr;
+        if (!other || other->CurrentTeam == character_->CurrentTeam) continue;
+        const float d = glm::distance(other->transform().position(), transform().position());
+        if (!nearest || d < best) {
+            nearest = other;
+            best = d;
+        }
+    }
+    character_->SetNearestOpponent(nearest);
+    if (!nearest) return;
+    glm::vec3 to = nearest->transform().position() - transform().position();
+    to.y = 0;
+    if (glm::length(to) > 1e-3f) transform().SetForward(glm::normalize(to));
+}
+
 void DemoWalkerTarnwick::Update() {
     float dt = engine::Time::deltaTime();
     auto* agent = GetComponent<engine::NavMeshAgent>();
-    if (strikeNext_) {
-        // A frame after stopping, so the legs have gone to idle under the strike.
-        strikeNext_ = false;
-        if (character_ && character_->Strike()) attackLeft_ = kLongestAttack;
-        return;
-    }
     if (attackLeft_ > 0) {
         attackLeft_ -= dt;
+        return;
+    }
+    if (strikesLeft_ > 0) {
+        // From the frame after stopping, so the legs have gone to idle under the strike.
+        --strikesLeft_;
+        FaceOpponent();
+        if (character_->Strike()) attackLeft_ = kLongestAttack;
         return;
     }
     if (moving_) {
@@ -66,7 +87,7 @@ void DemoWalkerTarnwick::Update() {
             moving_ = false;
             waitLeft_ = engine::Random::Range(0.5f, 2.5f);
             ChangeAnimation(CharacterAnimState::Idle);
-            strikeNext_ = character_ && engine::Random::value() < strikeChance;
+            strikesLeft_ = character_ && engine::Random::value() < strikeChance ? strikesPerStop : 0;
         }
         return;
     }
