@@ -1,6 +1,8 @@
 #include "app/demo/DemoWalkerTarnwick.h"
 
+#include <cmath>
 #include <glm/geometric.hpp>
+#include <glm/trigonometric.hpp>
 
 #include "app/demo/DemoCharacterTarnwick.h"
 #include "characters/AnimationEventTriggerTarnwick.h"
@@ -12,6 +14,8 @@
 #include "engine/navigation/NavMesh.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/navigation/NavMeshHit.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/RaycastHit.h"
 
 void DemoWalkerTarnwick::SetCharacter(DemoCharacterTarnwick* character) {
     character_ = character;
@@ -49,23 +53,50 @@ void DemoWalkerTarnwick::PickDestination() {
     }
 }
 
-void DemoWalkerTarnwick::FaceOpponent() {
+namespace {
+constexpr float kChest = 1.2f;     // metres above the feet, where shots leave
+constexpr float kLongestLook = 20.0f;  // metres a free line is looked for
+
+// Metres from `from` along `direction` (unit) before anything solid, up to `most`.
+float FreeRun(const glm::vec3& from, const glm::vec3& direction, float most) {
+    engine::RaycastHit hit;
+    return engine::Physics::Raycast(from, direction, most, engine::Physics::AllLayers, &hit) ? hit.distance : most;
+}
+}  // namespace
+
+void DemoWalkerTarnwick::FaceTarget() {
+    const glm::vec3 chest = transform().position() + glm::vec3(0, kChest, 0);
     DemoCharacterTarnwick* nearest = nullptr;
+    glm::vec3 facing{0.0f};
     float best = 0;
     for (engine::GameObject* root : gameObject()->scene()->GetRootGameObjects()) {
         auto* other = root->activeInHierarchy() ? root->GetComponent<DemoCharacterTarnwick>() : nullptr;
         if (!other || other->CurrentTeam == character_->CurrentTeam) continue;
-        const float d = glm::distance(other->transform().position(), transform().position());
-        if (!nearest || d < best) {
-            nearest = other;
-            best = d;
-        }
+        glm::vec3 to = other->transform().position() - transform().position();
+        to.y = 0;
+        const float d = glm::length(to);
+        if (d < 1e-3f || (nearest && d >= best)) continue;
+        // Only one in sight: a shot at one behind a wall would end at the wall.
+        if (d < kLongestLook && FreeRun(chest, to / d, d) < d - 0.5f) continue;
+        nearest = other;
+        facing = to / d;
+        best = d;
     }
     character_->SetNearestOpponent(nearest);
-    if (!nearest) return;
-    glm::vec3 to = nearest->transform().position() - transform().position();
-    to.y = 0;
-    if (glm::length(to) > 1e-3f) transform().SetForward(glm::normalize(to));
+    if (!nearest) {
+        // Nobody in sight: the way with the longest free line, so the shot is seen flying.
+        float longest = -1;
+        for (int i = 0; i < 8; ++i) {
+            const float a = glm::radians(45.0f * static_cast<float>(i));
+            const glm::vec3 way{std::sin(a), 0, std::cos(a)};
+            const float run = FreeRun(chest, way, kLongestLook);
+            if (run > longest) {
+                longest = run;
+                facing = way;
+            }
+        }
+    }
+    transform().SetForward(facing);
 }
 
 void DemoWalkerTarnwick::Update() {
@@ -78,13 +109,15 @@ void DemoWalkerTarnwick::Update() {
     if (strikesLeft_ > 0) {
         // From the frame after stopping, so the legs have gone to idle under the strike.
         --strikesLeft_;
-        FaceOpponent();
+        FaceTarget();
         if (character_->Strike()) attackLeft_ = kLongestAttack;
         return;
     }
     if (moving_) {
         if (agent && !agent->pathPending() && agent->remainingDistance() <= agent->stoppingDistance() + 0.1f) {
             moving_ = false;
+            // Stopped for good: a last drift would turn it back from where it aims.
+            agent->ResetPath();
             waitLeft_ = engine::Random::Range(0.5f, 2.5f);
             ChangeAnimation(CharacterAnimState::Idle);
             strikesLeft_ = character_ && engine::Random::value() < strikeChance ? strikesPerStop : 0;

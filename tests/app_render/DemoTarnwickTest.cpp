@@ -40,7 +40,6 @@ TEST_F(DemoTarnwickTest, ArmedCharactersFirePooledBulletsAndArrowsStraightAheadW
     int bullets = 0, arrows = 0, bulletTrails = 0, arrowTrails = 0;
     for (int frame = 0; frame < 60 * 20 && (bulletTrails == 0 || arrowTrails == 0); ++frame) {
         world.Step();
-        if (frame % 3) continue;
         for (GameObject* root : Roots()) {
             if (!root->activeInHierarchy()) continue;
             if (auto* b = root->GetComponent<BulletTarnwick>()) {
