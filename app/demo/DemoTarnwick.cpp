@@ -1,20 +1,26 @@
 #include "app/demo/DemoTarnwick.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "app/demo/DemoCharacterTarnwick.h"
 #include "app/demo/DemoDirectorTarnwick.h"
 #include "app/demo/DemoFallerTarnwick.h"
-#include "app/demo/DemoPetTarnwick.h"
 #include "app/demo/DemoWalkerTarnwick.h"
+#include "characters/CharacterFullBodyModelTarnwick.h"
+#include "characters/ModelRendererTarnwick.h"
+#include "characters/PetTarnwick.h"
 #include "content/LevelDoorTarnwick.h"
 #include "content/LevelItemPointTarnwick.h"
 #include "content/LevelMapDataTarnwick.h"
 #include "content/models/LevelDressingTarnwick.h"
 #include "content/models/ModelKitTarnwick.h"
-#include "content/models/ModelPartsTarnwick.h"
-#include "content/models/SkinTexturesTarnwick.h"
-#include "engine/animation/Animator.h"
+#include "data/CatalogLoaderTarnwick.h"
+#include "data/HatDataTarnwick.h"
+#include "data/PetDataTarnwick.h"
+#include "data/SkinDataTarnwick.h"
+#include "data/WeaponDataTarnwick.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefab.h"
@@ -23,31 +29,32 @@
 #include "engine/render/Camera.h"
 #include "engine/render/CameraBrain.h"
 #include "engine/render/Light.h"
-#include "engine/render/Material.h"
-#include "engine/render/Renderer.h"
 #include "engine/render/VirtualCamera.h"
+#include "foundation/PoolObjects.h"
+#include "game/LayerConstantsTarnwick.h"
 
 using engine::GameObject;
 
 namespace {
-constexpr int kEnemyScanLayer = 10, kAllyScanLayer = 15;
-
 struct Cast {
     const char* model;
-    const char* skin;   // null: the model's own colours
-    const char* hat;
-    int weapon;         // -1: bare hands
+    const char* skin;  // a skin record's ID; null: a seeker in its creature's own colours
+    const char* hat;   // a hat record's ID; null: none
+    int weapon;        // index into the weapon records; -1: a seeker's bare hands
 };
-// Eight people in different outfits and four seekers.
+// Eight people in different outfits, holding every kind of weapon, and four seekers.
 const Cast kCast[] = {
-    {"HiderFullBody", "tex_s02", "h01", 1}, {"HiderFullBody", "tex_s03", "h03", 0},
-    {"HiderFullBody", "tex_s05", "h02", 2}, {"HiderFullBody", "tex_s07", "h05", 5},
-    {"HiderFullBody", "tex_s11", "h04", 6}, {"HiderFullBody", "tex_s04", "h06", 3},
-    {"HiderFullBody", "tex_s09", "h07", 4}, {"HiderFullBody", "tex_s12", "h08", -1},
+    {"HiderFullBody", "s02", "h01", 1}, {"HiderFullBody", "s03", nullptr, 0},
+    {"HiderFullBody", "s05", "h02", 2}, {"HiderFullBody", "s07", "h05", 5},
+    {"HiderFullBody", "s11", "h04", 6}, {"HiderFullBody", "s04", "h06", 3},
+    {"HiderFullBody", "s09", "h07", 4}, {"HiderFullBody", "s12", "h08", 2},
     {"SeekerPumpkinFullBody", nullptr, nullptr, -1}, {"SeekerSlimeFullBody", nullptr, nullptr, -1},
     {"SeekerStalkerFullBody", nullptr, nullptr, -1}, {"SeekerWraithFullBody", nullptr, nullptr, -1},
 };
-const char* kPets[] = {"PetPuppy", "PetBunny", "PetFox", "PetDragon"};
+// Cast members shown the special ways: followed by the camera, see-through
+// (an invisibility booster; hatless, since a hat stays opaque), scanned.
+constexpr std::size_t kStar = 0, kSeeThrough = 1, kScanned = 10;
+const char* kPets[] = {"p01", "p02", "p03", "p04"};
 
 LevelMapDataTarnwick* FindMap(engine::Scene& scene) {
     for (GameObject* root : scene.GetRootGameObjects())
@@ -55,35 +62,32 @@ LevelMapDataTarnwick* FindMap(engine::Scene& scene) {
     return nullptr;
 }
 
-void Dress(ModelPartsTarnwick& parts, const Cast& c) {
-    if (c.skin)
-        for (engine::Renderer* r : parts.mainRenderers)
-            if (engine::Material* m = r->material()) m->SetMainTexture(SkinTexturesTarnwick::Get(c.skin));
-    if (c.hat)
-        for (engine::Renderer* r : parts.hatPieces[c.hat]) r->gameObject()->SetActive(true);
-    std::string id = c.skin ? std::string("s") + (c.skin + 5) : "";
-    for (engine::Renderer* r : parts.skinPieces[id]) r->gameObject()->SetActive(true);
-    parts.ShowWeapon(c.weapon);
-}
+// The catalog's records, read the way the game reads them.
+struct Records {
+    std::shared_ptr<ListShopDataTarnwick> skins, hats, pets;
+    std::shared_ptr<ListWeaponDataTarnwick> weapons;
 
-// The see-through look of the invisibility booster, on every renderer of a model.
-void SeeThrough(GameObject& model) {
-    for (engine::Renderer* r : model.GetComponentsInChildren<engine::Renderer>())
-        for (engine::Material* m : r->materials()) {
-            m->SetFloat("_Surface", 1);
-            m->SetColor({1, 1, 1, 0.3f});
-            m->SetFloat("_SrcBlend", 1);
-            m->SetFloat("_DstBlend", 10);
-            m->SetFloat("_ZWrite", 0);
-            m->DisableKeyword("_ALPHATEST_ON");
-            m->DisableKeyword("_ALPHABLEND_ON");
-            m->EnableKeyword("_ALPHAPREMULTIPLY_ON");
-            m->SetRenderQueue(3000);
-        }
-}
+    template <class T>
+    static std::shared_ptr<T> Find(const std::shared_ptr<ListShopDataTarnwick>& list, const char* id) {
+        if (!list || !id) return nullptr;
+        for (const auto& d : list->datas)
+            if (d->ID == id) return std::dynamic_pointer_cast<T>(d);
+        return nullptr;
+    }
+    std::shared_ptr<WeaponDataTarnwick> Weapon(int i) const {
+        if (!weapons || i < 0 || i >= static_cast<int>(weapons->listWeapon.size())) return nullptr;
+        return weapons->listWeapon[static_cast<std::size_t>(i)];
+    }
+};
 
-void Scanned(GameObject& model, int layer) {
-    for (engine::Renderer* r : model.GetComponentsInChildren<engine::Renderer>()) r->gameObject()->SetLayer(layer);
+Records LoadRecords() {
+    CatalogLoaderTarnwick loader(CatalogLoaderTarnwick::ResolveContentRoot(""));
+    Records r;
+    r.skins = loader.LoadShopList("Data/Skins");
+    r.hats = loader.LoadShopList("Data/Hats");
+    r.pets = loader.LoadShopList("Data/Pets");
+    r.weapons = loader.LoadWeaponList("Data/Weapons");
+    return r;
 }
 
 GameObject* Spawn(const char* prefab, engine::Transform* at, GameObject** modelOut) {
@@ -125,11 +129,17 @@ bool DemoTarnwick::Build(engine::Engine& engine, int level, std::string& error) 
     camera->farClipPlane = 300;
     auto* brain = camObj->AddComponent<engine::CameraBrain>();
     // Scanned characters: a second camera draws their two layers over everything.
+    using L = LayerConstantsTarnwick;
     auto* scan = GameObject::Create("Scan Camera", &camObj->transform())->AddComponent<engine::Camera>();
     scan->depth = 1;
     scan->clearFlags = engine::CameraClearFlags::Depth;
-    scan->cullingMask = (1u << kEnemyScanLayer) | (1u << kAllyScanLayer);
+    scan->cullingMask = (1u << L::ALWAY_ON_TOP_ENEMY) | (1u << L::ALWAY_ON_TOP_ALLY);
     camera->cullingMask = ~scan->cullingMask;
+
+    // Shots and arrows come from the pool, as in the game.
+    if (!FerroExtension::Common::PoolObjects::Ins())
+        GameObject::Create("PoolObjects")->AddComponent<FerroExtension::Common::PoolObjects>();
+    const Records records = LoadRecords();
 
     std::vector<GameObject*> walkers;
     const auto& hiders = map->hiderAvailablePositions;
@@ -141,27 +151,27 @@ bool DemoTarnwick::Build(engine::Engine& engine, int level, std::string& error) 
         if (points.empty()) break;
         GameObject* model = nullptr;
         GameObject* w = Spawn(c.model, points[i % points.size()], &model);
-        if (!model) continue;
-        if (auto* parts = model->GetComponent<ModelPartsTarnwick>()) Dress(*parts, c);
+        auto* body = model ? model->GetComponent<CharacterFullBodyModelTarnwick>() : nullptr;
+        if (!body) continue;
+        if (ModelRendererTarnwick* look = body->MainRenderer()) {
+            if (auto skin = Records::Find<SkinDataTarnwick>(records.skins, c.skin)) look->SetRendererMainTexture(*skin);
+            if (i == kSeeThrough) look->SetVisible(false);
+            if (i == kScanned) look->TurnOnOffScan(true, false);
+        }
+        body->SetHat(Records::Find<HatDataTarnwick>(records.hats, c.hat).get());
+        auto* character = w->AddComponent<DemoCharacterTarnwick>();
+        character->Setup(*body, seeker ? Team::Seeker : Team::Hider, seeker ? nullptr : records.Weapon(c.weapon));
         auto* agent = w->AddComponent<engine::NavMeshAgent>();
         agent->SetSpeed(seeker ? 3.2f : 2.6f);
         agent->SetAngularSpeed(540);
-        auto* walker = w->AddComponent<DemoWalkerTarnwick>();
-        walker->SetAnimator(model->GetComponent<engine::Animator>());
-        walker->shoots = c.weapon >= 1 && c.weapon <= 5;
-        if (i == 1) SeeThrough(*model);
-        if (i == 10) Scanned(*model, kEnemyScanLayer);
+        w->AddComponent<DemoWalkerTarnwick>()->SetCharacter(character);
         walkers.push_back(w);
     }
     for (std::size_t i = 0; i < std::size(kPets) && i < walkers.size(); ++i) {
-        engine::Prefab* p = engine::PrefabRegistry::Get(kPets[i]);
-        if (!p) continue;
-        GameObject* pet = GameObject::Create(std::string(kPets[i]) + " follower");
-        pet->transform().SetPosition(walkers[i]->transform().position() + glm::vec3(1, 0, -1));
-        GameObject* model = engine::Instantiate(*p, &pet->transform());
-        auto* follow = pet->AddComponent<DemoPetTarnwick>();
-        follow->owner = walkers[i];
-        follow->animator = model->GetComponent<engine::Animator>();
+        auto data = Records::Find<PetDataTarnwick>(records.pets, kPets[i]);
+        if (!data) continue;
+        GameObject* follower = GameObject::Create(data->Model + " follower");
+        follower->AddComponent<PetTarnwick>()->Setup(&walkers[i]->transform(), data);
     }
 
     const char* boosters[] = {"BoosterPickupSpeed", "BoosterPickupInvisible", "CoinPickup", "KeyPickup"};
@@ -177,7 +187,7 @@ bool DemoTarnwick::Build(engine::Engine& engine, int level, std::string& error) 
     overview->fieldOfView = 55;
     auto* followCam = GameObject::Create("Follow Setup")->AddComponent<engine::VirtualCamera>();
     if (!walkers.empty()) {
-        GameObject* star = walkers[0];
+        GameObject* star = walkers[kStar];
         followCam->SetFollow(&star->transform());
         GameObject* head = GameObject::Create("Camera Target", &star->transform());
         head->transform().SetLocalPosition({0, 1.3f, 0});
@@ -193,6 +203,6 @@ bool DemoTarnwick::Build(engine::Engine& engine, int level, std::string& error) 
     // the followed one, the see-through one and the scanned one keep walking.
     auto* faller = director->gameObject()->AddComponent<DemoFallerTarnwick>();
     for (std::size_t i = 0; i < walkers.size(); ++i)
-        if (i != 0 && i != 1 && i != 10) faller->walkers.push_back(walkers[i]);
+        if (i != kStar && i != kSeeThrough && i != kScanned) faller->walkers.push_back(walkers[i]);
     return true;
 }
