@@ -175,6 +175,9 @@ TEST_F(WorldItemsTest, APickUpIsTakenOnceWhenTwoPlayersEnterInOneStep) {
 
 TEST_F(WorldItemsTest, APlacedCoinIsTakenOnceAndLeavesPlay) {
     // A coin placed in the scene was never spawned: taking it hides it rather than recycling it.
+    auto* store = world.NewObject("DataManager")->AddComponent<DataManagerTarnwick>();
+    world.Step(1);
+    const int coins = store->Coin(), keys = store->Key();
     engine::GameObject* g = world.NewObject("Coin");
     g->AddComponent<engine::BoxCollider>()->SetTrigger(true);
     auto* coin = g->AddComponent<CoinTarnwick>();
@@ -185,14 +188,20 @@ TEST_F(WorldItemsTest, APlacedCoinIsTakenOnceAndLeavesPlay) {
     f->transform().SetPosition({0, 0, 0});
     world.Step(2);
     EXPECT_EQ(collected, 1);
+    EXPECT_EQ(store->Coin(), coins + 1);
+    EXPECT_EQ(store->Key(), keys);
     EXPECT_TRUE(coin->IsCollected());
     EXPECT_FALSE(g->activeSelf());
     g->SetActive(true);
     world.Step(2);
     EXPECT_EQ(collected, 1);
+    EXPECT_EQ(store->Coin(), coins + 1);
 }
 
 TEST_F(WorldItemsTest, KeyAndEffectAtTheItem) {
+    auto* store = world.NewObject("DataManager")->AddComponent<DataManagerTarnwick>();
+    world.Step(1);
+    const int coins = store->Coin(), keys = store->Key();
     auto spawns = std::make_shared<int>(0);
     auto* key = Spawned(Template<KeyTarnwick>("KeyItem"), {0, 0, 0});
     key->hitEffect = Effect("Sparkle", spawns);
@@ -201,6 +210,8 @@ TEST_F(WorldItemsTest, KeyAndEffectAtTheItem) {
     f->transform().SetPosition({0, 0, 0});
     world.Step(2);
     EXPECT_TRUE(key->IsCollected());
+    EXPECT_EQ(store->Key(), keys + 1);
+    EXPECT_EQ(store->Coin(), coins);
     EXPECT_FALSE(key->gameObject()->activeSelf());
     EXPECT_EQ(*spawns, 1);
 }
