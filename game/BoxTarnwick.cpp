@@ -1,0 +1,39 @@
+#include "game/BoxTarnwick.h"
+
+#include "audio/AudioItem.h"
+#include "audio/AudioManager.h"
+#include "data/DataManagerTarnwick.h"
+#include "data/WeaponDataTarnwick.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/core/Transform.h"
+#include "foundation/PoolObjects.h"
+#include "game/CollectableWeaponTarnwick.h"
+
+using FerroExtension::Common::PoolObjects;
+
+void BoxTarnwick::BeAttacked(CharacterTarnwick*, float, AttackTypeTarnix) {
+    if (isBroken) return;
+    isBroken = true;
+    gameObject()->SetActive(false);
+    const glm::vec3 at = transform().position();
+    PoolObjects* pool = PoolObjects::Ins();
+    if (breakEffect && pool) pool->SpawnObject(breakEffect, at);
+    if (AudioManager* audio = AudioManager::Ins(); audio && breakAudio) {
+        if (AudioItem* item = audio->PlaySFX(breakAudio)) {
+            item->transform().SetPosition(at);
+            item->Set3DSound(kBreakAudioRange);
+        }
+    }
+    if (engine::Random::Range(0, 100) <= kDropAbove) return;
+    DataManagerTarnwick* data = DataManagerTarnwick::Ins();
+    if (!data || !pool) return;
+    std::shared_ptr<WeaponDataTarnwick> weapon = data->GetRandomWeaponData(false);
+    if (!weapon) return;
+    auto* item = pool->SpawnObject<CollectableWeaponTarnwick>(pool->GetPrefab(weapon->ItemPrefab), at, nullptr);
+    if (!item) return;
+    item->currentData = weapon;
+    // Waits for the game controller: parent the pick-up to its object, keeping world placement.
+    // A dropped weapon remakes nothing when taken, even if this copy last served a spawn point.
+    item->OnCollect = nullptr;
+}
