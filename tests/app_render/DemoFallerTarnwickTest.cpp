@@ -3,32 +3,27 @@
 #include <vector>
 
 #include "app/demo/DemoFallerTarnwick.h"
-#include "app/demo/DemoTarnwick.h"
 #include "app/demo/DemoWalkerTarnwick.h"
 #include "characters/RagDollTarnwick.h"
-#include "content/LevelScenesTarnwick.h"
 #include "engine/core/GameObject.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/physics/Rigidbody.h"
-#include "tests/support/TestWorld.h"
+#include "tests/app_render/DemoLevelWorldTest.h"
 
 namespace {
 
 // The show-case, headless: walkers take turns to fall into their ragdolls and get up.
-class DemoFallerTest : public testing_support::WorldTest {
+class DemoFallerTest : public DemoLevelWorldTest {
 protected:
     void SetUp() override {
-        std::vector<LevelProblemTarnwick> problems;
-        ASSERT_GT(LevelScenesTarnwick::Register(LevelScenesTarnwick::DefaultDirectory(), problems), 0);
-        std::string why;
-        ASSERT_TRUE(DemoTarnwick::Build(world.engine(), 1, why)) << why;
+        DemoLevelWorldTest::SetUp();
+        if (HasFatalFailure()) return;
         engine::GameObject* director = engine::GameObject::Find("Demo Director");
         ASSERT_NE(director, nullptr);
         faller = director->GetComponent<DemoFallerTarnwick>();
         ASSERT_NE(faller, nullptr);
         ASSERT_FALSE(faller->walkers.empty());
     }
-    void TearDown() override { world.engine().Shutdown(); }
     // The walkers lying in their ragdolls now.
     std::vector<engine::GameObject*> Fallen() const {
         std::vector<engine::GameObject*> out;

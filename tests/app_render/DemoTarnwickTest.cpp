@@ -5,33 +5,24 @@
 #include <vector>
 
 #include "app/demo/DemoCharacterTarnwick.h"
-#include "app/demo/DemoTarnwick.h"
 #include "characters/ArrowTarnwick.h"
 #include "characters/BulletTarnwick.h"
 #include "characters/PetModelTarnwick.h"
 #include "characters/PetTarnwick.h"
-#include "content/LevelScenesTarnwick.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/TrailRenderer.h"
-#include "tests/support/TestWorld.h"
+#include "tests/app_render/DemoLevelWorldTest.h"
 
 using engine::GameObject;
 
 namespace {
 
 // The show-case of level 1, headless, with what it shows of the game's characters.
-class DemoTarnwickTest : public testing_support::WorldTest {
+class DemoTarnwickTest : public DemoLevelWorldTest {
 protected:
-    void SetUp() override {
-        std::vector<LevelProblemTarnwick> problems;
-        ASSERT_GT(LevelScenesTarnwick::Register(LevelScenesTarnwick::DefaultDirectory(), problems), 0);
-        std::string why;
-        ASSERT_TRUE(DemoTarnwick::Build(world.engine(), 1, why)) << why;
-    }
-    void TearDown() override { world.engine().Shutdown(); }
     static std::vector<GameObject*> Roots() { return engine::SceneManager::GetActiveScene()->GetRootGameObjects(); }
 };
 
