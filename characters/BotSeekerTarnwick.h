@@ -1,0 +1,25 @@
+#pragma once
+#include "characters/BotTarnwick.h"
+
+// The computer-driven seeker: blindfolded for 5 s of real time after it
+// starts, then wanders and runs at the nearest hider in sight, striking with
+// its bare-hands melee attacker (first active attack component of its body).
+class BotSeekerTarnwick : public BotTarnwick {
+public:
+    float RangeFollowPlayer() const { return rangeToSeeNearestOpponent; }
+
+    void SetData(std::shared_ptr<CharacterDataTarnwick> data, bool canOpenDoor) override;
+    void GetWeapon(CharacterModelTarnwick* model) override;
+    void ResetAllState(const glm::vec3& startPosition) override;
+    void TurnOnOffScan(bool isVisible) override;
+    void OnNearesOpponentInRange() override;
+    void StartPlay() override;
+    void StartAttack() override;
+    void BeKilled(CharacterTarnwick* agent) override;
+    void OnAttackEvent() override;
+    void OnEndAttackEvent() override;
+    void Lose() override;
+
+private:
+    engine::CoroutineHandle blindFold_;
+};
