@@ -46,7 +46,7 @@ bool HasDisplay() {
 }
 }  // namespace
 
-int RunGame(const AppOptions& options) {
+int RunGame(const AppOptions& options, const GameRunHooks&) {
     AppOptions o = options;
     const std::filesystem::path contentRoot = CatalogLoaderTarnwick::ResolveContentRoot(o.contentDir);
     if (o.validateContent) return ContentCheckTarnwick::Validate(contentRoot);
