@@ -5,6 +5,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
 #include "foundation/PoolObjects.h"
+#include "game/GamePlayControllerTarnwick.h"
 
 using FerroExtension::Common::PoolObjects;
 using FerroExtension::Common::RecylableObject;
@@ -12,12 +13,23 @@ using FerroExtension::Common::RecylableObject;
 void CollectableItemTarnwick::OnSpawn() {
     RecylableObject::OnSpawn();
     collected = false;
-    // Waits for the game controller: subscribe Recyle to its OnRecyleItems here.
+    StopListening();
+    recyleToken_ = GamePlayControllerTarnwick::OnRecyleItems.Add([this] { Recyle(); });
 }
 
 void CollectableItemTarnwick::Recyle() {
+    StopListening();
     RecylableObject::Recyle();
-    // Waits for the game controller: unsubscribe from its OnRecyleItems here.
+}
+
+void CollectableItemTarnwick::OnDestroy() {
+    StopListening();
+    RecylableObject::OnDestroy();
+}
+
+void CollectableItemTarnwick::StopListening() {
+    if (recyleToken_) GamePlayControllerTarnwick::OnRecyleItems.Remove(recyleToken_);
+    recyleToken_ = 0;
 }
 
 void CollectableItemTarnwick::OnHitCharacter(CharacterTarnwick*) {

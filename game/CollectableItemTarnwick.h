@@ -1,6 +1,8 @@
 #pragma once
 #include <functional>
 
+#include "engine/core/Event.h"
+
 #include "foundation/RecylableObject.h"
 
 namespace engine {
@@ -23,6 +25,7 @@ public:
     virtual void OnHitCharacter(CharacterTarnwick* character);
 
     void OnTriggerEnter(engine::Collider& other) override;
+    void OnDestroy() override;
     // Whether this spawn (or this placed item) has been collected.
     bool IsCollected() const { return collected; }
 
@@ -31,5 +34,7 @@ protected:
     void RemoveFromPlay();
 
 private:
+    void StopListening();
     bool collected = false;
+    engine::EventToken recyleToken_ = 0;  // on the controller's OnRecyleItems while spawned
 };

@@ -1,9 +1,11 @@
 #pragma once
 #include <functional>
+#include <glm/vec3.hpp>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/core/Coroutine.h"
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
 #include "foundation/Singleton.h"
@@ -12,7 +14,6 @@
 namespace engine {
 class AudioClip;
 class Camera;
-class Material;
 class SpriteRenderer;
 }  // namespace engine
 
@@ -34,7 +35,11 @@ public:
     PlayerTarnwick* player = nullptr;                                // the one player object of the run
     GameCharactersControllerTarnwick* charactersController = nullptr;  // the roster, a child of this object
     std::vector<std::shared_ptr<engine::AudioClip>> bgAudios;        // may be empty: no music change
-    std::vector<std::shared_ptr<engine::Material>> skyboxMat;        // may be empty: the sky stays
+    // A sky of the gradient renderer: top, horizon and bottom colours (linear 0..1).
+    struct SkyLook {
+        glm::vec3 top{0.25f, 0.47f, 0.85f}, horizon{0.72f, 0.84f, 0.95f}, bottom{0.45f, 0.45f, 0.48f};
+    };
+    std::vector<SkyLook> skyboxMat;                                  // may be empty: the sky stays
     engine::Handle<engine::SpriteRenderer> mapRada;                  // may read as null
     engine::Handle<engine::Camera> miniMapCamera;                    // may read as null
 
@@ -50,7 +55,7 @@ public:
 
     std::shared_ptr<LevelDataVelmora> CurrentLevelData;  // the record of the loaded level; null before the first load
     int reviveTime = 0;
-    std::shared_ptr<WeaponDataTarnwick> startWeaponData;  // set by the hider starts, cleared by the seeker starts
+    std::shared_ptr<WeaponDataTarnwick> startWeaponData;  // set by the hider starts; the seeker starts leave it
     float timeShowFull = 0.0f;  // seconds of play since the last load or in-game interstitial
 
     // Developer keys (time scale, scan, visibility, prize box) are read only
@@ -96,11 +101,16 @@ public:
     bool IsLoadingLevel() const { return loadingLevel_; }
 
 private:
+    engine::Coroutine WaitForData();
+    engine::Coroutine DelayedResult(bool win);
     // Runs start now, or once the loading level's map has registered.
     void WhenMapReady(std::function<void()> start);
     void StartRole(Team team, std::shared_ptr<CharacterDataTarnwick> seeker, std::shared_ptr<WeaponDataTarnwick> weapon);
     void ReadDeveloperKeys();
     engine::EventToken roleCloseToken_ = 0;
     bool loadingLevel_ = false;
+    bool roleShown_ = false;   // a role start ran; StartPlay is due when the role reveal closes
+    bool lastGameWon_ = false;
+    engine::CoroutineHandle result_;
     std::vector<std::function<void()>> pendingStarts_;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "screens/DemoGUI.h"
+#include "screens/ShowRoleGUITarnwick.h"
 
 namespace {
 struct Entry {
@@ -12,6 +13,7 @@ struct Entry {
 // Sorted by name.
 constexpr Entry kScreens[] = {
     {FerroExtension::GUI::DemoGUI::kName, &FerroExtension::GUI::DemoGUI::RegisterTemplate},
+    {ShowRoleGUITarnwick::kName, &ShowRoleGUITarnwick::RegisterTemplate},
 };
 }  // namespace
 

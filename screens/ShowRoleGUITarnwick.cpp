@@ -1,0 +1,146 @@
+#include "screens/ShowRoleGUITarnwick.h"
+
+#include <any>
+
+#include "data/CharacterDataTarnwick.h"
+#include "data/PictureLibraryTarnwick.h"
+#include "data/WeaponDataTarnwick.h"
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Outline.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/SpriteFactory.h"
+#include "engine/ui/Text.h"
+#include "game/EnumsTarnwick.h"
+#include "screens/GUIController.h"
+
+engine::StaticEvent<> ShowRoleGUITarnwick::OnClose;
+
+namespace {
+using engine::GameObject;
+
+// A picture of the library as a UI sprite; null when there is no such picture.
+std::shared_ptr<engine::Sprite> SpriteOf(const std::shared_ptr<engine::Texture2D>& texture) {
+    return texture ? std::make_shared<engine::Sprite>(texture) : nullptr;
+}
+using engine::RectTransform;
+
+RectTransform* Node(const char* name, engine::Transform& parent, glm::vec2 pos, glm::vec2 size) {
+    GameObject* go = GameObject::Create(name, &parent);
+    auto* rt = go->AddComponent<RectTransform>();
+    rt->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    rt->SetSizeDelta(size);
+    rt->SetAnchoredPosition(pos);
+    return rt;
+}
+
+// Laid out on the 1920 × 1080 landscape reference: a banner across the
+// middle, the picture above its centre, the name below.
+void Build(GameObject& root) {
+    root.AddComponent<RectTransform>();
+    root.AddComponent<engine::Canvas>();
+    auto* scaler = root.AddComponent<engine::CanvasScaler>();
+    scaler->referenceResolution = {1920, 1080};
+    scaler->matchWidthOrHeight = 0.5f;
+    auto* gui = root.AddComponent<ShowRoleGUITarnwick>();
+
+    RectTransform* banner = Node("Banner", root.transform(), {0, 0}, {1500, 360});
+    gui->effectImage = banner->gameObject()->AddComponent<engine::Image>();
+    gui->effectImage->SetSprite(engine::SpriteFactory::RoundedRect(96, 96, 24));
+    gui->effectImage->SetType(engine::Image::Type::Sliced);
+    gui->effectImage->raycastTarget = false;
+    gui->bgSprites = {nullptr, nullptr};
+
+    RectTransform* avatar = Node("Avatar", banner->transform(), {0, 40}, {220, 220});
+    gui->roleAvatarImage = avatar->gameObject()->AddComponent<engine::Image>();
+    gui->roleAvatarImage->raycastTarget = false;
+
+    RectTransform* name = Node("RoleName", banner->transform(), {0, -120}, {1300, 90});
+    gui->roleNameText = name->gameObject()->AddComponent<engine::Text>();
+    gui->roleNameText->SetFontSize(64);
+    gui->roleNameText->SetAlignment(engine::TextAnchor::MiddleCenter);
+    gui->roleNameText->raycastTarget = false;
+    auto* outline = name->gameObject()->AddComponent<engine::Outline>();
+    outline->effectColor = {0, 0, 0, 0.85f};
+}
+}  // namespace
+
+void ShowRoleGUITarnwick::RegisterTemplate() { FerroExtension::GUI::GUIController::RegisterTemplate(kName, Build); }
+
+void ShowRoleGUITarnwick::SetUp() { BaseGUI::SetUp(); }
+
+void ShowRoleGUITarnwick::Open(const Params* initParams, Callback finish) {
+    BaseGUI::Open(initParams, std::move(finish));
+    if (initParams && initParams->size() >= 2) {
+        const Team* team = std::any_cast<Team>(&(*initParams)[0]);
+        if (!team) {
+            engine::Debug::LogError("ShowRoleGUI: parameter 0 is not a Team");
+        } else if (*team == Team::Hider) {
+            auto* weapon = std::any_cast<std::shared_ptr<WeaponDataTarnwick>>(&(*initParams)[1]);
+            if (weapon && *weapon) SetUpWithHiderWeapon(**weapon);
+            else engine::Debug::LogError("ShowRoleGUI: parameter 1 is not a weapon record");
+        } else {
+            auto* seeker = std::any_cast<std::shared_ptr<CharacterDataTarnwick>>(&(*initParams)[1]);
+            if (seeker && *seeker) SetUpWithSeeker(**seeker);
+            else engine::Debug::LogError("ShowRoleGUI: parameter 1 is not a character record");
+        }
+    }
+    PlayScaleEffect();
+    engine::Tweens::KillTarget(this);
+    engine::Tweens::DelayedCall(timeShow, [this] { Close(nullptr); }, true)->SetTarget(this);
+}
+
+void ShowRoleGUITarnwick::Close(Callback finish) {
+    engine::Tweens::KillTarget(this);
+    BaseGUI::Close(std::move(finish));
+    OnClose.Invoke();
+}
+
+void ShowRoleGUITarnwick::OnDisable() {
+    engine::Tweens::KillTarget(this);
+    if (effectImage) engine::Tweens::KillTarget(&effectImage->transform());
+}
+
+void ShowRoleGUITarnwick::SetUpWithSeeker(const CharacterDataTarnwick& data) {
+    if (roleNameText) {
+        roleNameText->SetText(data.DisplayName);
+        if (!roleTextColors.empty()) roleNameText->SetColor(roleTextColors[0]);
+    }
+    if (roleAvatarImage) {
+        roleAvatarImage->SetSprite(SpriteOf(PictureLibraryTarnwick::Get(data.FullBodyAvatar)));
+        roleAvatarImage->SetNativeSize();
+    }
+    if (effectImage) {
+        if (!bgSprites.empty() && bgSprites[0]) effectImage->SetSprite(SpriteOf(bgSprites[0]));
+        effectImage->SetColor({0.42f, 0.12f, 0.12f, 0.92f});
+    }
+}
+
+void ShowRoleGUITarnwick::SetUpWithHiderWeapon(const WeaponDataTarnwick& data) {
+    if (effectImage) {
+        if (bgSprites.size() > 1 && bgSprites[1]) effectImage->SetSprite(SpriteOf(bgSprites[1]));
+        effectImage->SetColor({0.10f, 0.26f, 0.45f, 0.92f});
+    }
+    if (roleNameText) {
+        roleNameText->SetText(data.DisplayName);
+        if (roleTextColors.size() > 1) roleNameText->SetColor(roleTextColors[1]);
+    }
+    if (roleAvatarImage) {
+        roleAvatarImage->SetSprite(SpriteOf(PictureLibraryTarnwick::Get(data.Avatar)));
+        roleAvatarImage->SetNativeSize();
+    }
+}
+
+void ShowRoleGUITarnwick::PlayScaleEffect() {
+    if (!effectImage) return;
+    engine::Transform& t = effectImage->transform();
+    t.SetLocalScale({0.0f, t.localScale().y, t.localScale().z});
+    engine::Tweens::Number(0.0f, 1.0f, 0.5f, [&t](float x) { t.SetLocalScale({x, t.localScale().y, t.localScale().z}); })
+        ->SetTarget(&t);
+}
