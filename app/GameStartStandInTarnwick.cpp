@@ -5,7 +5,24 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "game/GamePlayControllerTarnwick.h"
+#include "game/GUINamesTarnwick.h"
 #include "game/MapTarnwick.h"
+#include "screens/GUIController.h"
+
+void GameStartStandInTarnwick::Start() {
+    auto* screens = FerroExtension::GUI::GUIController::Ins();
+    if (!screens) return;
+    screens_ = screens;
+    // Heard inside the controller's result sequence: the reload waits for this stand-in's next frame.
+    showToken_ = screens->OnShowRequested.Add([this](const std::string& name) {
+        if (name == GUINamesTarnwick::Win || name == GUINamesTarnwick::Lose) resultAsked_ = true;
+    });
+}
+
+void GameStartStandInTarnwick::OnDestroy() {
+    if (auto* screens = screens_.Get()) screens->OnShowRequested.Remove(showToken_);
+    showToken_ = 0;
+}
 
 void GameStartStandInTarnwick::Update() {
     GamePlayControllerTarnwick* controller = GamePlayControllerTarnwick::Ins();
@@ -45,11 +62,13 @@ void GameStartStandInTarnwick::Update() {
             if (sawPlaying_ && !controller->IsPlaying) {
                 phase_ = Phase::Finished;
                 finishedAt_ = engine::Time::time();
+                resultAsked_ = false;
                 ++gamesFinished;
             }
             return;
         case Phase::Finished:
-            if (engine::Time::time() - finishedAt_ >= resultDelaySeconds) Reload(*controller);
+            if (screens_ ? resultAsked_ : engine::Time::time() - finishedAt_ >= resultDelaySeconds)
+                Reload(*controller);
             return;
     }
 }

@@ -1,7 +1,14 @@
 #pragma once
+#include <string>
+
 #include "engine/core/Behaviour.h"
+#include "engine/core/Event.h"
+#include "engine/core/Handle.h"
 
 class GamePlayControllerTarnwick;
+namespace FerroExtension::GUI {
+class GUIController;
+}
 
 // Starts and ends games the way the screens that do not exist yet will: the
 // home screen's play button, team selection, and the result screens'
@@ -10,17 +17,17 @@ class GamePlayControllerTarnwick;
 // level's own side at once (the no-argument start of its PlayerTeam);
 // otherwise it waits up to waitForRoleSeconds of real time for the key 1
 // (seeker) or 2 (hider) and starts that role's no-argument start, or a
-// random side (engine::Random) when no key came. After a game finishes it
-// waits until the result screen would be up (resultDelaySeconds of game time
-// after the end) and loads the level again, as the win screen's collect
-// button and the lose screen's home button will (a win has already advanced
-// the level counter). No revive is taken.
+// random side (engine::Random) when no key came. After a game finishes, once
+// the controller has asked the screen manager for "WinGUI" or "LoseGUI" (the
+// result screen would now be up), it loads the level again, as the win
+// screen's collect button and the lose screen's home button will (a win has
+// already advanced the level counter). No revive is taken.
 // Only app code drives it (the autopilot presses keys like a person).
 class GameStartStandInTarnwick : public engine::Behaviour {
 public:
     float waitForRoleSeconds = 1.0f;  // real time, from when a game can start
-    // Game time from the end of a game to its result screen: the controller's 3 s wait and one frame
-    // in which that screen would open.
+    // Without a screen manager to hear the result screen's request from: game time from the end of a
+    // game to when that screen would be up (the controller's wait).
     float resultDelaySeconds = 3.0f;
 
     enum class Phase {
@@ -41,6 +48,8 @@ public:
     // when no game is in progress.
     void AbandonGame();
 
+    void Start() override;
+    void OnDestroy() override;
     void Update() override;
 
 private:
@@ -51,4 +60,7 @@ private:
     float finishedAt_ = 0.0f;     // game time the game ended
     bool sawPlaying_ = false;     // the started game has reached play
     int reloadFromMapId_ = 0;     // the map that was current when LoadLevel was called
+    bool resultAsked_ = false;    // the controller asked for a result screen since the game ended
+    engine::Handle<FerroExtension::GUI::GUIController> screens_;
+    engine::EventToken showToken_ = 0;
 };

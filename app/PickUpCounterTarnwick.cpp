@@ -44,17 +44,19 @@ void PickUpCounterTarnwick::Scan(bool count) {
     for (const auto& [name, queue] : pool->instantiatedObjects) {
         auto known = isPickUpQueue_.find(name);
         if (known != isPickUpQueue_.end() && !known->second) continue;
-        bool pickUps = false;
+        bool pickUps = false, seen = false;
         for (const auto& handle : queue) {
-            auto* item = dynamic_cast<CollectableItemTarnwick*>(handle.Get());
+            FerroExtension::Common::RecylableObject* copy = handle.Get();
+            seen = seen || copy;
+            auto* item = dynamic_cast<CollectableItemTarnwick*>(copy);
             if (!item) continue;
             pickUps = true;
             const int id = item->GetInstanceID();
             idle.insert(id);
             if (count && item->IsCollected() && !idle_.count(id)) ++count_;
         }
-        // A queue's kind is known once it has held a copy.
-        if (!queue.empty() && known == isPickUpQueue_.end()) isPickUpQueue_[name] = pickUps;
+        // A queue's kind is known once it has held a live copy.
+        if (seen && known == isPickUpQueue_.end()) isPickUpQueue_[name] = pickUps;
     }
     idle_.swap(idle);
 }
