@@ -222,6 +222,19 @@ bool AutopilotTarnwick::InOpenSight(const glm::vec3& from, const glm::vec3& to) 
     return !engine::NavMesh::Raycast(from, to, &hit, engine::NavMesh::AllAreas);
 }
 
+glm::vec3 AutopilotTarnwick::Ground(const glm::vec3& at, const PlayerTarnwick& player) const {
+    engine::NavMeshHit hit;
+    if (engine::NavMesh::SamplePosition(at, &hit, kDetourSnapMetres, AreaMask(player))) return hit.position;
+    return at;
+}
+
+bool AutopilotTarnwick::Ignored(const CollectableItemTarnwick* item) const {
+    const float now = engine::Time::time();
+    for (const auto& [id, until] : ignoredItems_)
+        if (id == item->GetInstanceID() && now < until) return true;
+    return false;
+}
+
 float AutopilotTarnwick::ObservedHeading(PlayerTarnwick& player) {
     return Heading(FacingTransform(player).forward());
 }
@@ -270,6 +283,7 @@ CollectableItemTarnwick* AutopilotTarnwick::ItemOnTheWay(GamePlayControllerTarnw
     std::vector<std::pair<float, CollectableItemTarnwick*>> candidates;
     for (CollectableItemTarnwick* item : ItemsInPlay(controller)) {
         if (!player.CanCollectWeapon() && dynamic_cast<CollectableWeaponTarnwick*>(item)) continue;
+        if (Ignored(item)) continue;
         const glm::vec3 at = item->transform().position();
         // The straight lengths are the least the detour can cost.
         const float least = opponent ? AutopilotRouteTarnwick::Flat(pos, at) + AutopilotRouteTarnwick::Flat(at, oppPos) -
@@ -284,7 +298,7 @@ CollectableItemTarnwick* AutopilotTarnwick::ItemOnTheWay(GamePlayControllerTarnw
     int asked = 0;
     for (const auto& [least, item] : candidates) {
         if (asked++ >= kItemPaths || least >= bestExtra) break;
-        const glm::vec3 at = item->transform().position();
+        const glm::vec3 at = Ground(item->transform().position(), player);
         if (!probe.Plan(pos, at, AreaMask(player))) continue;
         const float length = AutopilotRouteTarnwick::Length(probe.corners());
         const float extra = opponent ? length + AutopilotRouteTarnwick::Flat(at, oppPos) - opponentPath : length;
@@ -320,10 +334,11 @@ void AutopilotTarnwick::ChooseGoal(GamePlayControllerTarnwick& controller, Playe
     CharacterTarnwick* opponent = NearestOpponent(controller, player, opponentPath);
     CollectableItemTarnwick* item = ItemOnTheWay(controller, player, opponent, opponentPath);
     goalOpponent_ = opponent;
-    goalItem_ = item;
     if (item) {
+        if (goalKind_ != GoalKind::Item || goalItem_.Get() != item) atItemSince_ = -1.0f;
+        goalItem_ = item;
         goalKind_ = GoalKind::Item;
-        route_.Plan(pos, item->transform().position(), AreaMask(player));
+        route_.Plan(pos, Ground(item->transform().position(), player), AreaMask(player));
     } else if (opponent) {
         goalKind_ = GoalKind::Opponent;
         // An unreachable opponent: the walk ends at the nearest point the mesh reaches.
@@ -341,6 +356,7 @@ void AutopilotTarnwick::ChooseGoal(GamePlayControllerTarnwick& controller, Playe
         goalKind_ = GoalKind::None;
         route_.Clear();
     }
+    if (!item) goalItem_ = nullptr;
 }
 
 void AutopilotTarnwick::Play(GamePlayControllerTarnwick& controller, PlayerTarnwick& player) {
@@ -355,6 +371,17 @@ void AutopilotTarnwick::Play(GamePlayControllerTarnwick& controller, PlayerTarnw
         jumpPending_ = false;
         ChooseGoal(controller, player);
     }
+
+    // A pick-up reached and still lying there is out of the body's reach: leave it for a while.
+    if (goalKind_ == GoalKind::Item && goalItem_ && route_.Arrived(pos)) {
+        if (atItemSince_ < 0.0f) atItemSince_ = now;
+        if (now - atItemSince_ >= itemGiveUpSeconds) {
+            ignoredItems_.emplace_back(goalItem_->GetInstanceID(), now + itemIgnoreSeconds);
+            atItemSince_ = -1.0f;
+            ChooseGoal(controller, player);
+        }
+    }
+    std::erase_if(ignoredItems_, [now](const auto& entry) { return entry.second <= now; });
 
     // Which way to walk.
     glm::vec3 toward(0.0f);
@@ -439,7 +466,8 @@ void AutopilotTarnwick::Turn(PlayerTarnwick& player, float wanted) {
 void AutopilotTarnwick::CheckProgress(PlayerTarnwick& player, bool walking) {
     const float now = engine::Time::time();
     const glm::vec3 pos = player.transform().position();
-    if (!walking) {
+    // Standing still on purpose, or held by the game (an attack, a knock-back): not a stall.
+    if (!walking || player.isAttacking || player.isKnockingBack) {
         watchFrom_ = pos;
         watchSince_ = now;
         return;

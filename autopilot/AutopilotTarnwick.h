@@ -42,6 +42,8 @@ public:
     int stallsBeforeDetour = 2;        // stalls in a row that send it on a detour
     float itemDetourMetres = 6.0f;     // a pick-up counts as on the way when it lengthens the walk by at most this
     float itemAloneMetres = 25.0f;     // with no opponent to walk to: pick-ups up to this far along a path
+    float itemGiveUpSeconds = 1.0f;    // standing at a pick-up this long without taking it: leave it alone
+    float itemIgnoreSeconds = 20.0f;   // for this long
     float faceOpponentMetres = 14.0f;  // an opponent in open sight this near is faced rather than the way ahead
     float rangedStandOff = 0.6f;       // a ranged weapon stops walking at this share of its attack range
     float minReactionSeconds = 0.25f, maxReactionSeconds = 0.7f;  // real time before pressing the role key
@@ -93,6 +95,9 @@ private:
     void PressKey(engine::KeyCode code, float delaySeconds);
     static float ObservedHeading(PlayerTarnwick& player);
     static bool InOpenSight(const glm::vec3& from, const glm::vec3& to);
+    // A pick-up's point on the mesh below it (pick-ups float above their spawn points); itself when none is near.
+    glm::vec3 Ground(const glm::vec3& at, const PlayerTarnwick& player) const;
+    bool Ignored(const CollectableItemTarnwick* item) const;
     int AreaMask(const PlayerTarnwick& player) const;
 
     static constexpr std::int64_t kJoystickFinger = 9101;
@@ -106,6 +111,9 @@ private:
     int keyedMapId_ = 0;   // instance id of the map the role key was pressed for
     int scannedMapId_ = 0;  // instance id of the map whose placed pick-ups are listed
     std::vector<engine::Handle<CollectableItemTarnwick>> placedItems_;
+    // Pick-ups reached but not taken (out of reach of the body), with the game time until which they are left alone.
+    std::vector<std::pair<int, float>> ignoredItems_;
+    float atItemSince_ = -1.0f;  // game time the walk arrived at its pick-up; < 0 while not there
     bool wasPlaying_ = false;            // the player was in play last frame
     bool controllerWasPlaying_ = false;  // the controller's IsPlaying last frame
     int playMapId_ = 0;                  // instance id of the map the game in play started on
