@@ -4,6 +4,7 @@
 
 #include "characters/CharacterAnimationControllerTarnwick.h"
 #include "characters/RagDollTarnwick.h"
+#include "data/LevelDataVelmora.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/SpriteRenderer.h"
@@ -107,6 +108,40 @@ TEST_F(BotCoreTest, AKnockBackPointStopsOneMetreShortOfWhatBlocksIt) {
         } else {
             EXPECT_NEAR(glm::distance(point, target), 0.0f, 1e-4f);
         }
+    }
+}
+
+TEST_F(BotCoreTest, AKnockedBackBotHoldsStillForTwoSecondsOfRealTimeThenFightsOn) {
+    engine::Time::SetTimeScale(0.5f);
+    BotHiderTarnwick* bot = Hider({0, 0, -3});
+    bot->EquipWeapon(Weapon(false, 10, 1), false);
+    bot->StartPlay();
+    const float speed = bot->mover->navMeshAgent->speed();
+    TestCharacter* seeker = Opponent({0, 0, -4}, Team::Seeker);
+    bot->BeAttacked(seeker, 100, AttackTypeTarnix::KnockBack);
+    EXPECT_TRUE(bot->isKnockingBack);
+    EXPECT_FALSE(bot->CanActing());
+    EXPECT_FALSE(bot->attacker->isActiving);
+    EXPECT_FALSE(bot->mover->navMeshAgent->enabled());
+    bot->KnockBack(seeker);  // already under way: ignored
+    world.Advance(1.9);
+    EXPECT_TRUE(bot->isKnockingBack);
+    world.Advance(0.15);
+    EXPECT_FALSE(bot->isKnockingBack);
+    EXPECT_TRUE(bot->attacker->isActiving);
+    EXPECT_TRUE(bot->mover->navMeshAgent->enabled());
+    EXPECT_FLOAT_EQ(bot->mover->navMeshAgent->speed(), speed);
+    engine::Time::SetTimeScale(1.0f);
+}
+
+TEST_F(BotCoreTest, OnlyBotsAllowedToOpenDoorsPathThroughClosedOnes) {
+    for (bool canOpenDoor : {true, false}) {
+        SCOPED_TRACE(canOpenDoor);
+        BotHiderTarnwick* bot = Hider({0, 0, -3});
+        bot->SetData(BotRecord("HiderFullBody"), canOpenDoor);
+        EXPECT_EQ(bot->CanOpenDoor, canOpenDoor);
+        EXPECT_EQ((bot->mover->navMeshAgent->areaMask() & engine::NavMesh::DoorMask) != 0, canOpenDoor);
+        EXPECT_NE(bot->mover->navMeshAgent->areaMask() & engine::NavMesh::WalkableMask, 0);
     }
 }
 
@@ -291,6 +326,53 @@ TEST_F(BotCoreTest, StuckTimeCountsOnlyLongSpellsOfNotGettingAnywhere) {
         EXPECT_NEAR(bot->stuckSeconds, c.expected, 2.0f / 60.0f);
         bot->ResetAllState({-2, 0, -3});
         EXPECT_EQ(bot->stuckSeconds, 0.0f);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Whole attack chains through the templates, the animation clips and physics.
+class BotFightTest : public BotWorld {};
+
+TEST_F(BotFightTest, BotsKillTheirOpponentsAndTheLastDeathEndsTheGame) {
+    for (bool hiderShoots : {true, false}) {
+        SCOPED_TRACE(hiderShoots ? "a hider bot shoots a seeker bot" : "a seeker bot strikes a hider bot");
+        Game game = MakeGame();
+        game.controller->CurrentLevelData = std::make_shared<LevelDataVelmora>();
+        game.controller->CurrentLevelData->HiderRange = 20;  // seekers notice hiders within this
+        game.controller->CurrentLevelData->SeekerRange = 2;
+        auto seekerRecord = BotRecord("SeekerSlimeFullBody", 10);
+        seekerRecord->BaseDamage = 50;
+        auto* hider = Spawn<BotHiderTarnwick>("BotHider", {-3, 0, -3}, BotRecord("HiderFullBody", 10), true);
+        auto* seeker = Spawn<BotSeekerTarnwick>("BotSeeker", {-3, 0, 1}, seekerRecord, true);
+        EXPECT_FLOAT_EQ(seeker->rangeToSeeNearestOpponent, 20.0f);
+        EXPECT_FLOAT_EQ(hider->rangeToSeeNearestOpponent, 2.0f);
+        if (hiderShoots) hider->EquipWeapon(Weapon(false, 10, 100, 10, 0.2f), false);
+        game.roster->activingHiders = {hider};
+        game.roster->activingSeekers = {seeker};
+        hider->StartPlay();
+        seeker->StartPlay();
+        if (!hiderShoots) hider->attacker->Active(false);  // a reused body may still hold the gun
+        hider->mover->navMeshAgent->SetSpeed(0);  // it stands facing +z, towards the seeker
+        hider->nextTimeChangeDest = 1e9f;
+        BotTarnwick* victim = hiderShoots ? static_cast<BotTarnwick*>(seeker) : hider;
+        int frames = 0;
+        for (; frames < 12 * 60 && victim->IsAlive; ++frames) world.Step(1);
+        EXPECT_FALSE(victim->IsAlive);
+        // A hider bot waits 1 s of the clock before its first shot; a seeker its 5 s blindfold.
+        EXPECT_GT(frames, hiderShoots ? 60 : ConstantsTarnwick::TIME_BLIND_FOLD * 60) << frames;
+        EXPECT_TRUE(game.roster->GetActivingCharacters(victim->CurrentTeam).empty());
+        EXPECT_FALSE(game.controller->IsPlaying);
+        BotTarnwick* winner = hiderShoots ? static_cast<BotTarnwick*>(hider) : seeker;
+        EXPECT_TRUE(winner->IsAlive);
+        EXPECT_FALSE(winner->isActiving);
+        EXPECT_EQ(winner->MainAnimationController->currentState, CharacterAnimState::Win);
+        engine::DestroyImmediate(game.controller->gameObject());
+        // Back to the pool: the next case takes the same bots again.
+        hider->Recyle();
+        seeker->Recyle();
     }
 }
 

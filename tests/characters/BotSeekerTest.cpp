@@ -38,6 +38,28 @@ TEST_F(BotSeekerTest, ASeekerStaysBlindfoldedForFiveSecondsOfRealTimeWithAHiderR
     }
 }
 
+TEST_F(BotSeekerTest, AGameThatEndsDuringTheBlindfoldLeavesTheSeekerOutOfPlay) {
+    struct Case {
+        const char* name;
+        bool win;
+    };
+    float x = -3;
+    for (const Case& c : {Case{"won", true}, Case{"lost", false}}) {
+        SCOPED_TRACE(c.name);
+        BotSeekerTarnwick* seeker = Seeker({x, 0, -3});
+        x += 4;
+        seeker->StartPlay();
+        world.Advance(2);
+        if (c.win)
+            seeker->Win();
+        else
+            seeker->Lose();
+        world.Advance(ConstantsTarnwick::TIME_BLIND_FOLD);
+        EXPECT_FALSE(seeker->isActiving);
+        EXPECT_FALSE(seeker->attacker->isActiving);
+    }
+}
+
 TEST_F(BotSeekerTest, ASeekerChasesTheHiderInSight) {
     BotSeekerTarnwick* seeker = HuntingSeeker({-3, 0, -3});
     TestCharacter* hider = Opponent({3, 0, 2}, Team::Hider);
@@ -76,9 +98,13 @@ TEST_F(BotSeekerTest, TwoStrikesOnTheUserStartATwoSecondPauseButStrikesOnABotDoN
         const double start = engine::Time::timeAsDouble();
         while (engine::Time::timeAsDouble() < start + 1.9) {
             world.Step(1);
-            if (onUser) ASSERT_GT(Distance(target, Destination(seeker)), 0.5f);
+            if (onUser) {
+                ASSERT_GT(Distance(target, Destination(seeker)), 0.5f);
+            }
         }
-        if (!onUser) EXPECT_LT(Distance(target, Destination(seeker)), 0.01f);
+        if (!onUser) {
+            EXPECT_LT(Distance(target, Destination(seeker)), 0.01f);
+        }
         while (engine::Time::timeAsDouble() < start + 2.05) world.Step(1);
         EXPECT_EQ(seeker->numAttack, 0);
         world.Step(1);

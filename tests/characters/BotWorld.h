@@ -45,13 +45,14 @@ public:
     }
 
     // Taken from the pool as the roster does: placed, reset, given its record; not yet in play.
+    // Without clips the body stands still and a test raises the clip events itself.
     template <class T>
-    T* Spawn(const char* templateName, glm::vec3 at, std::shared_ptr<CharacterDataTarnwick> record) {
+    T* Spawn(const char* templateName, glm::vec3 at, std::shared_ptr<CharacterDataTarnwick> record, bool clips = false) {
         auto* prefab = engine::PrefabRegistry::GetTemplate(templateName)->GetComponent<BotTarnwick>();
         T* bot = pool->SpawnObject<T>(prefab, at, nullptr);
         bot->ResetAllState(at);
         bot->SetData(std::move(record), false);
-        // Without clips the body stands still and a test raises the clip events itself.
+        if (clips) return bot;
         if (auto* animator = bot->currentFullBodyModel->template GetComponent<engine::Animator>()) animator->SetEnabled(false);
         return bot;
     }
