@@ -8,6 +8,7 @@
 #include "content/models/KitAnimationSetsTarnwick.h"
 #include "content/models/ItemModelsTarnwick.h"
 #include "content/models/PetModelsTarnwick.h"
+#include "content/models/PlayerTemplateTarnwick.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
@@ -143,4 +144,5 @@ void ModelKitTarnwick::RegisterAll() {
     CharacterModelsTarnwick::Register();
     PetModelsTarnwick::Register();
     ItemModelsTarnwick::Register();
+    PlayerTemplateTarnwick::Register();
 }
