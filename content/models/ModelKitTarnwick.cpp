@@ -4,10 +4,12 @@
 #include <map>
 #include <tuple>
 
+#include "content/models/BotTemplatesTarnwick.h"
 #include "content/models/CharacterModelsTarnwick.h"
 #include "content/models/KitAnimationSetsTarnwick.h"
 #include "content/models/ItemModelsTarnwick.h"
 #include "content/models/PetModelsTarnwick.h"
+#include "content/models/PlayerTemplateTarnwick.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
@@ -143,4 +145,6 @@ void ModelKitTarnwick::RegisterAll() {
     CharacterModelsTarnwick::Register();
     PetModelsTarnwick::Register();
     ItemModelsTarnwick::Register();
+    BotTemplatesTarnwick::Register();
+    PlayerTemplateTarnwick::Register();
 }

@@ -109,7 +109,6 @@ TEST_F(AppOptionsTest, RefusedValuesNameTheOptionAndWhatItAccepts) {
         {{"--headless=0"}, "--headless is a switch and takes no value (got \"--headless=0\")"},
         {{"--gles=maybe"}, "--gles is a switch and takes no value (got \"--gles=maybe\")"},
         {{"--autoplay=1"}, "--autoplay is a switch and takes no value (got \"--autoplay=1\")"},
-        {{"--dev=yes"}, "--dev is a switch and takes no value (got \"--dev=yes\")"},
         {{"--games", "0"}, "--games must be a whole number of at least 1 (got \"0\")"},
         {{"--games", "-2"}, "--games must be a whole number of at least 1 (got \"-2\")"},
         {{"--games", "three"}, "--games must be a whole number of at least 1 (got \"three\")"},
@@ -131,6 +130,7 @@ TEST_F(AppOptionsTest, RefusedValuesNameTheOptionAndWhatItAccepts) {
         {{"--report", "{tmp}"}, "--report cannot write {tmp}: {tmp} names a folder, not a file"},
         {{"--report", "{tmp}/file.txt/games.jsonl"},
          "--report cannot write {tmp}/file.txt/games.jsonl: {tmp}/file.txt is not a folder"},
+        {{"--dev=1"}, "--dev is a switch and takes no value (got \"--dev=1\")"},
     };
     for (const auto& c : cases) {
         const auto args = Expand(c.args);
@@ -222,6 +222,27 @@ TEST_F(AppOptionsTest, AutoplayOptionsAndTheirDefaults) {
         EXPECT_EQ(r.options->dev, c.dev);
     }
     EXPECT_FALSE(fs::exists(tmp / "games.jsonl"));
+}
+
+// The developer keys and the unlock-all setting are separate switches, neither a prefix of the other.
+TEST_F(AppOptionsTest, DeveloperSwitchesAreIndependent) {
+    struct Case {
+        std::vector<std::string> args;
+        bool dev, unlockAll;
+    };
+    const Case cases[] = {
+        {{}, false, false},
+        {{"--dev"}, true, false},
+        {{"--dev-unlock-all"}, false, true},
+        {{"--dev-unlock-all", "--dev"}, true, true},
+    };
+    for (const Case& c : cases) {
+        const ParsedCommandLine r = Parse(c.args);
+        SCOPED_TRACE(Joined(c.args));
+        ASSERT_TRUE(r.options) << r.err;
+        EXPECT_EQ(r.options->dev, c.dev);
+        EXPECT_EQ(r.options->devUnlockAll, c.unlockAll);
+    }
 }
 
 TEST_F(AppOptionsTest, HelpGoesToStdoutAndExitsZero) {
