@@ -43,14 +43,19 @@ protected:
         walker->isActiving = true;
         world.Step(1);
     }
+    // Frames with the counter polled after each, as the run polls it.
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) {
+            world.Step(1);
+            counter.Poll();
+        }
+    }
     // The player steps onto `at` and back off again.
     void Visit(glm::vec3 at) {
         walker->transform().SetPosition(at);
-        world.Step(2);
-        counter.Poll();
+        Frames(2);
         walker->transform().SetPosition(kAway);
-        world.Step(1);
-        counter.Poll();
+        Frames(1);
     }
     CollectableBoosterTarnwick* Spawn(glm::vec3 at) { return pool->SpawnObject<CollectableBoosterTarnwick>(prefab, at, nullptr); }
 
@@ -69,26 +74,27 @@ TEST_F(PickUpCounterTest, CountsWhatThePlayerTakesNotWhatIsRecycledOtherwise) {
     EXPECT_EQ(counter.count(), 1);
     // Recycled without being taken (a new map, a time-out): not a pick-up.
     other->Recyle();
-    world.Step(1);
-    counter.Poll();
+    Frames(1);
     EXPECT_EQ(counter.count(), 1);
     // The pool hands the same copies out again: each take counts anew.
     Spawn({0, 0, 0});
     Spawn({10, 0, 0});
+    Frames(1);
     Visit({0, 0, 0});
     Visit({10, 0, 0});
     EXPECT_EQ(counter.count(), 3);
-    // Polling again sees nothing new.
-    world.Step(3);
-    counter.Poll();
+    // Polling on sees nothing new.
+    Frames(3);
     EXPECT_EQ(counter.count(), 3);
 }
 
 TEST_F(PickUpCounterTest, ANewCountIgnoresWhatWasTakenBeforeItAndCountsLaidOutItems) {
     Spawn({0, 0, 0});
-    counter.Begin(nullptr);
     Visit({0, 0, 0});
-    ASSERT_EQ(counter.count(), 1);
+    // Taken before the count began.
+    counter.Begin(nullptr);
+    Frames(1);
+    EXPECT_EQ(counter.count(), 0);
     // An item laid out in the map's scene, never spawned by the pool.
     auto* map = world.NewObject("Map")->AddComponent<MapTarnwick>();
     engine::GameObject* placed = world.NewObject("PlacedBooster");
