@@ -426,11 +426,17 @@ void AutopilotTarnwick::Play(GamePlayControllerTarnwick& controller, PlayerTarnw
             facing = true;
             wanted = Heading(Flat(at - pos));
             const bool ranged = player.curWeaponData && !player.curWeaponData->IsMeele && !Disarmed(player);
-            if (ranged && distance < player.curWeaponData->AttackRange * rangedStandOff) walk = false;
-            if (!ranged && distance < kMeleeStopMetres) walk = false;
-            if (goalKind_ == GoalKind::Opponent && face == goalOpponent_.Get() && (walk || !ranged)) {
+            // Fighting this one: walking to it, not past it to a pick-up or on a detour (which go on, facing it).
+            const bool fighting = goalKind_ == GoalKind::Opponent && face == goalOpponent_.Get();
+            if (fighting && ranged && distance < player.curWeaponData->AttackRange * rangedStandOff) walk = false;
+            if (fighting && !ranged) {
                 toward = Flat(at - pos);
-                walk = walk && glm::length(toward) > kMeleeStopMetres;
+                walk = distance > kMeleeStopMetres;
+            }
+            // A gun's shot needs room: too near, step back while still facing (the stick pulled down).
+            if (ranged && distance < rangedTooClose && distance > 1e-3f) {
+                toward = Flat(pos - at);
+                walk = true;
             }
         }
     }

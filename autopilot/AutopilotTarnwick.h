@@ -47,6 +47,7 @@ public:
     float weaponHuntMetres = 60.0f;    // disarmed (a gun with an empty magazine and no reload coming): weapons this far
     float faceOpponentMetres = 14.0f;  // an opponent in open sight this near is faced rather than the way ahead
     float rangedStandOff = 0.6f;       // a ranged weapon stops walking at this share of its attack range
+    float rangedTooClose = 2.5f;       // metres: nearer than this a ranged weapon backs away, still facing
     float minReactionSeconds = 0.25f, maxReactionSeconds = 0.7f;  // real time before pressing the role key
     float joystickPixels = 60.0f;      // how far the steering finger sits from where it landed
     float maxDragReach = 0.2f;         // share of the screen's width the turning finger travels before re-landing
