@@ -19,6 +19,8 @@ public:
     void OnAttackEvent() override;
     void OnEndAttackEvent() override;
     void Lose() override;
+    // Also ends a blindfold under way, so a game that ends meanwhile stays ended.
+    void StopPlay() override;
 
 private:
     engine::CoroutineHandle blindFold_;

@@ -5,6 +5,7 @@
 
 #include "characters/CharacterTarnwick.h"
 #include "engine/core/Coroutine.h"
+#include "engine/core/Event.h"
 
 namespace engine {
 class GameObject;
@@ -81,6 +82,7 @@ protected:
 
 private:
     void TrackStuck(float dt);
+    float stuckRun_ = 0.0f;  // seconds of the current stuck spell
     engine::EventToken scanToken_ = 0;
     engine::CoroutineHandle deathCleanup_;
     engine::CoroutineHandle reload_;

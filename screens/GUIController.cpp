@@ -50,6 +50,7 @@ BaseGUI* GUIController::FindOrReport(const std::string& guiName) {
 }
 
 void GUIController::ShowGUI(const std::string& guiName) {
+    OnShowRequested.Invoke(guiName);
     BaseGUI* gui = FindOrReport(guiName);
     if (!gui) return;
     engine::Debug::Log("[GuiController] Open gui: " + guiName);
@@ -57,6 +58,7 @@ void GUIController::ShowGUI(const std::string& guiName) {
 }
 
 void GUIController::ShowGUI(const std::string& guiName, const BaseGUI::Params& pars) {
+    OnShowRequested.Invoke(guiName);
     BaseGUI* gui = FindOrReport(guiName);
     if (!gui) return;
     gui->Open(&pars, nullptr);

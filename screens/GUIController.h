@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/core/Event.h"
 #include <functional>
 #include <map>
 #include <string>
@@ -24,6 +25,10 @@ public:
     std::string UIPath = "GUI/";
     // Answers the scene's main camera; unset, the current mainCamera stays.
     std::function<engine::Camera*()> findMainCamera;
+    // Every ShowGUI request by name, raised before the screen opens, also
+    // for a name without a template (observers: the autopilot's report, the
+    // stand-ins for screens still to come).
+    engine::Event<const std::string&> OnShowRequested;
 
     void SetUp() override;
     void Start() override;

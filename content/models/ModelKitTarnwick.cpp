@@ -4,6 +4,7 @@
 #include <map>
 #include <tuple>
 
+#include "content/models/BotTemplatesTarnwick.h"
 #include "content/models/CharacterModelsTarnwick.h"
 #include "content/models/KitAnimationSetsTarnwick.h"
 #include "content/models/ItemModelsTarnwick.h"
@@ -144,5 +145,6 @@ void ModelKitTarnwick::RegisterAll() {
     CharacterModelsTarnwick::Register();
     PetModelsTarnwick::Register();
     ItemModelsTarnwick::Register();
+    BotTemplatesTarnwick::Register();
     PlayerTemplateTarnwick::Register();
 }

@@ -1,0 +1,113 @@
+#include "characters/BotSeekerTarnwick.h"
+
+#include "characters/BotMoverTarnwick.h"
+#include "characters/CharacterAnimationControllerTarnwick.h"
+#include "characters/CharacterAttackerTarnwick.h"
+#include "characters/CharacterFullBodyModelTarnwick.h"
+#include "characters/CharacterSoundTarnwick.h"
+#include "characters/ModelRendererTarnwick.h"
+#include "data/CharacterDataTarnwick.h"
+#include "data/LevelDataVelmora.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "game/ConstantsTarnwick.h"
+#include "game/GameCharactersControllerTarnwick.h"
+#include "game/GamePlayControllerTarnwick.h"
+#include "game/LayerConstantsTarnwick.h"
+
+namespace {
+// Real seconds: the blindfold ignores the time scale.
+engine::Coroutine BlindFold(engine::Handle<BotSeekerTarnwick> self) {
+    co_await engine::WaitForSecondsRealtime{static_cast<float>(ConstantsTarnwick::TIME_BLIND_FOLD)};
+    BotSeekerTarnwick* seeker = self.Get();
+    if (!seeker) co_return;
+    if (seeker->attacker) seeker->attacker->Active(true);
+    seeker->isActiving = true;
+}
+}  // namespace
+
+void BotSeekerTarnwick::SetData(std::shared_ptr<CharacterDataTarnwick> data, bool canOpenDoor) {
+    CurrentTeam = Team::Seeker;
+    BotTarnwick::SetData(std::move(data), canOpenDoor);
+    SetSideLook(UserTeam() == Team::Seeker);
+    if (currentFullBodyModel && CurrentData)
+        currentFullBodyModel->SetSeeker(CurrentData->BaseDamage, CurrentData->BaseAttackRange);
+}
+
+void BotSeekerTarnwick::GetWeapon(CharacterModelTarnwick* model) {
+    attacker = model ? model->GetComponentInChildren<CharacterAttackerTarnwick>() : nullptr;
+    if (!attacker) return;
+    attacker->OnAttackableObjectInRange = [self = engine::Handle<CharacterTarnwick>(this)] {
+        if (CharacterTarnwick* c = self.Get()) c->OnHitAttackableObject();
+    };
+    attacker->SetOwner(this);
+    using L = LayerConstantsTarnwick;
+    attacker->SetLayer({L::OBSTACLE_LAYER, L::HIDER_LAYER, L::ITEM_LAYER});
+}
+
+void BotSeekerTarnwick::ResetAllState(const glm::vec3& startPosition) {
+    BotTarnwick::ResetAllState(startPosition);
+    if (GamePlayControllerTarnwick* game = GamePlayControllerTarnwick::Ins(); game && game->CurrentLevelData)
+        rangeToSeeNearestOpponent = game->CurrentLevelData->HiderRange;
+}
+
+void BotSeekerTarnwick::TurnOnOffScan(bool isVisible) {
+    if (currentFullBodyModel && currentFullBodyModel->MainRenderer())
+        currentFullBodyModel->MainRenderer()->TurnOnOffScan(isVisible, UserTeam() == Team::Seeker);
+}
+
+void BotSeekerTarnwick::OnNearesOpponentInRange() {
+    OnChangeDestination();
+    CharacterTarnwick* hider = NearestOpponent.Get();
+    if (hider && mover) mover->SetDestination(hider->transform().position());
+}
+
+void BotSeekerTarnwick::StartPlay() {
+    BotTarnwick::StartPlay();
+    if (attacker) attacker->Active(false);
+    if (MainAnimationController) MainAnimationController->ChangeAnimation(CharacterAnimState::BlindFold);
+    StopCoroutine(blindFold_);
+    blindFold_ = StartCoroutine(BlindFold(engine::Handle<BotSeekerTarnwick>(this)));
+}
+
+void BotSeekerTarnwick::StartAttack() {
+    CharacterTarnwick::StartAttack();
+    if (mover) mover->StopMove();
+}
+
+void BotSeekerTarnwick::BeKilled(CharacterTarnwick* agent) {
+    const bool wasAlive = IsAlive;
+    BotTarnwick::BeKilled(agent);
+    if (!wasAlive || !agent) return;
+    if (GameCharactersControllerTarnwick* roster = GameCharactersControllerTarnwick::Ins())
+        roster->RemoveCharacter(this, Team::Seeker);
+}
+
+void BotSeekerTarnwick::OnAttackEvent() {
+    if (!IsAlive) return;
+    CharacterTarnwick::OnAttackEvent();
+    if (CurrentData)
+        CharacterSoundTarnwick::OneShot(CurrentData->BaseAttackClip, transform().position(),
+                                        CharacterSoundTarnwick::kDistance);
+    numAttack += 1;
+    const CharacterTarnwick* opponent = NearestOpponent.Get();
+    if (numAttack > 1 && !(opponent && opponent->IsPlayer())) numAttack = 0;
+}
+
+void BotSeekerTarnwick::OnEndAttackEvent() {
+    CharacterTarnwick::OnEndAttackEvent();
+    if (!CanActing()) return;
+    OnChangeDestination();
+    if (mover) mover->MoveToRandomPosition();
+}
+
+void BotSeekerTarnwick::Lose() {
+    CharacterTarnwick::Lose();
+    BeKilled(nullptr);
+}
+
+void BotSeekerTarnwick::StopPlay() {
+    StopCoroutine(blindFold_);
+    blindFold_ = {};
+    BotTarnwick::StopPlay();
+}

@@ -1,0 +1,80 @@
+#include "characters/NavMeshAgentControllerTarnwick.h"
+
+#include <glm/geometric.hpp>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/navigation/NavMesh.h"
+#include "engine/navigation/NavMeshAgent.h"
+
+namespace {
+// Knock-back: the agent's speed and turning speed while it is knocked back,
+// and how long (real seconds) the knock-back lasts.
+constexpr float kKnockBackSpeed = 1000.0f;
+constexpr float kKnockBackAngularSpeed = 0.0f;
+constexpr float kKnockBackSeconds = 2.0f;
+constexpr float kTinyLength = 0.00001f;
+// A blocked knock-back stops this far (metres) short of what blocks it.
+constexpr float kKnockBackWallGap = 1.0f;
+
+glm::vec3 NormalisedOrZero(const glm::vec3& v) {
+    const float length = glm::length(v);
+    return length < kTinyLength ? glm::vec3(0.0f) : v / length;
+}
+
+// Hosted by the controller: deactivating it (the pool) ends the wait, and
+// the agent keeps the knock-back speeds until the next knock-back ends.
+engine::Coroutine KnockBackEnd(engine::Handle<NavMeshAgentControllerTarnwick> self, float speed, float angularSpeed,
+                               std::function<void()> finish) {
+    co_await engine::WaitForSecondsRealtime{kKnockBackSeconds};
+    NavMeshAgentControllerTarnwick* c = self.Get();
+    if (!c) co_return;
+    if (engine::NavMeshAgent* agent = c->navMeshAgent) {
+        agent->SetSpeed(speed);
+        agent->SetAngularSpeed(angularSpeed);
+    }
+    c->Active(true);
+    if (finish) finish();
+}
+}  // namespace
+
+void NavMeshAgentControllerTarnwick::Awake() { navMeshAgent = GetComponent<engine::NavMeshAgent>(); }
+
+void NavMeshAgentControllerTarnwick::Active(bool on) {
+    if (!navMeshAgent) return;
+    navMeshAgent->SetEnabled(on);
+    if (!on) return;
+    const glm::vec3 here = transform().position();
+    navMeshAgent->Warp(here);
+    // A warp drops the path but keeps the old destination on record: the
+    // agent stands where it is until told otherwise.
+    navMeshAgent->SetDestination(navMeshAgent->transform().position());
+}
+
+void NavMeshAgentControllerTarnwick::StopMove() {
+    if (navMeshAgent) navMeshAgent->SetDestination(transform().position());
+}
+
+void NavMeshAgentControllerTarnwick::KnockBack(const engine::Transform& attacker, float range, std::function<void()> finish) {
+    const glm::vec3 target = GetKnockBackPosition(transform().position() - attacker.position(), range);
+    float speed = 0.0f, angularSpeed = 0.0f;
+    if (navMeshAgent) {
+        navMeshAgent->SetDestination(target);
+        speed = navMeshAgent->speed();
+        angularSpeed = navMeshAgent->angularSpeed();
+        navMeshAgent->SetSpeed(kKnockBackSpeed);
+        navMeshAgent->SetAngularSpeed(kKnockBackAngularSpeed);
+        navMeshAgent->SetEnabled(false);
+    }
+    if (knockBack_) StopCoroutine(knockBack_);
+    knockBack_ = StartCoroutine(
+        KnockBackEnd(engine::Handle<NavMeshAgentControllerTarnwick>(this), speed, angularSpeed, std::move(finish)));
+}
+
+glm::vec3 NavMeshAgentControllerTarnwick::GetKnockBackPosition(glm::vec3 direction, float range) const {
+    const glm::vec3 from = transform().position();
+    const glm::vec3 target = from + NormalisedOrZero(direction) * range;
+    engine::NavMeshHit hit;
+    if (!engine::NavMesh::Raycast(from, target, &hit, engine::NavMesh::AllAreas)) return target;
+    return hit.position + NormalisedOrZero(from - hit.position) * kKnockBackWallGap;
+}
