@@ -140,6 +140,7 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
                                          "Folder of the game's content (default: content/ beside the binary)")
                               ->type_name("DIR");
     cli.add_flag("--validate-content", o.validateContent, "Check every content file and exit (2 when a problem is found)");
+    cli.add_flag("--dev", o.dev, "Developer keys and shortcuts (without it a stray key never changes a game)");
     cli.add_flag("--dev-unlock-all", o.devUnlockAll,
                  "Developer setting: every shop item counts as owned (nothing is stored), 99999 coins, no ads");
     auto* windowOpt = cli.add_option("--window", window, "Window size in points, as WxH, each from 64 to 16384 "
@@ -166,7 +167,8 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
         result.exitCode = 2;
         return result;
     };
-    const char* const switches[] = {"--headless", "--validate-content", "--dev-unlock-all", "--fullscreen", "--gles"};
+    const char* const switches[] = {"--headless", "--validate-content", "--dev", "--dev-unlock-all", "--fullscreen",
+                                    "--gles"};
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         // CLI11 reads "--data-dir=" as "--data-dir" and takes the next argument as its value.

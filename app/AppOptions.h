@@ -14,6 +14,7 @@ struct AppOptions {
     std::string contentDir;               // empty: content/ beside the binary, else the source tree's
     bool validateContent = false;         // check every content file and exit
     bool devUnlockAll = false;            // developer setting: every shop item counts as owned
+    bool dev = false;                     // developer keys and shortcuts; without it a stray key never changes a game
     int windowWidth = 1280, windowHeight = 720;  // --window WxH, in screen points, each kMinWindowSide..kMaxWindowSide
     bool fullscreen = false;
     bool gles = false;                    // OpenGL ES 3.0 instead of OpenGL 3.3

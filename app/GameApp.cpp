@@ -121,7 +121,9 @@ int RunGame(const AppOptions& options) {
     engine::Application::SetTargetFrameRate(60);
     ModelKitTarnwick::RegisterAll();  // before the content check, which resolves template names
     // A bad level file or catalog record keeps the game from starting.
-    if (!ContentCheckTarnwick::PrepareForGame(contentRoot)) return 2;
+    // Level scenes get their renderers as they load only when something draws them (the show-case dresses its own).
+    const bool dressLevels = po.mode != Mode::Headless && !o.demoLevel;
+    if (!ContentCheckTarnwick::PrepareForGame(contentRoot, dressLevels)) return 2;
 
     // The store opens before the main scene so that every manager reads stored values from its first frame.
     const std::string& dataDir = dataFolder.folder;
@@ -151,6 +153,9 @@ int RunGame(const AppOptions& options) {
 
     MainSceneTarnwick::Settings sceneSettings;
     sceneSettings.devUnlockAll = o.devUnlockAll;
+    sceneSettings.dev = o.dev;
+    sceneSettings.game = !o.demoLevel;
+    sceneSettings.music = !o.headless;
     MainSceneTarnwick::Register(sceneSettings);
     if (!engine.scenes().LoadNow(MainSceneTarnwick::kBuildIndex, engine::LoadSceneMode::Single)) {
         std::fputs("tarnwick: the main scene could not be built\n", stderr);

@@ -1,16 +1,223 @@
 #include "app/MainSceneTarnwick.h"
 
+#include <memory>
+#include <string>
+
 #include "audio/AudioSceneTarnwick.h"
+#include "audio/SoundLibraryTarnwick.h"
+#include "engine/core/Event.h"  // before BotTarnwick.h, which uses engine::EventToken without it
+#include "characters/BotTarnwick.h"
+#include "characters/PetTarnwick.h"
+#include "characters/PlayerTarnwick.h"
 #include "data/CatalogManifestTarnwick.h"
+#include "data/CharacterDataTarnwick.h"
 #include "data/DataManagerTarnwick.h"
+#include "engine/audio/AudioListener.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Prefab.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/Camera.h"
+#include "engine/render/CameraBrain.h"
+#include "engine/render/Light.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/VirtualCamera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/SpriteFactory.h"
 #include "foundation/PoolObjects.h"
+#include "game/GameCharactersControllerTarnwick.h"
+#include "game/GamePlayControllerTarnwick.h"
+#include "game/LayerConstantsTarnwick.h"
+#include "input/CameraControllerTarnwick.h"
+#include "input/DesktopInputTarnwick.h"
+#include "input/DragController.h"
+#include "input/InputSystemController.h"
+#include "input/NewJoystickController.h"
 #include "screens/GUIController.h"
 #include "screens/ScreenTemplatesTarnwick.h"
+
+namespace {
+
+using engine::GameObject;
+using M = MainSceneTarnwick;
+using Sky = GamePlayControllerTarnwick::SkyLook;
+
+// The skies a level load picks from: clear day, sunset, bright noon.
+const Sky kSkies[] = {
+    {{0.28f, 0.52f, 0.90f}, {0.75f, 0.87f, 0.97f}, {0.50f, 0.48f, 0.45f}},
+    {{0.35f, 0.30f, 0.65f}, {0.98f, 0.70f, 0.55f}, {0.40f, 0.32f, 0.35f}},
+    {{0.18f, 0.55f, 0.80f}, {0.80f, 0.93f, 0.90f}, {0.35f, 0.45f, 0.30f}},
+};
+
+// The component T of the named template's object; null when either is missing.
+template <class T>
+T* TemplateComponent(const char* name) {
+    GameObject* t = engine::PrefabRegistry::GetTemplate(name);
+    return t ? t->GetComponent<T>() : nullptr;
+}
+
+engine::RectTransform* Area(GameObject* parent, const char* name, glm::vec2 anchorMin, glm::vec2 anchorMax) {
+    auto* rt = GameObject::Create(name, &parent->transform())->AddComponent<engine::RectTransform>();
+    rt->SetAnchors(anchorMin, anchorMax);
+    rt->SetSizeDelta({0, 0});
+    rt->SetAnchoredPosition({0, 0});
+    return rt;
+}
+
+// A round picture of the joystick: drawn, but never a raycast target (a finger
+// on it must reach the touch areas, which leave raycast targets to UI controls).
+engine::Image* Disc(engine::RectTransform* parent, const char* name, float diameter, glm::vec4 colour) {
+    engine::RectTransform* rt = Area(parent->gameObject(), name, {0.5f, 0.5f}, {0.5f, 0.5f});
+    rt->SetSizeDelta({diameter, diameter});
+    auto* image = rt->gameObject()->AddComponent<engine::Image>();
+    image->SetSprite(engine::SpriteFactory::Circle(static_cast<int>(diameter)));
+    image->SetColor(colour);
+    image->raycastTarget = false;
+    return image;
+}
+
+GameCharactersControllerTarnwick* BuildRoster(GameObject& controller) {
+    auto* roster = GameObject::Create("GameCharactersControllerTarnwick", &controller.transform())
+                       ->AddComponent<GameCharactersControllerTarnwick>();
+    roster->hiderPrefab = TemplateComponent<BotTarnwick>(M::kHiderBotTemplate);
+    roster->seekerPrefab = TemplateComponent<BotTarnwick>(M::kSeekerBotTemplate);
+    engine::Prefab* pet = engine::PrefabRegistry::Register(M::kPetTemplate, [](GameObject& root) {
+        root.AddComponent<PetTarnwick>();
+    });
+    roster->petPrefab = pet->Template()->GetComponent<PetTarnwick>();
+    roster->modelData = engine::Resources::Load<CharacterDataTarnwick>(CatalogManifestTarnwick::HiderBot);
+    roster->timeDelayChangeCharacterNearestTaget = M::kNearestOpponentInterval;
+    return roster;
+}
+
+// The one player object of the run, a copy of its template; null without one.
+PlayerTarnwick* BuildPlayer(const M::Settings& settings) {
+    engine::Prefab* prefab = engine::PrefabRegistry::Get(M::kPlayerTemplate);
+    GameObject* copy = prefab ? engine::Instantiate(*prefab) : nullptr;
+    if (!copy) return nullptr;
+    auto* player = copy->GetComponent<PlayerTarnwick>();
+    if (!player) {
+        engine::Destroy(copy);
+        return nullptr;
+    }
+    copy->SetName("Player");
+    player->devKeys = settings.dev;
+    if (!player->hunterModelData)
+        player->hunterModelData = engine::Resources::Load<CharacterDataTarnwick>(CatalogManifestTarnwick::HiderPlayer);
+    return player;
+}
+
+// The real camera (brain, listener, the scan layers' overlay camera) and the rig's set-ups.
+void BuildCameras() {
+    using L = LayerConstantsTarnwick;
+    GameObject* camObj = GameObject::Create("Main Camera");
+    camObj->SetTag("MainCamera");
+    auto* camera = camObj->AddComponent<engine::Camera>();
+    camera->fieldOfView = M::kFieldOfView;
+    camera->farClipPlane = M::kFarClip;
+    auto* brain = camObj->AddComponent<engine::CameraBrain>();
+    brain->defaultBlendTime = M::kCameraBlendTime;
+    camObj->AddComponent<engine::AudioListener>();
+    // Scanned characters: a second camera draws their two layers over everything.
+    auto* scan = GameObject::Create("Scan Camera", &camObj->transform())->AddComponent<engine::Camera>();
+    scan->depth = 1;
+    scan->clearFlags = engine::CameraClearFlags::Depth;
+    scan->fieldOfView = M::kFieldOfView;
+    scan->farClipPlane = M::kFarClip;
+    scan->cullingMask = (1u << L::ALWAY_ON_TOP_ENEMY) | (1u << L::ALWAY_ON_TOP_ALLY);
+    camera->cullingMask = ~(scan->cullingMask | (1u << M::kMiniMapLayer));
+
+    GameObject* rigObj = GameObject::Create("CameraControllerTarnwick");
+    auto* rig = rigObj->AddComponent<CameraControllerTarnwick>();
+    rig->mainCamera = brain;
+    for (int i = 0; i < M::kCameraSetups; ++i) {
+        // The brain writes the live set-up's field of view onto the camera every frame: the lens is the set-up's.
+        auto* setup = GameObject::Create("CameraSetup" + std::to_string(i), &rigObj->transform())
+                          ->AddComponent<engine::VirtualCamera>();
+        setup->fieldOfView = M::kFieldOfView;
+        rig->cameras.emplace_back(setup);
+    }
+
+    GameObject* sun = GameObject::Create("Directional Light");
+    sun->transform().SetEulerAngles({50, -35, 0});
+    sun->AddComponent<engine::Light>();
+}
+
+// The orthographic top-down mini-map camera, switched off and drawing into a
+// texture nobody shows yet, and the level's picture it looks at.
+void BuildMiniMap(GamePlayControllerTarnwick& game) {
+    GameObject* camObj = GameObject::Create("MiniMapCamera");
+    camObj->transform().SetEulerAngles({90, 0, 0});  // looks straight down, world +Z up the picture
+    auto* camera = camObj->AddComponent<engine::Camera>();
+    camera->orthographic = true;
+    camera->cullingMask = 1u << M::kMiniMapLayer;
+    camera->clearFlags = engine::CameraClearFlags::SolidColor;
+    camera->backgroundColor = {0.1f, 0.12f, 0.15f, 1.0f};
+    camera->depth = -1;
+    camera->farClipPlane = M::kFarClip;
+    camera->targetTexture = std::make_shared<engine::RenderTexture>(M::kMiniMapTextureSize, M::kMiniMapTextureSize);
+    camera->SetEnabled(false);
+    game.miniMapCamera = camera;
+
+    GameObject* picture = GameObject::Create("MapRada");
+    picture->SetLayer(M::kMiniMapLayer);
+    picture->transform().SetEulerAngles({90, 0, 0});  // flat, facing the camera above
+    auto* rada = picture->AddComponent<engine::SpriteRenderer>();
+    rada->size = {M::kMiniMapPictureSize, M::kMiniMapPictureSize};
+    game.mapRada = rada;
+}
+
+// The touch layer of play: the joystick on the left half, the view drag on the
+// right half, under every screen; and the keyboard and gamepad beside it.
+void BuildTouchLayer() {
+    GameObject* root = GameObject::Create("TouchCanvas");
+    root->AddComponent<engine::RectTransform>();
+    root->AddComponent<engine::Canvas>()->sortingOrder = M::kTouchCanvasOrder;
+    auto* scaler = root->AddComponent<engine::CanvasScaler>();
+    scaler->referenceResolution = {1920, 1080};
+    scaler->matchWidthOrHeight = 0.5f;
+    // The areas are bare rectangles: no graphic, so never a raycast target.
+    engine::RectTransform* left = Area(root, "LeftArea", {0, 0}, {0.5f, 1});
+    engine::RectTransform* right = Area(root, "RightArea", {0.5f, 0}, {1, 1});
+    engine::Image* pad = Disc(left, "JoystickPad", M::kJoystickPadSize, {1, 1, 1, 0.35f});
+    engine::Image* knob = Disc(left, "JoystickKnob", M::kJoystickKnobSize, {1, 1, 1, 0.75f});
+    auto* joystick = left->gameObject()->AddComponent<NewJoystickController>();
+    joystick->rect = left;
+    joystick->pad = pad;
+    joystick->thumb = knob;
+    auto* drag = right->gameObject()->AddComponent<DragController>();
+    drag->rect = right;
+
+    GameObject* inputObj = GameObject::Create("InputSystemController");
+    auto* input = inputObj->AddComponent<InputSystemController>();
+    input->leftScreenInput = joystick;
+    input->rightScreenInput = drag;
+    inputObj->AddComponent<DesktopInputTarnwick>();
+}
+
+void BuildStage(const M::Settings& settings) {
+    GameObject* controllerObj = GameObject::Create("GamePlayControllerTarnwick");
+    auto* game = controllerObj->AddComponent<GamePlayControllerTarnwick>();
+    game->devKeys = settings.dev;
+    game->charactersController = BuildRoster(*controllerObj);
+    // Music of a game: the library's game tracks (its first track is the home screen's).
+    const auto& music = SoundLibraryTarnwick::MusicNames();
+    for (std::size_t i = 1; settings.music && i < music.size(); ++i)
+        if (auto clip = SoundLibraryTarnwick::Get(music[i])) game->bgAudios.push_back(clip);
+    game->skyboxMat.assign(std::begin(kSkies), std::end(kSkies));
+
+    game->player = BuildPlayer(settings);
+    BuildCameras();
+    BuildMiniMap(*game);
+    BuildTouchLayer();
+}
+
+}  // namespace
 
 void MainSceneTarnwick::Register(const Settings& settings) {
     engine::SceneManager::RegisterScene(kBuildIndex, "Main",
@@ -45,4 +252,6 @@ void MainSceneTarnwick::Build(engine::Scene&, const Settings& settings) {
     engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
     auto* gui = engine::GameObject::Create("GUIController")->AddComponent<FerroExtension::GUI::GUIController>();
     gui->findMainCamera = [] { return engine::Camera::main(); };
+
+    if (settings.game) BuildStage(settings);
 }

@@ -4,14 +4,51 @@ namespace engine {
 class Scene;
 }
 
-// Builds the main scene (build index 0): one object per manager, in a fixed order.
+// Builds the main scene (build index 0): one object per manager, in a fixed
+// order, then the game's stage: the game controller with its roster, the
+// player, the real camera with its brain and the camera rig's set-ups, the
+// light, the mini-map camera and picture, and the touch layer of play.
+// Templates are resolved by name through the prefab registry when the scene is
+// built (the model kit must be registered before); a template that is absent,
+// or lacks the component wired, leaves its field null.
 class MainSceneTarnwick {
 public:
     static constexpr int kBuildIndex = 0;
     // What the command line hands to the managers when the scene is built.
     struct Settings {
         bool devUnlockAll = false;  // the progress store's developer setting isHack (--dev-unlock-all)
+        bool dev = false;           // developer keys (--dev): the controller's and the player's devKeys
+        // The game's stage (controller, roster, player, cameras, mini-map, touch layer). Off for the
+        // level show-case, which brings its own level, camera and characters.
+        bool game = true;
+        // The game tracks as the controller's bgAudios. Rendering them takes seconds; a run
+        // without sound (headless) leaves the list empty, and a game then changes no music.
+        bool music = true;
     };
+
+    // Templates the stage is wired with.
+    static constexpr const char* kHiderBotTemplate = "BotHider";    // its BotTarnwick: the roster's hiderPrefab
+    static constexpr const char* kSeekerBotTemplate = "BotSeeker";  // its BotTarnwick: the roster's seekerPrefab
+    static constexpr const char* kPlayerTemplate = "Player";        // its PlayerTarnwick: the controller's player
+    static constexpr const char* kPetTemplate = "PetFollower";      // registered here: a PetTarnwick, the roster's petPrefab
+
+    // Scene values.
+    static constexpr float kNearestOpponentInterval = 0.5f;  // seconds between nearest-opponent passes, >= 0
+    static constexpr float kCameraBlendTime = 1.0f;          // seconds a switch of camera set-ups blends
+    // Vertical field of view of every set-up, degrees. The rig cycles its set-ups (a level's overview,
+    // the player's first-person anchor, a catching bot's face), so any set-up may be the first-person
+    // one; at 70 degrees the first-person arms (hands about 30 degrees below the view's centre) show.
+    static constexpr float kFieldOfView = 70.0f;
+    static constexpr int kCameraSetups = 2;                 // [Limit: >= 1]
+    static constexpr float kFarClip = 300.0f;               // metres: the largest level is 64 m across
+    static constexpr int kMiniMapLayer = 11;                // the mini-map's picture; only the mini-map camera draws it
+    static constexpr int kMiniMapTextureSize = 256;         // pixels, square
+    static constexpr float kMiniMapPictureSize = 40.0f;     // metres, the side of mapRada's square
+    // The touch layer, in canvas units of the 1920 x 1080 reference.
+    static constexpr float kJoystickPadSize = 260.0f;   // pad diameter; the knob's reach is half of it
+    static constexpr float kJoystickKnobSize = 120.0f;  // knob diameter
+    static constexpr int kTouchCanvasOrder = -10;       // drawn under every screen
+
     // Registers the builder with a copy of the settings; a later call replaces it.
     static void Register(const Settings& settings);
     static void Build(engine::Scene& scene, const Settings& settings);

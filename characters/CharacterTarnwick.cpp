@@ -128,7 +128,10 @@ void CharacterTarnwick::BeAttacked(CharacterTarnwick* agent, float damage, Attac
         if (PoolObjects* pool = PoolObjects::Ins()) pool->SpawnObject(killedEffect, transform().position());
     if (curHP <= 0.0f) {
         switch (type) {
-            case AttackTypeTarnix::Kill: BeKilled(agent); break;
+            case AttackTypeTarnix::Kill:
+                BeKilled(agent);
+                if (agent && agent != this && !IsAlive) agent->KilledOpponent(*this);
+                break;
             case AttackTypeTarnix::KnockBack: KnockBack(agent); break;
             case AttackTypeTarnix::Stun: GetStun(agent); break;
         }
@@ -146,8 +149,10 @@ void CharacterTarnwick::BeKilled(CharacterTarnwick*) {
                                     CharacterSoundTarnwick::kDistance);
 }
 
-void CharacterTarnwick::CollectWeapon(std::shared_ptr<WeaponDataTarnwick> data) {
-    if (CanActing() && CurrentTeam == Team::Hider) EquipWeapon(std::move(data), true);
+bool CharacterTarnwick::CollectWeapon(std::shared_ptr<WeaponDataTarnwick> data) {
+    if (!CanActing() || CurrentTeam != Team::Hider) return false;
+    EquipWeapon(std::move(data), true);
+    return true;
 }
 
 void CharacterTarnwick::EquipWeapon(std::shared_ptr<WeaponDataTarnwick> data, bool setCameraFollow) {

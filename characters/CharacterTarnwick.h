@@ -83,13 +83,16 @@ public:
     virtual void KnockBack(CharacterTarnwick* agent) = 0;
     virtual void GetStun(CharacterTarnwick* agent) = 0;
     virtual void BeKilled(CharacterTarnwick* agent);
-    virtual void CollectWeapon(std::shared_ptr<WeaponDataTarnwick> data);
+    // Whether the weapon was equipped (a pick-up stays on the ground otherwise).
+    virtual bool CollectWeapon(std::shared_ptr<WeaponDataTarnwick> data);
     virtual bool CollectBooster(BoosterType type) { return false; }
     // Requires the models to carry an attacker for the weapon's kind.
     virtual void EquipWeapon(std::shared_ptr<WeaponDataTarnwick> data, bool setCameraFollow);
     virtual void Reload();
     virtual void Reloaded();
     virtual bool IsPlayer() const { return false; }
+    // This character's hit has just killed `victim` (BeAttacked with this as agent).
+    virtual void KilledOpponent(CharacterTarnwick& victim) {}
 
     void OnHitAttackableObject();
     void SetCreateIndex(int index) { CreateIndex = index; }

@@ -17,7 +17,7 @@ public:
     float speedIncrease = 0.5f;             // m/s per movement-speed upgrade level
     float jumpForce = 8.0f;                 // m/s upwards at the jump
     float gravityScale = 20.0f;             // m/s² while jumping
-    engine::CharacterController* characterController = nullptr;  // used only while jumping; may be null
+    engine::CharacterController* characterController = nullptr;  // used only while jumping; may be null: no jump
     float currentMovementSpeed = 10.0f;
     float boosterSpeed = 1.0f;  // factor
     float gravity = 0.0f;       // current vertical speed of a jump
@@ -26,9 +26,16 @@ public:
 
     void Update() override;
     void ResetMovementSpeed();
-    // hor and ver in [-1, 1]; any deflection moves at full speed.
+    // hor and ver in [-1, 1]; any deflection moves at full speed. The input
+    // stays in force until the next one (the keyboard reports only changes):
+    // every frame moves by it, along mainBody's axes of that frame.
     void OnChangeMovementInput(float hor, float ver);
     void Jump();
     void EndJump();
     void SetBoosterSpeed(bool on);
+
+private:
+    // characterMoveVect from the held input and the current speed and axes.
+    void Steer();
+    float hor_ = 0.0f, ver_ = 0.0f;
 };

@@ -31,4 +31,14 @@ public:
     // A drag report: applied once at once, then kept in force every reference
     // frame until the next report.
     void SetTargetAngle(glm::vec2 v);
+
+private:
+    // Turns by `v` held for `frames` reference frames.
+    void Turn(glm::vec2 v, float frames);
+    // A frame without a report keeps the last one in force for its length;
+    // that share is applied at the next frame unless a report arrives first
+    // (a report made later in the same frame covers it), so the order of the
+    // input's and the rotator's updates within a frame does not matter.
+    float pendingSeconds_ = 0.0f;
+    long reportFrame_ = -1;
 };

@@ -1,4 +1,5 @@
 #pragma once
+#include <glm/vec2.hpp>
 #include <memory>
 
 #include "characters/CharacterTarnwick.h"
@@ -77,7 +78,11 @@ public:
     void AddExtraBullet(int n);
     void ResetExtraBullet();
     bool CollectBooster(BoosterType type) override;
-    void CollectWeapon(std::shared_ptr<WeaponDataTarnwick> data) override;
+    bool CollectWeapon(std::shared_ptr<WeaponDataTarnwick> data) override;
+    // The core's, then OnWeaponChange and OnBulletChange.
+    void EquipWeapon(std::shared_ptr<WeaponDataTarnwick> data, bool setCameraFollow) override;
+    // Counts a bot this player killed into killsThisGame.
+    void KilledOpponent(CharacterTarnwick& victim) override;
     void SetVisible(bool visible);
     void SetBoosterSpeed(bool on);
     void BeAttacked(CharacterTarnwick* agent, float damage, AttackTypeTarnix type) override;
@@ -103,5 +108,13 @@ private:
     engine::CoroutineHandle healIE;
     engine::CoroutineHandle start_;
     engine::CoroutineHandle win_;
+    // Puts the player at `position` for play, keeping what belongs to the
+    // game (extra bullets, kills): the part of ResetAllState a revive shares.
+    void ResetForPlay(const glm::vec3& position);
+    // Zero movement and rotation, whatever the play state.
+    void StopInput();
     engine::EventToken moveToken_ = 0, rotateToken_ = 0;
+    // The joystick's latest value, taken up when the player comes into play
+    // (a held key reports only its changes).
+    glm::vec2 heldMovement_{0.0f};
 };

@@ -16,7 +16,8 @@
 
 namespace fs = std::filesystem;
 
-ContentCheckTarnwick::Result ContentCheckTarnwick::Run(const fs::path& contentRoot, bool registerLevelScenes) {
+ContentCheckTarnwick::Result ContentCheckTarnwick::Run(const fs::path& contentRoot, bool registerLevelScenes,
+                                                      bool dressLevels) {
     Result result;
     const std::string levelDir = (contentRoot / "levels").string();
     std::vector<LevelFileTarnwick> levels = LevelScenesTarnwick::LoadAll(levelDir, result.errors);
@@ -48,7 +49,7 @@ ContentCheckTarnwick::Result ContentCheckTarnwick::Run(const fs::path& contentRo
     result.errors.insert(result.errors.end(), catalog.errors.begin(), catalog.errors.end());
     result.warnings = std::move(catalog.warnings);
 
-    if (registerLevelScenes && result.ok()) LevelScenesTarnwick::Register(std::move(levels));
+    if (registerLevelScenes && result.ok()) LevelScenesTarnwick::Register(std::move(levels), dressLevels);
     return result;
 }
 
@@ -59,8 +60,8 @@ void ContentCheckTarnwick::Print(const Result& result, const fs::path& contentRo
         std::fprintf(stderr, "tarnwick: %zu content error(s) in %s\n", result.errors.size(), contentRoot.c_str());
 }
 
-bool ContentCheckTarnwick::PrepareForGame(const fs::path& contentRoot) {
-    const Result result = Run(contentRoot, true);
+bool ContentCheckTarnwick::PrepareForGame(const fs::path& contentRoot, bool dressLevels) {
+    const Result result = Run(contentRoot, true, dressLevels);
     Print(result, contentRoot);
     return result.ok();
 }

@@ -25,15 +25,16 @@ public:
     // On the current engine: registers the picture library and the catalog
     // loaders (records stay loadable afterwards), reads every level file and
     // checks the catalog. With registerLevelScenes and no error, the levels
-    // become scenes 1..N. The model kit must be registered before (the catalog
-    // names its templates).
-    static Result Run(const std::filesystem::path& contentRoot, bool registerLevelScenes);
+    // become scenes 1..N, given their renderers as they load when dressLevels
+    // is set. The model kit must be registered before (the catalog names its
+    // templates).
+    static Result Run(const std::filesystem::path& contentRoot, bool registerLevelScenes, bool dressLevels = false);
     // Warnings and errors to stderr, one a line, then the count of errors.
     static void Print(const Result& result, const std::filesystem::path& contentRoot);
 
     // At start: Run with the level scenes, printed. False: the game must not
     // start (exit code 2).
-    static bool PrepareForGame(const std::filesystem::path& contentRoot);
+    static bool PrepareForGame(const std::filesystem::path& contentRoot, bool dressLevels = false);
     // --validate-content, on an engine of its own: prints the problems, or the
     // "levels OK" and "content OK" lines when there are none; returns the exit
     // code, 0 or 2.

@@ -7,16 +7,27 @@
 #include "content/LevelFileTarnwick.h"
 #include "content/LevelItemPointTarnwick.h"
 #include "content/LevelMapDataTarnwick.h"
+#include "audio/SoundLibraryTarnwick.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Prefab.h"
 #include "engine/navigation/NavMeshDoorArea.h"
 #include "engine/navigation/NavMeshSurface.h"
 #include "engine/physics/BoxCollider.h"
+#include "game/BoxTarnwick.h"
+#include "game/CollectableItemTarnwick.h"
+#include "game/DoorControllerTarnwick.h"
+#include "game/ItemsSpawnTarnwick.h"
 #include "game/LayerConstantsTarnwick.h"
+#include "game/MapTarnwick.h"
 #include "game/TagNamesTarnwick.h"
 
 namespace {
 
 using engine::GameObject;
+using Builder = LevelSceneBuilderTarnwick;
+constexpr float kSpawnLift = Builder::kSpawnLift;
+const char* const kKeyTemplate = Builder::kKeyTemplate;
+const char* const kBoxBreakSound = Builder::kBoxBreakSound;
 
 GameObject* Child(GameObject* parent, const std::string& name) { return GameObject::Create(name, &parent->transform()); }
 
@@ -87,6 +98,7 @@ engine::GameObject* LevelSceneBuilderTarnwick::Build(const LevelFileTarnwick& le
         GameObject* g = Block(boxes, "Box" + std::to_string(i), {p.position + glm::vec3(0, s / 2, 0), glm::vec3(s), {0, p.rotationY, 0}},
                               Kind::Box, true);
         g->SetTag(TagNamesTarnwick::Attackable);
+        g->AddComponent<BoxTarnwick>()->breakAudio = SoundLibraryTarnwick::Get(kBoxBreakSound);
         map->boxes.push_back(g);
     }
 
@@ -99,13 +111,23 @@ engine::GameObject* LevelSceneBuilderTarnwick::Build(const LevelFileTarnwick& le
         door->isReverse = d.isReverse;
         door->size = d.size;
         door->doorIndex = static_cast<int>(i);
-        door->panel = Collide(Child(g, "Panel"), d.size, LayerConstantsTarnwick::OBSTACLE_LAYER, TagNamesTarnwick::Wall);
+        // The leaf turns about its hinge on the doorway's left edge (-x). The hinge carries the
+        // controller and its trigger (trigger events reach the behaviours of the trigger's own
+        // object, and the controller turns its own object); the solid leaf is the hinge's child.
+        GameObject* hinge = Placed(g, "Hinge", {-d.size.x / 2, 0, 0}, {0, 0, 0});
+        door->panel = Collide(Placed(hinge, "Panel", {d.size.x / 2, 0, 0}, {0, 0, 0}), d.size,
+                              LayerConstantsTarnwick::OBSTACLE_LAYER, TagNamesTarnwick::Wall);
         // Deep enough on both sides that a character walking up is inside it before it touches the leaf.
-        door->openCollider = Collide(Child(g, "OpenCollider"), d.size + glm::vec3(0, 0, 2.0f),
-                                     LayerConstantsTarnwick::DEFAULT, "Untagged");
+        door->openCollider = Collide(hinge, d.size + glm::vec3(0, 0, 2.0f), LayerConstantsTarnwick::DEFAULT, "Untagged");
+        door->openCollider->SetCenter({d.size.x / 2, 0, 0});
         door->openCollider->SetTrigger(true);
         door->navArea = g->AddComponent<engine::NavMeshDoorArea>();
         door->navArea->doorIndex = static_cast<int>(i);
+        auto* controller = hinge->AddComponent<DoorControllerTarnwick>();
+        controller->openCollider = door->openCollider;
+        controller->doorCurCheckType = d.checkType;
+        controller->isReverse = d.isReverse;
+        controller->navArea = door->navArea;
         map->doors.push_back(door);
     }
 
@@ -124,6 +146,29 @@ engine::GameObject* LevelSceneBuilderTarnwick::Build(const LevelFileTarnwick& le
     map->weaponAvailablePositions = items("WeaponPoints", "WeaponPoint", level.weaponPoints, ItemType::Weapon);
     map->centerViewCFT = &Placed(root, "CenterView", level.centerView.position, level.centerView.rotation)->transform();
     map->allViewCFT = &Placed(root, "AllView", level.allView.position, level.allView.rotation)->transform();
+
+    // The game's map: registers with the game controller when the scene starts.
+    auto* game = root->AddComponent<MapTarnwick>();
+    game->centerViewCFT = map->centerViewCFT;
+    game->allViewCFT = map->allViewCFT;
+    game->hiderAvailablePositions = map->hiderAvailablePositions;
+    game->seekerAvailablePositions = map->seekerAvailablePositions;
+    auto spawns = [](const std::vector<LevelItemPointTarnwick*>& points) {
+        std::vector<ItemsSpawnTarnwick*> out;
+        for (LevelItemPointTarnwick* p : points) {
+            // Spawn points make their pick-up kSpawnLift above themselves: this one sits that
+            // far below the level's point, so the pick-up stands on the point.
+            GameObject* anchor = Placed(p->gameObject(), "ItemSpawn", {0, -kSpawnLift, 0}, {0, 0, 0});
+            auto* spawn = anchor->AddComponent<ItemsSpawnTarnwick>();
+            spawn->curItemType = p->itemType;
+            out.push_back(spawn);
+        }
+        return out;
+    };
+    game->itemAvailablePositions = spawns(map->itemAvailablePositions);
+    game->weaponAvailablePositions = spawns(map->weaponAvailablePositions);
+    if (engine::GameObject* key = engine::PrefabRegistry::GetTemplate(kKeyTemplate))
+        game->keyPrefab = key->GetComponent<CollectableItemTarnwick>();
     map->MiniMapImage = level.miniMap.MiniMapImage;
     map->MiniMapPos = level.miniMap.MiniMapPos;
     map->MiniMapCamPos = level.miniMap.MiniMapCamPos;

@@ -8,6 +8,7 @@
 #include "content/LevelFileTarnwick.h"
 #include "content/LevelGeometryCheckTarnwick.h"
 #include "content/LevelSceneBuilderTarnwick.h"
+#include "content/models/LevelDressingTarnwick.h"
 #include "engine/core/SceneManager.h"
 
 #ifndef TARNWICK_SOURCE_CONTENT_DIR
@@ -57,11 +58,13 @@ int LevelScenesTarnwick::Register(const std::string& dir, std::vector<LevelProbl
     return Register(std::move(levels));
 }
 
-int LevelScenesTarnwick::Register(std::vector<LevelFileTarnwick> levels) {
+int LevelScenesTarnwick::Register(std::vector<LevelFileTarnwick> levels, bool dress) {
     for (std::size_t i = 0; i < levels.size(); ++i) {
         auto level = std::make_shared<const LevelFileTarnwick>(std::move(levels[i]));
-        engine::SceneManager::RegisterScene(static_cast<int>(i) + 1, level->name,
-                                            [level](engine::Scene&) { LevelSceneBuilderTarnwick::Build(*level); });
+        engine::SceneManager::RegisterScene(static_cast<int>(i) + 1, level->name, [level, dress](engine::Scene&) {
+            engine::GameObject* root = LevelSceneBuilderTarnwick::Build(*level);
+            if (dress && root) LevelDressingTarnwick::Dress(*root, false);
+        });
     }
     return static_cast<int>(levels.size());
 }

@@ -21,6 +21,9 @@ public:
     // Checks every file, then registers one scene per file with the current
     // engine. Returns the number registered: 0 (nothing registered) when any problem was found.
     static int Register(const std::string& dir, std::vector<LevelProblemTarnwick>& problems);
-    // Registers levels already read and checked (LoadAll's result) as scenes 1..N.
-    static int Register(std::vector<LevelFileTarnwick> levels);
+    // Registers levels already read and checked (LoadAll's result) as scenes
+    // 1..N. With dress, each scene gets its renderers as it is built
+    // (LevelDressingTarnwick, the sky left to the game); without, it has none
+    // (headless runs and tests).
+    static int Register(std::vector<LevelFileTarnwick> levels, bool dress = false);
 };

@@ -5,8 +5,9 @@
 
 void CollectableWeaponTarnwick::OnHitCharacter(CharacterTarnwick* character) {
     if (character->CurrentTeam != Team::Hider) return;
+    // A hider that cannot take it now (in the middle of an attack) leaves it lying.
+    if (!character->CollectWeapon(currentData)) return;
     CollectableItemTarnwick::OnHitCharacter(character);
-    character->CollectWeapon(currentData);
     RemoveFromPlay();
     if (AudioManager* audio = AudioManager::Ins()) audio->PlaySFX(1, true, &transform());
 }

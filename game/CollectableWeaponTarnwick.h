@@ -5,8 +5,9 @@
 
 class WeaponDataTarnwick;
 
-// A weapon lying on the map. Only a hider takes it; a seeker walks over it and
-// it stays. Whoever spawns it writes the weapon.
+// A weapon lying on the map. Only a hider takes it, and only when it can
+// equip it then; otherwise (a seeker, a hider mid-attack) it stays. Whoever
+// spawns it writes the weapon.
 class CollectableWeaponTarnwick : public CollectableItemTarnwick {
 public:
     std::shared_ptr<WeaponDataTarnwick> currentData;  // shared record; may be null until set

@@ -113,7 +113,9 @@ void GamePlayControllerTarnwick::LoadSceneAsync(int sceneName, std::function<voi
     engine::AsyncOperationPtr op = engine::SceneManager::LoadSceneAsync(sceneName, engine::LoadSceneMode::Additive);
     ENGINE_FAIL_IF(!op, "scene {} cannot be loaded", sceneName);
     StartCoroutine([](engine::AsyncOperationPtr op, std::function<void()> finish) -> engine::Coroutine {
-        co_await engine::WaitUntil{[op] { return op->isDone(); }};
+        // A raw pointer (op lives on in the frame's parameter): with GCC 12 a predicate
+        // that owns heap memory is freed twice when the frame ends (use after free).
+        co_await engine::WaitUntil{[done = op.get()] { return done->isDone(); }};
         co_await engine::NextFrame{};
         if (finish) finish();
     }(op, std::move(finish)));

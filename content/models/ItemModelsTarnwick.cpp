@@ -12,6 +12,11 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/TrailRenderer.h"
+#include "engine/physics/SphereCollider.h"
+#include "game/CoinTarnwick.h"
+#include "game/CollectableBoosterTarnwick.h"
+#include "game/CollectableWeaponTarnwick.h"
+#include "game/KeyTarnwick.h"
 
 using engine::GameObject;
 using Shape = ModelKitTarnwick::Shape;
@@ -62,6 +67,17 @@ GameObject* PickupBase(GameObject& root, glm::vec4 ring) {
     sparks->startColor = ring;
     sparks->spread = 180;
     return body;
+}
+
+// The pick-up's game side: the kind's component and the trigger the player walks into,
+// around the item and down to the floor (layer 0, which no attack ray looks at).
+template <class T>
+T* Collectable(GameObject& root) {
+    auto* trigger = root.AddComponent<engine::SphereCollider>();
+    trigger->SetRadius(ItemModelsTarnwick::kPickupReach);
+    trigger->SetCenter({0, 0.6f, 0});
+    trigger->SetTrigger(true);
+    return root.AddComponent<T>();
 }
 
 void Projectile(GameObject& root, bool arrow) {
@@ -141,6 +157,7 @@ void ItemModelsTarnwick::Register() {
         GameObject* b = PickupBase(r, kGold);
         K::Part(b, "Coin", Shape::Cylinder, {0, 0, 0}, {0.5f, 0.05f, 0.5f}, kGold, {90, 0, 0});
         K::Part(b, "Mark", Shape::Box, {0, 0, 0}, {0.1f, 0.28f, 0.12f}, {0.85f, 0.6f, 0.05f, 1});
+        Collectable<CoinTarnwick>(r);
     });
     PrefabRegistry::Register("KeyPickup", [](GameObject& r) {
         GameObject* b = PickupBase(r, {1.0f, 0.9f, 0.4f, 1});
@@ -148,6 +165,7 @@ void ItemModelsTarnwick::Register() {
         K::Part(b, "Shaft", Shape::Box, {0, -0.1f, 0}, {0.07f, 0.45f, 0.07f}, kGold);
         K::Part(b, "Bit", Shape::Box, {0.08f, -0.26f, 0}, {0.12f, 0.06f, 0.07f}, kGold);
         K::Part(b, "Bit", Shape::Box, {0.07f, -0.15f, 0}, {0.1f, 0.05f, 0.07f}, kGold);
+        Collectable<KeyTarnwick>(r);
     });
     PrefabRegistry::Register("BoosterPickupSpeed", [](GameObject& r) {
         GameObject* b = PickupBase(r, {1.0f, 0.85f, 0.1f, 1});
@@ -155,6 +173,7 @@ void ItemModelsTarnwick::Register() {
         K::Part(b, "BoltTop", Shape::Box, {0.05f, 0.15f, 0}, {0.12f, 0.35f, 0.08f}, {1.0f, 0.9f, 0.1f, 1}, {0, 0, -25});
         K::Part(b, "BoltMid", Shape::Box, {0, 0, 0}, {0.28f, 0.08f, 0.08f}, {1.0f, 0.9f, 0.1f, 1});
         K::Part(b, "BoltLow", Shape::Box, {-0.05f, -0.15f, 0}, {0.12f, 0.35f, 0.08f}, {1.0f, 0.9f, 0.1f, 1}, {0, 0, -25});
+        Collectable<CollectableBoosterTarnwick>(r)->SetBooster(BoosterType::Speed);
     });
     PrefabRegistry::Register("BoosterPickupInvisible", [](GameObject& r) {
         GameObject* b = PickupBase(r, {0.7f, 0.4f, 1.0f, 1});
@@ -162,6 +181,7 @@ void ItemModelsTarnwick::Register() {
         K::Part(b, "Flask", Shape::Sphere, {0, -0.05f, 0}, {0.35f, 0.35f, 0.35f}, {0.65f, 0.35f, 0.95f, 1});
         K::Part(b, "Neck", Shape::Cylinder, {0, 0.17f, 0}, {0.12f, 0.07f, 0.12f}, {0.8f, 0.7f, 0.95f, 1});
         K::Part(b, "Cork", Shape::Cylinder, {0, 0.27f, 0}, {0.1f, 0.04f, 0.1f}, kWood);
+        Collectable<CollectableBoosterTarnwick>(r)->SetBooster(BoosterType::Invisible);
     });
     for (int i = 0; i < kWeaponCount; ++i)
         PrefabRegistry::Register(std::string("WeaponPickup") + kWeaponNames[i], [i](GameObject& r) {
@@ -170,6 +190,7 @@ void ItemModelsTarnwick::Register() {
             GameObject* w = K::Node(b, "Weapon", {0, 0, -0.3f});
             BuildWeapon(i, w);
             K::MergeStatic(*w, false);
+            Collectable<CollectableWeaponTarnwick>(r);
         });
     PrefabRegistry::Register("BreakableBox", [](GameObject& r) { BuildBox(r, 1.0f); });
     PrefabRegistry::Register("Door", [](GameObject& r) { BuildDoor(r, 1.2f, 2.2f, 0.12f); });

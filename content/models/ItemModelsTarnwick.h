@@ -9,9 +9,14 @@ class Renderer;
 // Weapons, projectiles, pick-ups, the breakable box and the door. Template
 // names: "Bullet", "Arrow", "CoinPickup", "KeyPickup", "BoosterPickupSpeed",
 // "BoosterPickupInvisible", "WeaponPickup<Name>" for Pan, Pistol, Bow,
-// Blaster, Trainer, Rifle and Sword, "BreakableBox", "Door".
+// Blaster, Trainer, Rifle and Sword, "BreakableBox", "Door". Pick-ups carry
+// their game kind (CoinTarnwick, KeyTarnwick, CollectableBoosterTarnwick with
+// its type, CollectableWeaponTarnwick) and a trigger sphere on layer 0.
 class ItemModelsTarnwick {
 public:
+    // Radius in metres of a pick-up's trigger, centred 0.6 m above its root
+    // (the item's height): a character standing at the root reaches it.
+    static constexpr float kPickupReach = 0.8f;
     // Weapon indices as the weapon records' TurnOnItemId use them:
     // 0 pan, 1 pistol, 2 bow, 3 blaster, 4 trainer, 5 rifle, 6 ice sword.
     static constexpr int kWeaponCount = 7;

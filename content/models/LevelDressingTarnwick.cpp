@@ -11,6 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/render/RenderSettings.h"
 
 using engine::GameObject;
@@ -80,6 +81,12 @@ void LevelDressingTarnwick::ApplySky(const std::string& levelName) {
     rs.skyTop = sky->top;
     rs.skyHorizon = sky->horizon;
     rs.skyBottom = sky->bottom;
+    ApplyGround(levelName);
+}
+
+void LevelDressingTarnwick::ApplyGround(const std::string& levelName) {
+    const Sky* sky = &SkyOf(levelName);
+    auto& rs = engine::RenderSettings::Current();
     rs.ambientSky = 0.55f * sky->horizon + 0.1f;
     rs.ambientGround = 0.5f * sky->bottom;
     // Land to the horizon, just below the floors' tops, so the level never floats in the void.
@@ -88,15 +95,17 @@ void LevelDressingTarnwick::ApplySky(const std::string& levelName) {
     rs.landHeight = -0.03f;
 }
 
-void LevelDressingTarnwick::Dress(GameObject& root) {
+void LevelDressingTarnwick::Dress(GameObject& root, bool ownSky) {
     for (auto* b : root.GetComponentsInChildren<LevelBlockTarnwick>(true)) DressBlock(b->gameObject(), *b);
     for (auto* d : root.GetComponentsInChildren<LevelDoorTarnwick>(true)) {
-        // The door object sits at the doorway's centre: the leaf is centred on it and turns with it.
-        ItemModelsTarnwick::BuildDoor(*K::Node(d->gameObject(), "DoorModel", {0, 0, 0}), d->size.x, d->size.y, d->size.z);
+        // On the leaf's own object (centred on the leaf, turning with it); the model's hinge is its left edge.
+        GameObject* leaf = d->panel ? d->panel->gameObject() : d->gameObject();
+        ItemModelsTarnwick::BuildDoor(*K::Node(leaf, "DoorModel", {0, 0, 0}), d->size.x, d->size.y, d->size.z);
     }
     auto* map = root.GetComponent<LevelMapDataTarnwick>();
     std::string name = map ? map->levelName : std::string();
-    ApplySky(name);
+    if (ownSky) ApplySky(name);
+    else ApplyGround(name);
     // The level's geometry never moves: one mesh for all of it.
     if (engine::Transform* geometry = root.transform().Find("Geometry")) K::MergeStatic(*geometry->gameObject(), true);
 }

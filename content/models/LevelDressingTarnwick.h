@@ -11,8 +11,12 @@ class GameObject;
 // the navigation mesh are left as they are. Safe headless.
 class LevelDressingTarnwick {
 public:
-    static void Dress(engine::GameObject& levelRoot);
-    // Sets the render settings' sky and ambient light for a level by name
-    // (unknown names get one of the palettes by hash).
+    // ownSky false keeps the sky's colours as they are (the game's controller
+    // picks one at each level load) and sets only the ambient light and land.
+    static void Dress(engine::GameObject& levelRoot, bool ownSky = true);
+    // Sets the render settings' sky, ambient light and land for a level by
+    // name (unknown names get one of the palettes by hash).
     static void ApplySky(const std::string& levelName);
+    // The ambient light and the land only.
+    static void ApplyGround(const std::string& levelName);
 };

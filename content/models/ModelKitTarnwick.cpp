@@ -9,6 +9,7 @@
 #include "content/models/KitAnimationSetsTarnwick.h"
 #include "content/models/ItemModelsTarnwick.h"
 #include "content/models/PetModelsTarnwick.h"
+#include "content/models/PlayerTemplateTarnwick.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
@@ -145,4 +146,5 @@ void ModelKitTarnwick::RegisterAll() {
     PetModelsTarnwick::Register();
     ItemModelsTarnwick::Register();
     BotTemplatesTarnwick::Register();
+    PlayerTemplateTarnwick::Register();
 }

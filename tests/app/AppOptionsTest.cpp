@@ -107,6 +107,7 @@ TEST_F(AppOptionsTest, RefusedValuesNameTheOptionAndWhatItAccepts) {
         {{"--frames", "3", "4"}, "unexpected value \"4\": every value follows its option, like --frames 60"},
         {{"--headless=0"}, "--headless is a switch and takes no value (got \"--headless=0\")"},
         {{"--gles=maybe"}, "--gles is a switch and takes no value (got \"--gles=maybe\")"},
+        {{"--dev=1"}, "--dev is a switch and takes no value (got \"--dev=1\")"},
     };
     for (const auto& c : cases) {
         const auto args = Expand(c.args);
@@ -160,6 +161,27 @@ TEST_F(AppOptionsTest, AcceptedValuesAtTheirBounds) {
         EXPECT_EQ(r.options->windowWidth, c.width);
         EXPECT_EQ(r.options->windowHeight, c.height);
         EXPECT_EQ(r.options->demoLevel, c.demoLevel);
+    }
+}
+
+// The developer keys and the unlock-all setting are separate switches, neither a prefix of the other.
+TEST_F(AppOptionsTest, DeveloperSwitchesAreIndependent) {
+    struct Case {
+        std::vector<std::string> args;
+        bool dev, unlockAll;
+    };
+    const Case cases[] = {
+        {{}, false, false},
+        {{"--dev"}, true, false},
+        {{"--dev-unlock-all"}, false, true},
+        {{"--dev-unlock-all", "--dev"}, true, true},
+    };
+    for (const Case& c : cases) {
+        const ParsedCommandLine r = Parse(c.args);
+        SCOPED_TRACE(Joined(c.args));
+        ASSERT_TRUE(r.options) << r.err;
+        EXPECT_EQ(r.options->dev, c.dev);
+        EXPECT_EQ(r.options->devUnlockAll, c.unlockAll);
     }
 }
 

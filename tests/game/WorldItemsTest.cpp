@@ -39,7 +39,10 @@ public:
     std::vector<BoosterType> boosters;
 
     bool IsPlayer() const override { return player; }
-    void CollectWeapon(std::shared_ptr<WeaponDataTarnwick> data) override { weapons.push_back(std::move(data)); }
+    bool CollectWeapon(std::shared_ptr<WeaponDataTarnwick> data) override {
+        weapons.push_back(std::move(data));
+        return true;
+    }
     bool CollectBooster(BoosterType type) override {
         boosters.push_back(type);
         return true;

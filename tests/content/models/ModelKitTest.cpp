@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <set>
 
+#include "characters/CharacterTarnwick.h"
 #include "content/models/ModelKitTarnwick.h"
 #include "content/models/ModelPartsTarnwick.h"
 #include "content/models/KitPosesTarnwick.h"
@@ -14,6 +15,13 @@
 #include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefab.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/SphereCollider.h"
+#include "foundation/PoolObjects.h"
+#include "game/CoinTarnwick.h"
+#include "game/CollectableBoosterTarnwick.h"
+#include "game/CollectableWeaponTarnwick.h"
+#include "game/KeyTarnwick.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
@@ -72,6 +80,70 @@ TEST_F(ModelKitTest, EveryTemplateTheCatalogNamesBuilds) {
     }
     for (const char* n : {"Bullet", "Arrow", "CoinPickup", "KeyPickup", "BreakableBox", "Door"})
         EXPECT_NE(Build(n), nullptr) << n;
+}
+
+// A hider player that records what it picks up.
+class PickerTarnwick : public CharacterTarnwick {
+public:
+    int weapons = 0;
+    std::vector<BoosterType> boosters;
+    bool IsPlayer() const override { return true; }
+    void CollectWeapon(std::shared_ptr<WeaponDataTarnwick>) override { ++weapons; }
+    bool CollectBooster(BoosterType type) override {
+        boosters.push_back(type);
+        return true;
+    }
+    void UpdateHP(float) override {}
+    void KnockBack(CharacterTarnwick*) override {}
+    void GetStun(CharacterTarnwick*) override {}
+};
+
+// Every pick-up template carries its kind, and a player standing on the spot
+// where a copy lies (its root on the floor) takes it.
+TEST_F(ModelKitTest, PickUpsAreTakenByAPlayerStandingOnThem) {
+    auto* pool = world.NewObject("PoolObjects")->AddComponent<FerroExtension::Common::PoolObjects>();
+    struct Case {
+        std::string name;
+        std::function<bool(CollectableItemTarnwick*)> isKind;
+    };
+    std::vector<Case> cases = {
+        {"CoinPickup", [](CollectableItemTarnwick* c) { return dynamic_cast<CoinTarnwick*>(c) != nullptr; }},
+        {"KeyPickup", [](CollectableItemTarnwick* c) { return dynamic_cast<KeyTarnwick*>(c) != nullptr; }},
+    };
+    for (BoosterType type : {BoosterType::Speed, BoosterType::Invisible})
+        cases.push_back({std::string("BoosterPickup") + ToString(type), [type](CollectableItemTarnwick* c) {
+                             auto* b = dynamic_cast<CollectableBoosterTarnwick*>(c);
+                             return b && b->curType == type;
+                         }});
+    for (const char* w : {"Pan", "Pistol", "Bow", "Blaster", "Trainer", "Rifle", "Sword"})
+        cases.push_back({std::string("WeaponPickup") + w, [](CollectableItemTarnwick* c) {
+                             return dynamic_cast<CollectableWeaponTarnwick*>(c) != nullptr;
+                         }});
+
+    engine::GameObject* body = world.NewObject("Player");
+    body->AddComponent<engine::SphereCollider>()->SetRadius(0.3f);
+    auto* player = body->AddComponent<PickerTarnwick>();
+    player->CurrentTeam = Team::Hider;
+    player->isActiving = true;
+    float x = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::GameObject* templ = engine::PrefabRegistry::GetTemplate(c.name);
+        ASSERT_NE(templ, nullptr);
+        auto* kind = templ->GetComponent<CollectableItemTarnwick>();
+        ASSERT_TRUE(kind && c.isKind(kind));
+        x += 10;
+        auto* copy = pool->SpawnObject<CollectableItemTarnwick>(kind, glm::vec3(x, 0, 0), nullptr);
+        ASSERT_NE(copy, nullptr);
+        body->transform().SetPosition({x, 0, 30});
+        world.Step(1);
+        EXPECT_FALSE(copy->IsCollected());
+        body->transform().SetPosition({x + 0.4f, 0.9f, 0});  // chest height, beside the item
+        world.Step(2);
+        EXPECT_TRUE(copy->IsCollected());
+    }
+    EXPECT_EQ(player->weapons, 7);
+    EXPECT_EQ(player->boosters, (std::vector<BoosterType>{BoosterType::Speed, BoosterType::Invisible}));
 }
 
 // Characters are mostly round parts: far away they draw coarser stand-ins,
