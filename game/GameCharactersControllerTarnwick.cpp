@@ -116,7 +116,7 @@ void GameCharactersControllerTarnwick::CheckAndSetNearestOpponent() {
     auto pass = [this](std::vector<CharacterTarnwick*>& askers, Team opponents) {
         for (CharacterTarnwick* c : std::vector<CharacterTarnwick*>(askers)) {
             const glm::vec3 from = c->transform().position();
-            CharacterTarnwick* n = pruneNearestOpponent ? NearestPruned(opponents, from) : GetNearestOpponent(opponents, from);
+            CharacterTarnwick* n = GetNearestOpponent(opponents, from);
             if (n) c->NearestOpponent = n;
         }
     };
@@ -141,6 +141,10 @@ std::vector<CharacterTarnwick*> GameCharactersControllerTarnwick::GetVisibleChar
 }
 
 CharacterTarnwick* GameCharactersControllerTarnwick::GetNearestOpponent(Team opponentTeam, const glm::vec3& from) {
+    return pruneNearestOpponent ? NearestPruned(opponentTeam, from) : NearestFull(opponentTeam, from);
+}
+
+CharacterTarnwick* GameCharactersControllerTarnwick::NearestFull(Team opponentTeam, const glm::vec3& from) {
     const std::vector<CharacterTarnwick*> candidates = GetVisibleCharacter(GetActivingCharacters(opponentTeam), from);
     if (candidates.empty()) return nullptr;
     CharacterTarnwick* best = candidates.front();

@@ -63,8 +63,8 @@ public:
     void CallAllCharacterToPlay();
     void CheckAndSetNearestOpponent();
     // Nearest (by straight 3D distance) visible character of opponentTeam
-    // reachable on foot from `from`; null when none. The answer of the full
-    // pass, whatever pruneNearestOpponent says.
+    // reachable on foot from `from`; null when none. Pruned or full as
+    // pruneNearestOpponent says; the answer is the same.
     CharacterTarnwick* GetNearestOpponent(Team opponentTeam, const glm::vec3& from);
     // Every character of `characters`, in list order, that is visible and to
     // which a complete navigation path from checkPos ends within 0.1.
@@ -81,5 +81,6 @@ public:
 
 private:
     bool Reachable(const glm::vec3& from, const CharacterTarnwick& target);
+    CharacterTarnwick* NearestFull(Team opponentTeam, const glm::vec3& from);
     CharacterTarnwick* NearestPruned(Team opponentTeam, const glm::vec3& from);
 };

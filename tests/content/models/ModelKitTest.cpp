@@ -88,7 +88,10 @@ public:
     int weapons = 0;
     std::vector<BoosterType> boosters;
     bool IsPlayer() const override { return true; }
-    void CollectWeapon(std::shared_ptr<WeaponDataTarnwick>) override { ++weapons; }
+    bool CollectWeapon(std::shared_ptr<WeaponDataTarnwick>) override {
+        ++weapons;
+        return true;
+    }
     bool CollectBooster(BoosterType type) override {
         boosters.push_back(type);
         return true;

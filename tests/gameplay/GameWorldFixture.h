@@ -1,0 +1,94 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/MainSceneTarnwick.h"
+#include "characters/BotTarnwick.h"
+#include "characters/PlayerTarnwick.h"
+#include "content/ContentCheckTarnwick.h"
+#include "content/models/ModelKitTarnwick.h"
+#include "data/CatalogLoaderTarnwick.h"
+#include "data/DataManagerTarnwick.h"
+#include "data/LevelDataVelmora.h"
+#include "engine/core/SceneManager.h"
+#include "game/GameCharactersControllerTarnwick.h"
+#include "game/GamePlayControllerTarnwick.h"
+#include "game/MapTarnwick.h"
+#include "screens/GUIController.h"
+#include "tests/support/TestWorld.h"
+
+namespace gameplay_test {
+
+// The game's main scene with the shipped content, headless, on the virtual
+// clock, waiting for the first level's map to register. Records every screen
+// asked for by name.
+class GameWorldTest : public testing_support::WorldTest {
+protected:
+    std::vector<std::string> screensAsked;
+
+    void SetUp() override {
+        ModelKitTarnwick::RegisterAll();
+        ASSERT_TRUE(ContentCheckTarnwick::Run(CatalogLoaderTarnwick::ResolveContentRoot(""), true).ok());
+        MainSceneTarnwick::Register(MainSceneTarnwick::Settings{});
+        ASSERT_TRUE(world.engine().scenes().LoadNow(MainSceneTarnwick::kBuildIndex, engine::LoadSceneMode::Single));
+        ASSERT_NE(Game(), nullptr);
+        ASSERT_NE(Game()->player, nullptr);
+        FerroExtension::GUI::GUIController::Ins()->OnShowRequested.Add(
+            [this](const std::string& name) { screensAsked.push_back(name); });
+        ASSERT_TRUE(StepUntil([this] { return Map() != nullptr; }, 600)) << "the first level's map never registered";
+    }
+    void TearDown() override { world.engine().Shutdown(); }
+
+    static GamePlayControllerTarnwick* Game() { return GamePlayControllerTarnwick::Ins(); }
+    static GameCharactersControllerTarnwick* Roster() { return GameCharactersControllerTarnwick::Ins(); }
+    static DataManagerTarnwick* Data() { return DataManagerTarnwick::Ins(); }
+    static PlayerTarnwick* Player() { return Game()->player; }
+    static MapTarnwick* Map() { return Game()->CurrentMap.Get(); }
+
+    // Steps frames until pred holds; false after maxFrames.
+    bool StepUntil(const std::function<bool()>& pred, int maxFrames) {
+        for (int i = 0; i < maxFrames; ++i) {
+            if (pred()) return true;
+            world.Step(1);
+        }
+        return pred();
+    }
+
+    // Loads the level of record `level` and waits for its map.
+    void LoadLevelRecord(int level) {
+        Data()->SetCurrentLevel(level);
+        Game()->LoadLevel();
+        ASSERT_TRUE(StepUntil([] { return Map() != nullptr; }, 600));
+    }
+
+    // Starts a role (as team selection would) and waits for the role reveal to close and play to begin.
+    void StartAs(Team team) {
+        if (team == Team::Hider) Game()->StartPlayWithHiderRole();
+        else Game()->StartPlayWithSeekerRole();
+        ASSERT_TRUE(StepUntil([] { return Game()->IsPlaying; }, 600)) << "play never started";
+    }
+
+    static Team Opponents() { return Game()->GetCurTeam() == Team::Hider ? Team::Seeker : Team::Hider; }
+
+    // Bots of a team still in the roster's living list.
+    static std::vector<CharacterTarnwick*> LivingBots(Team team) {
+        std::vector<CharacterTarnwick*> bots;
+        for (CharacterTarnwick* c : Roster()->GetActivingCharacters(team))
+            if (!c->IsPlayer()) bots.push_back(c);
+        return bots;
+    }
+
+    // Every opponent bot killed by the player, as its weapon would.
+    void KillOpponents() {
+        for (CharacterTarnwick* bot : LivingBots(Opponents())) bot->BeKilled(Player());
+    }
+
+    std::size_t TimesAsked(const std::string& name) const {
+        return static_cast<std::size_t>(std::count(screensAsked.begin(), screensAsked.end(), name));
+    }
+};
+
+}  // namespace gameplay_test

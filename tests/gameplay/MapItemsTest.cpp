@@ -1,0 +1,63 @@
+// Item points of a shipped level: the one key, and the remake 60 s after a pick-up.
+#include "game/CollectableItemTarnwick.h"
+#include "game/CollectableWeaponTarnwick.h"
+#include "game/ItemsSpawnTarnwick.h"
+#include "game/KeyTarnwick.h"
+#include "tests/gameplay/GameWorldFixture.h"
+
+namespace gameplay_test {
+namespace {
+
+class MapItemsTest : public GameWorldTest {
+protected:
+    void SetUp() override {
+        GameWorldTest::SetUp();
+        LoadLevelRecord(2);
+        ASSERT_FALSE(Map()->itemAvailablePositions.empty());
+        ASSERT_FALSE(Map()->weaponAvailablePositions.empty());
+    }
+};
+
+TEST_F(MapItemsTest, TheKeyLiesOnABoosterPointAboutHalfTheTime) {
+    int onBooster = 0, onWeapon = 0;
+    for (int game = 0; game < 200; ++game) {
+        Map()->CreateItem(true);
+        for (ItemsSpawnTarnwick* p : Map()->itemAvailablePositions)
+            if (dynamic_cast<KeyTarnwick*>(p->item)) ++onBooster;
+        for (ItemsSpawnTarnwick* p : Map()->weaponAvailablePositions)
+            if (dynamic_cast<KeyTarnwick*>(p->item)) ++onWeapon;
+        GamePlayControllerTarnwick::OnRecyleItems.Invoke();
+    }
+    EXPECT_EQ(onBooster + onWeapon, 200) << "exactly one key per game";
+    EXPECT_GT(onBooster, 70);
+    EXPECT_GT(onWeapon, 70);
+}
+
+TEST_F(MapItemsTest, TakingTheKeyFromAWeaponPointMakesAWeaponThere60sLater) {
+    ItemsSpawnTarnwick* point = Map()->weaponAvailablePositions.front();
+    point->SpawnKey(Map()->keyPrefab, ItemsSpawnTarnwick::ItemType::Weapon);
+    CollectableItemTarnwick* key = point->item;
+    ASSERT_NE(dynamic_cast<KeyTarnwick*>(key), nullptr);
+    key->OnCollect();  // what the pick-up tells its point when collected
+    key->Recyle();
+    world.Advance(59.5);
+    EXPECT_EQ(point->item, key);
+    world.Advance(0.6);
+    ASSERT_NE(point->item, key);
+    EXPECT_NE(dynamic_cast<CollectableWeaponTarnwick*>(point->item), nullptr);
+    EXPECT_EQ(point->curItemType, ItemsSpawnTarnwick::ItemType::Weapon);
+}
+
+TEST_F(MapItemsTest, PendingRemakesEndWithTheLevel) {
+    ItemsSpawnTarnwick* point = Map()->itemAvailablePositions.front();
+    point->SpawnRandomBooster();
+    point->OnItemCollect();
+    Game()->LoadLevel();  // the same level again: this point's scene unloads
+    ASSERT_TRUE(StepUntil([] { return Map() != nullptr; }, 600));
+    world.Step(3);
+    EXPECT_NO_FATAL_FAILURE(world.Advance(61.0));
+    EXPECT_FALSE(world.log().Contains("ItemsSpawnTarnwick"));
+}
+
+}  // namespace
+}  // namespace gameplay_test
