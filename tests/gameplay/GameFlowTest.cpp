@@ -192,5 +192,38 @@ TEST_F(GameFlowTest, UntilTheHudExistsAReloadCompletesAfterItsTimeAndAGameEndCan
     EXPECT_EQ(Player()->curBulletNum, 0);
 }
 
+// The developer keys change a game only when the developer switch is on.
+TEST_F(GameFlowTest, DeveloperKeysWorkOnlyWithTheDeveloperSwitch) {
+    LoadLevelRecord(kFirstNormalLevel);
+    StartAs(Team::Hider);
+    int scans = 0;
+    GamePlayControllerTarnwick::TurnOnOffScan.Add([&](bool on) { scans += on ? 1 : 0; });
+    for (bool dev : {false, true}) {
+        SCOPED_TRACE(dev ? "with the switch" : "without the switch");
+        Game()->devKeys = dev;
+        Press(engine::KeyCode::LeftArrow);
+        EXPECT_FLOAT_EQ(engine::Time::timeScale(), dev ? 0.2f : 1.0f);
+        Press(engine::KeyCode::RightArrow);
+        Press(engine::KeyCode::X);
+        EXPECT_EQ(Player()->IsVisible, !dev);
+        Press(engine::KeyCode::Z);
+        EXPECT_TRUE(Player()->IsVisible);
+        Press(engine::KeyCode::V);
+        EXPECT_EQ(scans, dev ? 1 : 0);
+        Press(engine::KeyCode::N);
+        EXPECT_EQ(TimesAsked(GUINamesTarnwick::Prize), dev ? 1u : 0u);
+    }
+}
+
+TEST_F(GameFlowTest, TheEndOfAGameTellsTheHudOnce) {
+    LoadLevelRecord(kFirstNormalLevel);
+    StartAs(Team::Hider);
+    int ends = 0;
+    GamePlayControllerTarnwick::OnGameEnd.Add([&] { ++ends; });
+    KillOpponents();
+    Game()->FinishGame(Team::Seeker);
+    EXPECT_EQ(ends, 1);
+}
+
 }  // namespace
 }  // namespace gameplay_test
