@@ -7,7 +7,6 @@
 #include "app/MainSceneTarnwick.h"
 #include "audio/AudioManager.h"
 #include "characters/BotTarnwick.h"
-#include "characters/PetTarnwick.h"
 #include "characters/PlayerTarnwick.h"
 #include "content/ContentCheckTarnwick.h"
 #include "content/LevelMapDataTarnwick.h"
@@ -47,10 +46,6 @@ namespace {
 
 using M = MainSceneTarnwick;
 
-// Stand-ins for the bot and player templates while the model kit lacks them:
-// the scene resolves whatever the registry holds under these names.
-class StandInBotTarnwick : public BotTarnwick {};
-
 // The main scene as the game builds it (developer keys on), on the shipped content,
 // on a 1920 x 1080 screen; without the music (seconds to render) unless a test asks.
 class MainSceneTest : public testing_support::WorldTest {
@@ -58,12 +53,7 @@ protected:
     void SetUp() override { Build(false); }
     void Build(bool music) {
         engine::Screen::SetResolution(1920, 1080);
-        ModelKitTarnwick::RegisterAll();
-        for (const char* name : {M::kHiderBotTemplate, M::kSeekerBotTemplate})
-            if (!engine::PrefabRegistry::Get(name))
-                engine::PrefabRegistry::Register(name, [](engine::GameObject& r) { r.AddComponent<StandInBotTarnwick>(); });
-        if (!engine::PrefabRegistry::Get(M::kPlayerTemplate))
-            engine::PrefabRegistry::Register(M::kPlayerTemplate, [](engine::GameObject& r) { r.AddComponent<PlayerTarnwick>(); });
+        ModelKitTarnwick::RegisterAll();  // the bot and player templates among them
         const auto content = ContentCheckTarnwick::Run(TARNWICK_TEST_CONTENT_DIR, true);
         ASSERT_TRUE(content.ok());
         M::Settings settings;
@@ -110,6 +100,7 @@ TEST_F(MainSceneWithMusicTest, EveryManagerIsThereAndWired) {
     EXPECT_EQ(roster->hiderPrefab, engine::PrefabRegistry::GetTemplate(M::kHiderBotTemplate)->GetComponent<BotTarnwick>());
     EXPECT_EQ(roster->seekerPrefab, engine::PrefabRegistry::GetTemplate(M::kSeekerBotTemplate)->GetComponent<BotTarnwick>());
     EXPECT_NE(roster->hiderPrefab, nullptr);
+    EXPECT_NE(roster->seekerPrefab, nullptr);
     EXPECT_NE(roster->petPrefab, nullptr);
     ASSERT_NE(roster->modelData, nullptr);
     EXPECT_FLOAT_EQ(roster->timeDelayChangeCharacterNearestTaget, 0.5f);
