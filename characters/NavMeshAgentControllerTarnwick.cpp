@@ -22,17 +22,12 @@ glm::vec3 NormalisedOrZero(const glm::vec3& v) {
     return length < kTinyLength ? glm::vec3(0.0f) : v / length;
 }
 
-// Hosted by the controller: deactivating it (the pool) ends the wait, and
-// the agent keeps the knock-back speeds until the next knock-back ends.
-engine::Coroutine KnockBackEnd(engine::Handle<NavMeshAgentControllerTarnwick> self, float speed, float angularSpeed,
-                               std::function<void()> finish) {
+// Hosted by the controller: deactivating it (the pool) ends the wait; the
+// next Active(true) then puts the speeds back.
+engine::Coroutine KnockBackEnd(engine::Handle<NavMeshAgentControllerTarnwick> self, std::function<void()> finish) {
     co_await engine::WaitForSecondsRealtime{kKnockBackSeconds};
     NavMeshAgentControllerTarnwick* c = self.Get();
     if (!c) co_return;
-    if (engine::NavMeshAgent* agent = c->navMeshAgent) {
-        agent->SetSpeed(speed);
-        agent->SetAngularSpeed(angularSpeed);
-    }
     c->Active(true);
     if (finish) finish();
 }
@@ -40,10 +35,19 @@ engine::Coroutine KnockBackEnd(engine::Handle<NavMeshAgentControllerTarnwick> se
 
 void NavMeshAgentControllerTarnwick::Awake() { navMeshAgent = GetComponent<engine::NavMeshAgent>(); }
 
+void NavMeshAgentControllerTarnwick::RestoreAfterKnockBack() {
+    if (!knockedBack_) return;
+    knockedBack_ = false;
+    if (!navMeshAgent) return;
+    navMeshAgent->SetSpeed(speedBefore_);
+    navMeshAgent->SetAngularSpeed(angularSpeedBefore_);
+}
+
 void NavMeshAgentControllerTarnwick::Active(bool on) {
     if (!navMeshAgent) return;
     navMeshAgent->SetEnabled(on);
     if (!on) return;
+    RestoreAfterKnockBack();
     const glm::vec3 here = transform().position();
     navMeshAgent->Warp(here);
     // A warp drops the path but keeps the old destination on record: the
@@ -57,18 +61,19 @@ void NavMeshAgentControllerTarnwick::StopMove() {
 
 void NavMeshAgentControllerTarnwick::KnockBack(const engine::Transform& attacker, float range, std::function<void()> finish) {
     const glm::vec3 target = GetKnockBackPosition(transform().position() - attacker.position(), range);
-    float speed = 0.0f, angularSpeed = 0.0f;
     if (navMeshAgent) {
         navMeshAgent->SetDestination(target);
-        speed = navMeshAgent->speed();
-        angularSpeed = navMeshAgent->angularSpeed();
+        if (!knockedBack_) {  // a knock-back under way already holds the speeds to go back to
+            speedBefore_ = navMeshAgent->speed();
+            angularSpeedBefore_ = navMeshAgent->angularSpeed();
+            knockedBack_ = true;
+        }
         navMeshAgent->SetSpeed(kKnockBackSpeed);
         navMeshAgent->SetAngularSpeed(kKnockBackAngularSpeed);
         navMeshAgent->SetEnabled(false);
     }
-    if (knockBack_) StopCoroutine(knockBack_);
-    knockBack_ = StartCoroutine(
-        KnockBackEnd(engine::Handle<NavMeshAgentControllerTarnwick>(this), speed, angularSpeed, std::move(finish)));
+    StopCoroutine(knockBack_);
+    knockBack_ = StartCoroutine(KnockBackEnd(engine::Handle<NavMeshAgentControllerTarnwick>(this), std::move(finish)));
 }
 
 glm::vec3 NavMeshAgentControllerTarnwick::GetKnockBackPosition(glm::vec3 direction, float range) const {

@@ -28,5 +28,9 @@ public:
     glm::vec3 GetKnockBackPosition(glm::vec3 direction, float range) const;
 
 private:
+    // Puts back the speeds a knock-back had set, also one cut short (a recycle ends its wait).
+    void RestoreAfterKnockBack();
     engine::CoroutineHandle knockBack_;
+    bool knockedBack_ = false;  // the agent holds the knock-back speeds
+    float speedBefore_ = 0.0f, angularSpeedBefore_ = 0.0f;
 };

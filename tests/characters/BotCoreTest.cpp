@@ -134,6 +134,24 @@ TEST_F(BotCoreTest, AKnockedBackBotHoldsStillForTwoSecondsOfRealTimeThenFightsOn
     engine::Time::SetTimeScale(1.0f);
 }
 
+TEST_F(BotCoreTest, ABotRecycledWhileKnockedBackComesBackAtItsOwnSpeed) {
+    BotSeekerTarnwick* seeker = HuntingSeeker({0, 0, -3});
+    const float speed = seeker->mover->navMeshAgent->speed();
+    TestCharacter* hider = Opponent({0, 0, -4}, Team::Hider);
+    seeker->KnockBack(hider);
+    ASSERT_TRUE(seeker->isKnockingBack);
+    world.Advance(0.5);
+    seeker->Recyle();  // the next game's roster recycles every bot
+    BotSeekerTarnwick* again = Seeker({2, 0, -3});
+    ASSERT_EQ(again, seeker);  // the pool hands the same bot out again
+    again->StartPlay();
+    EXPECT_FALSE(again->isKnockingBack);
+    EXPECT_FLOAT_EQ(again->mover->navMeshAgent->speed(), speed);
+    world.Advance(ConstantsTarnwick::TIME_BLIND_FOLD + 0.1);
+    EXPECT_TRUE(again->CanActing());
+    EXPECT_TRUE(again->attacker->isActiving);
+}
+
 TEST_F(BotCoreTest, OnlyBotsAllowedToOpenDoorsPathThroughClosedOnes) {
     for (bool canOpenDoor : {true, false}) {
         SCOPED_TRACE(canOpenDoor);
