@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "characters/AnimationEventTriggerTarnwick.h"
+#include "characters/BotSeekerTarnwick.h"
 #include "characters/BotTarnwick.h"
 #include "characters/CharacterAttackerTarnwick.h"
 #include "characters/CharacterModelTarnwick.h"
@@ -210,6 +211,20 @@ TEST_F(PlayerCombatTest, DeathFinishesTheGameForTheOtherTeamAndTurnsTheCameraToT
     const int caught = bot->caught;
     player->BeKilled(nullptr);
     EXPECT_EQ(bot->caught, caught);
+    EXPECT_FALSE(game->IsPlaying);
+}
+
+TEST_F(PlayerCombatTest, ASeekerBotThatCatchesThePlayerTakesTheCamera) {
+    Controller();
+    InPlayHider(Gun());
+    auto* prefab = engine::PrefabRegistry::GetTemplate("BotSeeker")->GetComponent<BotTarnwick>();
+    auto* bot = pool->SpawnObject<BotSeekerTarnwick>(prefab, {2, 0, 2}, nullptr);
+    bot->ResetAllState({2, 0, 2});
+    bot->SetData(SeekerRecord(), false);
+    ASSERT_NE(bot->FaceCFT(), nullptr);
+    player->BeAttacked(bot, 100, AttackTypeTarnix::Kill);
+    EXPECT_EQ(rig->currentCamera.Get(), setups[0]) << "switched from the first-person set-up";
+    EXPECT_EQ(setups[0]->follow(), bot->FaceCFT());
     EXPECT_FALSE(game->IsPlaying);
 }
 
