@@ -5,6 +5,7 @@
 
 #include <CLI/CLI.hpp>
 #include <cerrno>
+#include <cmath>
 #include <charconv>
 #include <cstring>
 #include <filesystem>
@@ -58,6 +59,18 @@ struct Checker {
         if (n && *n >= lo && *n <= hi) return *n;
         Fail(std::string(name) + " must be a whole number from " + std::to_string(lo) + " to " + std::to_string(hi) +
              " (got " + Quoted(v) + ")");
+        return std::nullopt;
+    }
+
+    // A number of seconds written in decimal (digits, an optional fraction or
+    // exponent), finite and above zero.
+    std::optional<double> Positive(const char* name, const std::string& v) {
+        double d = 0;
+        const char* end = v.data() + v.size();
+        auto [ptr, ec] = std::from_chars(v.data(), end, d);
+        if (!v.empty() && ptr == end && ec == std::errc() && std::isfinite(d) && d > 0) return d;
+        Fail(std::string(name) + " must be a number of seconds greater than 0, like 120 or 0.5 (got " + Quoted(v) +
+             ")");
         return std::nullopt;
     }
 
@@ -128,7 +141,7 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
     CLI::App cli{"Tarnwick: a 3D hide-and-seek shooter.", "tarnwick"};
     // Numbers and sizes are taken as text and checked below, so that a refusal
     // names the option and its allowed values in words.
-    std::string frames, seed, window, demoLevel;
+    std::string frames, seed, window, demoLevel, games, maxGameSeconds;
     cli.add_flag("--headless", o.headless, "Run without a window or sound, on the virtual clock");
     auto* framesOpt = cli.add_option("--frames", frames, "Run N frames (at least 1), then exit")->type_name("N");
     auto* seedOpt = cli.add_option("--seed", seed, "Seed of the random generator, 0 to 4294967295 (printed at start "
@@ -158,17 +171,28 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
         cli.add_option("--show-screen", o.showScreen,
                        "Open the screen NAME over the main scene (with --frames N --screenshot FILE: a picture of it)")
             ->type_name("NAME");
+    cli.add_flag("--autoplay", o.autoplay, "The autopilot plays the user's side, through touches and keys as a person "
+                                           "would");
+    auto* gamesOpt = cli.add_option("--games", games, "Exit after N finished games (at least 1)")->type_name("N");
+    auto* reportOpt = cli.add_option("--report", o.report,
+                                     "Append one JSON object per finished game to FILE (its folder must exist and take "
+                                     "new files)")->type_name("FILE");
+    auto* maxGameOpt =
+        cli.add_option("--max-game-seconds", maxGameSeconds,
+                       "With --autoplay: a game past S seconds of game time (more than 0, default 600) is reported as "
+                       "a timeout and its level loaded again")->type_name("S");
     const std::vector<std::pair<std::string, std::string>> valued = {
         {"--frames", "a number of frames"}, {"--seed", "a number"},          {"--data-dir", "a folder"},
         {"--content-dir", "a folder"},      {"--window", "a size WxH"},      {"--screenshot", "a file name"},
-        {"--demo-level", "a level number"}, {"--show-screen", "a screen name"}};
+        {"--demo-level", "a level number"}, {"--show-screen", "a screen name"}, {"--games", "a number of games"},
+        {"--report", "a file name"},        {"--max-game-seconds", "a number of seconds"}};
     auto refuse = [&](const std::string& message) {
         result.err = "tarnwick: " + message + "\nRun 'tarnwick --help' for the options.\n";
         result.exitCode = 2;
         return result;
     };
     const char* const switches[] = {"--headless", "--validate-content", "--dev", "--dev-unlock-all", "--fullscreen",
-                                    "--gles"};
+                                    "--gles", "--autoplay"};
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         // CLI11 reads "--data-dir=" as "--data-dir" and takes the next argument as its value.
@@ -225,6 +249,18 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
             // Checked now rather than after the frames have run.
             const std::string why = WhyFileCannotBeWritten(o.screenshot);
             if (!why.empty()) c.Fail("--screenshot cannot write " + o.screenshot + ": " + why);
+        }
+    }
+    if (*gamesOpt) o.games = c.AtLeast("--games", games, 1);
+    if (*maxGameOpt) {
+        if (auto s = c.Positive("--max-game-seconds", maxGameSeconds)) o.maxGameSeconds = *s;
+        if (!o.autoplay) c.Fail("--max-game-seconds applies only with --autoplay");
+    }
+    if (*reportOpt) {
+        c.NotEmpty("--report", o.report, "a file name");
+        if (!o.report.empty()) {
+            const std::string why = WhyFileCannotBeWritten(o.report);
+            if (!why.empty()) c.Fail("--report cannot write " + o.report + ": " + why);
         }
     }
     if (!c.problem.empty()) return refuse(c.problem);

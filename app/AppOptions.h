@@ -23,6 +23,13 @@ struct AppOptions {
     // known only once the content folder is read, so K is checked against it then.
     std::optional<int> demoLevel;
     std::string showScreen;               // non-empty: open this screen over the main scene
+    bool autoplay = false;                // the autopilot plays the user's side
+    std::optional<long> games;            // at least 1: exit after this many finished games
+    std::string report;                   // non-empty: one JSON line per game into this file (checked writable)
+    // Autoplay only: a game longer than this (game time, > 0) is reported "timeout" and its level reloaded.
+    double maxGameSeconds = kDefaultMaxGameSeconds;
+
+    static constexpr double kDefaultMaxGameSeconds = 600.0;
 
     static constexpr int kMinWindowSide = 64, kMaxWindowSide = 16384;
 };

@@ -6,11 +6,16 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <limits>
 #include <random>
 #include <system_error>
 #include <thread>
 
 #include "app/DataFolderTarnwick.h"
+#include "app/GameRunRecorderTarnwick.h"
+#include "app/GameStartStandInTarnwick.h"
+#include "autopilot/AutopilotTarnwick.h"
 #include "app/MainSceneTarnwick.h"
 #include "app/PresentationTarnwick.h"
 #include "app/ShowScreenTarnwick.h"
@@ -46,7 +51,7 @@ bool HasDisplay() {
 }
 }  // namespace
 
-int RunGame(const AppOptions& options) {
+int RunGame(const AppOptions& options, const GameRunHooks& hooks) {
     AppOptions o = options;
     const std::filesystem::path contentRoot = CatalogLoaderTarnwick::ResolveContentRoot(o.contentDir);
     if (o.validateContent) return ContentCheckTarnwick::Validate(contentRoot);
@@ -175,10 +180,42 @@ int RunGame(const AppOptions& options) {
     if (!o.showScreen.empty())
         engine::GameObject::Create("ShowScreen")->AddComponent<ShowScreenTarnwick>()->screenName = o.showScreen;
 
+    // The game itself (not the show-case, not a single screen): games start and end through the stand-in
+    // for the screens still missing; the autopilot plays when asked; the run keeps its games' records.
+    const bool gameMode = !o.demoLevel && o.showScreen.empty();
+    GameRunRecorderTarnwick* recorder = nullptr;
+    const bool recordGames = gameMode && (o.autoplay || o.games || !o.report.empty());
+    if (gameMode) {
+        auto* run = engine::GameObject::Create("GameRun");
+        auto* standIn = run->AddComponent<GameStartStandInTarnwick>();
+        if (o.autoplay) run->AddComponent<AutopilotTarnwick>();
+        if (recordGames) {
+            if (!o.report.empty()) {
+                // A fresh report per run; each game's line is added as it ends.
+                std::ofstream truncate(o.report, std::ios::trunc);
+                if (!truncate) {
+                    const std::string why = WhyFileCannotBeWritten(o.report);
+                    std::fprintf(stderr, "tarnwick: cannot write the report %s%s%s\n", o.report.c_str(),
+                                 why.empty() ? "" : ": ", why.c_str());
+                    presentation->Detach();
+                    return 1;
+                }
+            }
+            recorder = run->AddComponent<GameRunRecorderTarnwick>();
+            recorder->games = o.games ? *o.games : 0;
+            if (o.autoplay) recorder->maxGameSeconds = o.maxGameSeconds;
+            recorder->standIn = standIn;
+            recorder->reportFile = o.report;
+            recorder->onGame = hooks.onGame;
+        }
+    }
+
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
     // Without a frame limit: until interrupted (a screenshot takes one frame).
     long limit = o.frames ? *o.frames : po.mode == Mode::Screenshot ? 1 : -1;
+    // Games counted on the virtual clock run as fast as the frames go, until the last game ends.
+    if (limit < 0 && recordGames && po.mode == Mode::Headless) limit = std::numeric_limits<long>::max();
     long run = presentation->Run(engine, limit, g_stop);
     int code = 0;
     if (po.mode == Mode::Screenshot) {
@@ -191,6 +228,10 @@ int RunGame(const AppOptions& options) {
                          why.empty() ? "" : ": ", why.c_str());
             code = 1;
         }
+    }
+    if (recorder) {
+        // The games still in play when the run stopped are not counted.
+        for (const auto& line : recorder->summary().Lines()) std::printf("%s\n", line.c_str());
     }
     engine.application().RequestQuit();
     presentation->Detach();

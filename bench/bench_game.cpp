@@ -22,6 +22,7 @@
 #include "engine/storage/MemoryKeyValueStore.h"
 #include "game/GameCharactersControllerTarnwick.h"
 #include "game/GamePlayControllerTarnwick.h"
+#include "game/MapTarnwick.h"
 
 namespace {
 

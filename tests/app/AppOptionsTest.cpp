@@ -57,6 +57,7 @@ TEST_F(AppOptionsTest, RefusedValuesNameTheOptionAndWhatItAccepts) {
     const std::string anyFrames = "--frames must be a whole number of at least 1";
     const std::string anySeed = "--seed must be a whole number from 0 to 4294967295";
     const std::string anyWindow = "--window must be WxH, two whole numbers from 64 to 16384 joined by x, like 1280x720";
+    const std::string anySeconds = "--max-game-seconds must be a number of seconds greater than 0, like 120 or 0.5";
     const Refused cases[] = {
         {{"--frames", "0"}, anyFrames + " (got \"0\")"},
         {{"--frames", "-3"}, anyFrames + " (got \"-3\")"},
@@ -107,6 +108,28 @@ TEST_F(AppOptionsTest, RefusedValuesNameTheOptionAndWhatItAccepts) {
         {{"--frames", "3", "4"}, "unexpected value \"4\": every value follows its option, like --frames 60"},
         {{"--headless=0"}, "--headless is a switch and takes no value (got \"--headless=0\")"},
         {{"--gles=maybe"}, "--gles is a switch and takes no value (got \"--gles=maybe\")"},
+        {{"--autoplay=1"}, "--autoplay is a switch and takes no value (got \"--autoplay=1\")"},
+        {{"--games", "0"}, "--games must be a whole number of at least 1 (got \"0\")"},
+        {{"--games", "-2"}, "--games must be a whole number of at least 1 (got \"-2\")"},
+        {{"--games", "three"}, "--games must be a whole number of at least 1 (got \"three\")"},
+        {{"--games"}, "--games needs a number of games"},
+        {{"--autoplay", "--max-game-seconds", "0"}, anySeconds + " (got \"0\")"},
+        {{"--autoplay", "--max-game-seconds", "-30"}, anySeconds + " (got \"-30\")"},
+        {{"--autoplay", "--max-game-seconds", "inf"}, anySeconds + " (got \"inf\")"},
+        {{"--autoplay", "--max-game-seconds", "nan"}, anySeconds + " (got \"nan\")"},
+        {{"--autoplay", "--max-game-seconds", "1e999"}, anySeconds + " (got \"1e999\")"},
+        {{"--autoplay", "--max-game-seconds", "90s"}, anySeconds + " (got \"90s\")"},
+        {{"--autoplay", "--max-game-seconds", ""}, anySeconds + " (got \"\")"},
+        {{"--autoplay", "--max-game-seconds"}, "--max-game-seconds needs a number of seconds"},
+        // A limit without the autopilot would end a person's game under them.
+        {{"--max-game-seconds", "60"}, "--max-game-seconds applies only with --autoplay"},
+        {{"--report", ""}, "--report needs a file name, not an empty value"},
+        {{"--report="}, "--report needs a file name, not an empty value"},
+        {{"--report", "{tmp}/missing/games.jsonl"},
+         "--report cannot write {tmp}/missing/games.jsonl: the folder {tmp}/missing does not exist"},
+        {{"--report", "{tmp}"}, "--report cannot write {tmp}: {tmp} names a folder, not a file"},
+        {{"--report", "{tmp}/file.txt/games.jsonl"},
+         "--report cannot write {tmp}/file.txt/games.jsonl: {tmp}/file.txt is not a folder"},
         {{"--dev=1"}, "--dev is a switch and takes no value (got \"--dev=1\")"},
     };
     for (const auto& c : cases) {
@@ -164,6 +187,43 @@ TEST_F(AppOptionsTest, AcceptedValuesAtTheirBounds) {
     }
 }
 
+struct AcceptedAutoplay {
+    std::vector<std::string> args;
+    bool autoplay;
+    std::optional<long> games;
+    std::string report;  // "{tmp}" stands for the test's folder
+    double maxGameSeconds;
+    bool dev;
+};
+
+TEST_F(AppOptionsTest, AutoplayOptionsAndTheirDefaults) {
+    const double byDefault = AppOptions::kDefaultMaxGameSeconds;
+    const AcceptedAutoplay cases[] = {
+        {{}, false, std::nullopt, "", byDefault, false},
+        {{"--autoplay"}, true, std::nullopt, "", byDefault, false},
+        {{"--games", "1"}, false, 1, "", byDefault, false},
+        {{"--autoplay", "--games", "40", "--max-game-seconds", "120"}, true, 40, "", 120.0, false},
+        {{"--autoplay", "--max-game-seconds", "0.5"}, true, std::nullopt, "", 0.5, false},
+        {{"--max-game-seconds=2.5e2", "--autoplay"}, true, std::nullopt, "", 250.0, false},
+        {{"--report", "{tmp}/games.jsonl"}, false, std::nullopt, "{tmp}/games.jsonl", byDefault, false},
+        // An existing file is accepted (and, as with --screenshot, left as it is by the check).
+        {{"--report", "{tmp}/file.txt", "--dev"}, false, std::nullopt, "{tmp}/file.txt", byDefault, true},
+        {{"--dev", "--dev-unlock-all"}, false, std::nullopt, "", byDefault, true},
+    };
+    for (const auto& c : cases) {
+        const auto args = Expand(c.args);
+        const ParsedCommandLine r = Parse(args);
+        SCOPED_TRACE(Joined(args));
+        ASSERT_TRUE(r.options) << r.err;
+        EXPECT_EQ(r.options->autoplay, c.autoplay);
+        EXPECT_EQ(r.options->games, c.games);
+        EXPECT_EQ(r.options->report, Expand({c.report})[0]);
+        EXPECT_DOUBLE_EQ(r.options->maxGameSeconds, c.maxGameSeconds);
+        EXPECT_EQ(r.options->dev, c.dev);
+    }
+    EXPECT_FALSE(fs::exists(tmp / "games.jsonl"));
+}
+
 // The developer keys and the unlock-all setting are separate switches, neither a prefix of the other.
 TEST_F(AppOptionsTest, DeveloperSwitchesAreIndependent) {
     struct Case {
@@ -191,6 +251,8 @@ TEST_F(AppOptionsTest, HelpGoesToStdoutAndExitsZero) {
     EXPECT_EQ(r.exitCode, 0);
     EXPECT_NE(r.out.find("--frames N"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("--window WxH"), std::string::npos) << r.out;
+    for (const char* option : {"--autoplay", "--games N", "--report FILE", "--max-game-seconds S", "--dev "})
+        EXPECT_NE(r.out.find(option), std::string::npos) << option << "\n" << r.out;
     EXPECT_TRUE(r.err.empty());
 }
 

@@ -1,0 +1,57 @@
+#include "app/AutoplaySummaryTarnwick.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+struct Counts {
+    int games = 0, wins = 0, losses = 0, timeouts = 0;
+    void Add(GameRecordTarnwick::Result r) {
+        ++games;
+        if (r == GameRecordTarnwick::Result::Win) ++wins;
+        if (r == GameRecordTarnwick::Result::Loss) ++losses;
+        if (r == GameRecordTarnwick::Result::Timeout) ++timeouts;
+    }
+    std::string Say(const char* label) const {
+        char line[160];
+        std::snprintf(line, sizeof line, "%s: %d games, %d wins, %d losses, %d timeouts", label, games, wins, losses,
+                      timeouts);
+        return line;
+    }
+};
+}  // namespace
+
+double AutoplaySummaryTarnwick::MedianGameSeconds() const {
+    if (records_.empty()) return 0.0;
+    std::vector<double> s;
+    for (const auto& r : records_) s.push_back(r.gameSeconds);
+    std::sort(s.begin(), s.end());
+    const std::size_t n = s.size();
+    return n % 2 ? s[n / 2] : (s[n / 2 - 1] + s[n / 2]) / 2.0;
+}
+
+double AutoplaySummaryTarnwick::StuckShare() const {
+    double stuck = 0, played = 0;
+    for (const auto& r : records_) {
+        stuck += r.botStuckSeconds;
+        played += r.botSeconds;
+    }
+    return played > 0 ? stuck / played : 0.0;
+}
+
+std::vector<std::string> AutoplaySummaryTarnwick::Lines() const {
+    Counts all, seeker, hider;
+    double played = 0;
+    for (const auto& r : records_) {
+        all.Add(r.result);
+        (r.role == Team::Seeker ? seeker : hider).Add(r.result);
+        played += r.botSeconds;
+    }
+    std::vector<std::string> lines{all.Say("summary"), seeker.Say("as Seeker"), hider.Say("as Hider")};
+    char line[200];
+    std::snprintf(line, sizeof line, "median game: %.1f s", MedianGameSeconds());
+    lines.emplace_back(line);
+    std::snprintf(line, sizeof line, "bots stuck: %.1f%% of %.1f bot-seconds in play", StuckShare() * 100.0, played);
+    lines.emplace_back(line);
+    return lines;
+}

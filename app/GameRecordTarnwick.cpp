@@ -1,0 +1,82 @@
+#include "app/GameRecordTarnwick.h"
+
+#include <cmath>
+#include <cstdio>
+#include <nlohmann/json.hpp>
+
+namespace {
+double Milliseconds(double seconds) { return std::round(seconds * 1000.0) / 1000.0; }
+}  // namespace
+
+const char* GameRecordTarnwick::ResultName(Result r) {
+    switch (r) {
+        case Result::Win: return "win";
+        case Result::Loss: return "loss";
+        case Result::Timeout: return "timeout";
+    }
+    return "loss";
+}
+
+const char* GameRecordTarnwick::RoleName(Team t) { return t == Team::Seeker ? "Seeker" : "Hider"; }
+
+std::optional<GameRecordTarnwick::Result> GameRecordTarnwick::ResultFromName(const std::string& name) {
+    for (Result r : {Result::Win, Result::Loss, Result::Timeout})
+        if (name == ResultName(r)) return r;
+    return std::nullopt;
+}
+
+std::string GameRecordTarnwick::ToJsonLine() const {
+    // An ordered object: the fields read in the order a person reads the game.
+    nlohmann::ordered_json j;
+    j["game"] = game;
+    j["level"] = level;
+    j["sceneId"] = sceneId;
+    j["role"] = RoleName(role);
+    j["result"] = ResultName(result);
+    j["gameSeconds"] = Milliseconds(gameSeconds);
+    j["frames"] = frames;
+    j["playerKills"] = playerKills;
+    j["botsLeft"] = {{"Seeker", seekersLeft}, {"Hider", hidersLeft}};
+    j["itemsCollected"] = itemsCollected;
+    j["botStuckSeconds"] = Milliseconds(botStuckSeconds);
+    j["botSeconds"] = Milliseconds(botSeconds);
+    return j.dump();
+}
+
+std::optional<GameRecordTarnwick> GameRecordTarnwick::FromJsonLine(const std::string& line) {
+    const nlohmann::json j = nlohmann::json::parse(line, nullptr, false);
+    if (j.is_discarded() || !j.is_object()) return std::nullopt;
+    GameRecordTarnwick r;
+    try {
+        r.game = j.at("game").get<int>();
+        r.level = j.at("level").get<int>();
+        r.sceneId = j.at("sceneId").get<int>();
+        const std::string role = j.at("role").get<std::string>();
+        if (role != "Seeker" && role != "Hider") return std::nullopt;
+        r.role = role == "Seeker" ? Team::Seeker : Team::Hider;
+        const auto result = ResultFromName(j.at("result").get<std::string>());
+        if (!result) return std::nullopt;
+        r.result = *result;
+        r.gameSeconds = j.at("gameSeconds").get<double>();
+        r.frames = j.at("frames").get<long>();
+        r.playerKills = j.at("playerKills").get<int>();
+        r.seekersLeft = j.at("botsLeft").at("Seeker").get<int>();
+        r.hidersLeft = j.at("botsLeft").at("Hider").get<int>();
+        r.itemsCollected = j.at("itemsCollected").get<int>();
+        r.botStuckSeconds = j.at("botStuckSeconds").get<double>();
+        r.botSeconds = j.at("botSeconds").get<double>();
+    } catch (const nlohmann::json::exception&) {
+        return std::nullopt;
+    }
+    return r;
+}
+
+std::string GameRecordTarnwick::Describe() const {
+    char line[320];
+    std::snprintf(line, sizeof line,
+                  "game %d: level %d (scene %d) as %s: %s after %.1f s (%ld frames); kills %d, bots left: %d seekers, "
+                  "%d hiders; items %d; bots stuck %.1f of %.1f bot-seconds",
+                  game, level, sceneId, RoleName(role), ResultName(result), gameSeconds, frames, playerKills,
+                  seekersLeft, hidersLeft, itemsCollected, botStuckSeconds, botSeconds);
+    return line;
+}

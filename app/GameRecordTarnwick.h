@@ -1,0 +1,39 @@
+#pragma once
+#include <optional>
+#include <string>
+
+#include "game/EnumsTarnwick.h"
+
+// What the autoplay report says about one game: one JSON object on one line.
+// Seconds are game time; a field's name in the JSON is the name here.
+class GameRecordTarnwick {
+public:
+    enum class Result { Win, Loss, Timeout };
+
+    int game = 0;           // 1 for the first game of the run
+    int level = 0;          // the stored level counter when the game started (0-based)
+    int sceneId = 0;        // build index of the level's scene
+    Team role = Team::Hider;
+    Result result = Result::Loss;
+    double gameSeconds = 0;  // from the start of play to its end (or to the time limit)
+    long frames = 0;         // frames run in that time
+    int playerKills = 0;
+    int seekersLeft = 0;     // living seeker bots at the end, the player not counted
+    int hidersLeft = 0;      // living hider bots at the end, the player not counted
+    int itemsCollected = 0;  // pick-ups the player took
+    double botStuckSeconds = 0;  // summed over the game's bots
+    double botSeconds = 0;       // seconds each bot was in play, summed
+
+    // "win", "loss", "timeout"; "Seeker", "Hider".
+    static const char* ResultName(Result r);
+    static const char* RoleName(Team t);
+    static std::optional<Result> ResultFromName(const std::string& name);
+
+    // One line of JSON without its newline; seconds are rounded to milliseconds.
+    std::string ToJsonLine() const;
+    // Reads a line ToJsonLine wrote; absent when it is not one (a field
+    // missing or of another type, an unknown role or result).
+    static std::optional<GameRecordTarnwick> FromJsonLine(const std::string& line);
+    // The line the run prints for the game.
+    std::string Describe() const;
+};

@@ -1,0 +1,35 @@
+#pragma once
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "engine/core/Handle.h"
+
+class CollectableItemTarnwick;
+class MapTarnwick;
+
+// Counts the pick-ups the player takes, without a hook in the game: only the
+// player collects, and a collected pick-up goes back to the pool marked
+// collected (a pick-up recycled for another reason is not marked), while an
+// item laid out in the level and never spawned is hidden marked collected.
+// So a copy newly idle in the pool and marked collected, or a laid-out item
+// newly marked, is one pick-up. Poll once a frame; a copy collected and spawned
+// again within one frame would be missed.
+class PickUpCounterTarnwick {
+public:
+    // Starts a count at zero for a game on `map` (may be null): what is idle
+    // now was collected before, and the map's laid-out items are listed.
+    void Begin(MapTarnwick* map);
+    void Poll();
+    int count() const { return count_; }
+
+private:
+    // Ids of the pool's idle pick-up copies at the last poll.
+    std::unordered_set<int> idle_;
+    std::vector<engine::Handle<CollectableItemTarnwick>> placed_;
+    std::unordered_map<std::string, bool> isPickUpQueue_;  // pool queue name: holds pick-ups
+    int count_ = 0;
+    bool counting_ = false;
+    void Scan(bool count);
+};

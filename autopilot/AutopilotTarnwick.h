@@ -1,0 +1,131 @@
+#pragma once
+#include <cstdint>
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+#include <vector>
+
+#include "autopilot/AutopilotRouteTarnwick.h"
+#include "autopilot/TouchFingerTarnwick.h"
+#include "autopilot/ViewTurnerTarnwick.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Handle.h"
+#include "engine/input/KeyCode.h"
+
+class CharacterTarnwick;
+class CollectableItemTarnwick;
+class GamePlayControllerTarnwick;
+class MapTarnwick;
+class PlayerTarnwick;
+
+// Plays the user's side as a person would. It reads the game to decide (the
+// controller, the roster, the player, the map, navigation paths) and acts
+// only through injected input: one finger held on the left half of the
+// screen as the floating joystick, one dragging on the right half to turn the
+// view, and keys (1 or 2 for the role when a game can start, Space to jump).
+// It never calls a game operation. Every choice it draws comes from
+// engine::Random and every wait runs on the engine's clocks, so a seed and a
+// fresh data folder repeat a run exactly.
+//
+// Aims: a seeker walks the navigation path to the nearest living hider and
+// faces it (the player attacks by itself once its weapon's hit test finds
+// the target); a hider walks to the seekers too (it carries a weapon), and
+// either side turns aside for a pick-up lying near its way. Progress is
+// watched: a walk that stalls jumps and plans again, and after repeated
+// stalls takes a short random detour.
+class AutopilotTarnwick : public engine::Behaviour {
+public:
+    // Tunables (one place; seconds are game time unless said).
+    float replanSeconds = 0.5f;        // between two choices of what to walk to
+    float stallSeconds = 0.8f;         // wanting to walk this long with too little progress is a stall
+    float stallMetres = 0.35f;         // the progress that is too little over stallSeconds
+    float detourSeconds = 1.5f;        // length of the random walk after repeated stalls
+    int stallsBeforeDetour = 2;        // stalls in a row that send it on a detour
+    float itemDetourMetres = 6.0f;     // a pick-up counts as on the way when it lengthens the walk by at most this
+    float itemAloneMetres = 25.0f;     // with no opponent to walk to: pick-ups up to this far along a path
+    float itemGiveUpSeconds = 1.0f;    // standing at a pick-up this long without taking it: leave it alone
+    float itemIgnoreSeconds = 20.0f;   // for this long
+    float faceOpponentMetres = 14.0f;  // an opponent in open sight this near is faced rather than the way ahead
+    float rangedStandOff = 0.6f;       // a ranged weapon stops walking at this share of its attack range
+    float minReactionSeconds = 0.25f, maxReactionSeconds = 0.7f;  // real time before pressing the role key
+    float joystickPixels = 60.0f;      // how far the steering finger sits from where it landed
+    float maxDragReach = 0.2f;         // share of the screen's width the turning finger travels before re-landing
+
+    // What it has done, for tests and the run's log.
+    int roleKeysPressed = 0;
+    int jumps = 0;
+    int stalls = 0;
+    int detours = 0;
+
+    void Update() override;
+    void OnDisable() override;
+    void OnApplicationPause(bool paused) override;
+
+    // Where the two fingers land (screen pixels): the left and right halves'
+    // own rest points, moved off any user-interface control under them.
+    glm::vec2 JoystickHome() const;
+    glm::vec2 DragHome() const;
+    const ViewTurnerTarnwick& turner() const { return turner_; }
+
+    // Heading of a horizontal direction, degrees: 0 along +Z, 90 along +X.
+    static float Heading(const glm::vec3& direction);
+
+private:
+    struct Key {
+        engine::KeyCode code = engine::KeyCode::None;
+        float atRealTime = 0.0f;  // when to press it
+        bool down = false;        // pressed this frame, released the next
+    };
+    enum class GoalKind { None, Opponent, Item, Detour };
+
+    void ChooseRole(GamePlayControllerTarnwick& controller);
+    void RunKeys();
+    void Play(GamePlayControllerTarnwick& controller, PlayerTarnwick& player);
+    void ChooseGoal(GamePlayControllerTarnwick& controller, PlayerTarnwick& player);
+    CharacterTarnwick* NearestOpponent(GamePlayControllerTarnwick& controller, PlayerTarnwick& player,
+                                       float& pathLength);
+    CollectableItemTarnwick* ItemOnTheWay(GamePlayControllerTarnwick& controller, PlayerTarnwick& player,
+                                          CharacterTarnwick* opponent, float opponentPath);
+    std::vector<CollectableItemTarnwick*> ItemsInPlay(GamePlayControllerTarnwick& controller);
+    void FindPlacedItems(MapTarnwick& map);
+    void CheckProgress(PlayerTarnwick& player, bool walking);
+    void StartDetour(PlayerTarnwick& player);
+    void Steer(PlayerTarnwick& player, const glm::vec3& worldDirection, bool walk);
+    void Turn(PlayerTarnwick& player, float wantedHeading);
+    void ReleaseFingers();
+    void PressKey(engine::KeyCode code, float delaySeconds);
+    static float ObservedHeading(PlayerTarnwick& player);
+    static bool InOpenSight(const glm::vec3& from, const glm::vec3& to);
+    // A pick-up's point on the mesh below it (pick-ups float above their spawn points); itself when none is near.
+    glm::vec3 Ground(const glm::vec3& at, const PlayerTarnwick& player) const;
+    bool Ignored(const CollectableItemTarnwick* item) const;
+    int AreaMask(const PlayerTarnwick& player) const;
+
+    static constexpr std::int64_t kJoystickFinger = 9101;
+    static constexpr std::int64_t kDragFinger = 9102;
+    TouchFingerTarnwick joystick_{kJoystickFinger};
+    TouchFingerTarnwick drag_{kDragFinger};
+    ViewTurnerTarnwick turner_;
+    AutopilotRouteTarnwick route_;
+    std::vector<Key> keys_;
+
+    int keyedMapId_ = 0;   // instance id of the map the role key was pressed for
+    int scannedMapId_ = 0;  // instance id of the map whose placed pick-ups are listed
+    std::vector<engine::Handle<CollectableItemTarnwick>> placedItems_;
+    // Pick-ups reached but not taken (out of reach of the body), with the game time until which they are left alone.
+    std::vector<std::pair<int, float>> ignoredItems_;
+    float atItemSince_ = -1.0f;  // game time the walk arrived at its pick-up; < 0 while not there
+    bool wasPlaying_ = false;            // the player was in play last frame
+    bool controllerWasPlaying_ = false;  // the controller's IsPlaying last frame
+    int playMapId_ = 0;                  // instance id of the map the game in play started on
+
+    GoalKind goalKind_ = GoalKind::None;
+    engine::Handle<CharacterTarnwick> goalOpponent_;
+    engine::Handle<CollectableItemTarnwick> goalItem_;
+    float nextPlanTime_ = 0.0f;
+    float detourUntil_ = 0.0f;
+    // Progress watch: where the player stood when the watch began, and when.
+    glm::vec3 watchFrom_{0.0f};
+    float watchSince_ = 0.0f;
+    int stallsInRow_ = 0;
+    bool jumpPending_ = false;
+};

@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "app/AutoplaySummaryTarnwick.h"
+#include "app/GameRecordTarnwick.h"
+
+namespace {
+
+using Result = GameRecordTarnwick::Result;
+
+GameRecordTarnwick Record(Team role, Result result, double seconds, double stuck = 0, double botSeconds = 0) {
+    GameRecordTarnwick r;
+    r.role = role;
+    r.result = result;
+    r.gameSeconds = seconds;
+    r.botStuckSeconds = stuck;
+    r.botSeconds = botSeconds;
+    return r;
+}
+
+// The report is read by scripts: every field, its name, type and order is the contract.
+TEST(GameRecordTarnwickTest, AReportLineIsOneJsonObjectWithEveryField) {
+    GameRecordTarnwick r;
+    r.game = 3;
+    r.level = 2;
+    r.sceneId = 3;
+    r.role = Team::Seeker;
+    r.result = Result::Timeout;
+    r.gameSeconds = 120.0166666;
+    r.frames = 7201;
+    r.playerKills = 4;
+    r.seekersLeft = 1;
+    r.hidersLeft = 2;
+    r.itemsCollected = 5;
+    r.botStuckSeconds = 3.25;
+    r.botSeconds = 801.0004;
+    const std::string line = r.ToJsonLine();
+    EXPECT_EQ(line.find('\n'), std::string::npos);
+    EXPECT_EQ(line,
+              R"({"game":3,"level":2,"sceneId":3,"role":"Seeker","result":"timeout","gameSeconds":120.017,)"
+              R"("frames":7201,"playerKills":4,"botsLeft":{"Seeker":1,"Hider":2},"itemsCollected":5,)"
+              R"("botStuckSeconds":3.25,"botSeconds":801.0})");
+    const auto back = GameRecordTarnwick::FromJsonLine(line);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->ToJsonLine(), line);
+}
+
+TEST(GameRecordTarnwickTest, EveryRoleAndResultHasItsName) {
+    struct Case {
+        Team role;
+        Result result;
+        const char* roleName;
+        const char* resultName;
+    };
+    const Case cases[] = {{Team::Seeker, Result::Win, "Seeker", "win"},
+                          {Team::Hider, Result::Loss, "Hider", "loss"},
+                          {Team::Hider, Result::Timeout, "Hider", "timeout"}};
+    for (const auto& c : cases) {
+        const auto j = nlohmann::json::parse(Record(c.role, c.result, 1).ToJsonLine());
+        EXPECT_EQ(j.at("role"), c.roleName);
+        EXPECT_EQ(j.at("result"), c.resultName);
+    }
+}
+
+TEST(GameRecordTarnwickTest, LinesThatAreNotRecordsAreRefused) {
+    const std::string good = Record(Team::Hider, Result::Win, 10).ToJsonLine();
+    auto replaced = [&](const std::string& from, const std::string& to) {
+        std::string s = good;
+        s.replace(s.find(from), from.size(), to);
+        return s;
+    };
+    const std::vector<std::string> bad = {
+        "",
+        "not json",
+        "[1, 2]",
+        replaced(R"("role":"Hider")", R"("role":"Pirate")"),
+        replaced(R"("result":"win")", R"("result":"draw")"),
+        replaced(R"("frames":0)", R"("frames":"many")"),
+        replaced(R"("botsLeft":{"Seeker":0,"Hider":0})", R"("botsLeft":{"Seeker":0})"),
+        replaced(R"("itemsCollected":0,)", ""),
+    };
+    for (const auto& line : bad) EXPECT_FALSE(GameRecordTarnwick::FromJsonLine(line)) << line;
+}
+
+TEST(AutoplaySummaryTarnwickTest, CountsPerRoleMedianAndStuckShare) {
+    AutoplaySummaryTarnwick s;
+    s.Add(Record(Team::Seeker, Result::Win, 40, 1, 100));
+    s.Add(Record(Team::Seeker, Result::Loss, 10, 0, 50));
+    s.Add(Record(Team::Hider, Result::Timeout, 120, 9, 250));
+    s.Add(Record(Team::Hider, Result::Win, 70, 0, 100));
+    EXPECT_DOUBLE_EQ(s.MedianGameSeconds(), 55.0);  // the middle two of 10, 40, 70, 120
+    EXPECT_DOUBLE_EQ(s.StuckShare(), 10.0 / 500.0);
+    const std::vector<std::string> expected = {
+        "summary: 4 games, 2 wins, 1 losses, 1 timeouts",
+        "as Seeker: 2 games, 1 wins, 1 losses, 0 timeouts",
+        "as Hider: 2 games, 1 wins, 0 losses, 1 timeouts",
+        "median game: 55.0 s",
+        "bots stuck: 2.0% of 500.0 bot-seconds in play",
+    };
+    EXPECT_EQ(s.Lines(), expected);
+    s.Add(Record(Team::Hider, Result::Loss, 5));
+    EXPECT_DOUBLE_EQ(s.MedianGameSeconds(), 40.0);  // odd count: the middle one
+}
+
+TEST(AutoplaySummaryTarnwickTest, ARunWithoutGamesSaysSoWithoutDividingByZero) {
+    const AutoplaySummaryTarnwick s;
+    EXPECT_DOUBLE_EQ(s.MedianGameSeconds(), 0.0);
+    EXPECT_DOUBLE_EQ(s.StuckShare(), 0.0);
+    EXPECT_EQ(s.Lines().front(), "summary: 0 games, 0 wins, 0 losses, 0 timeouts");
+}
+
+}  // namespace
