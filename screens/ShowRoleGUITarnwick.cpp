@@ -112,10 +112,7 @@ void ShowRoleGUITarnwick::SetUpWithSeeker(const CharacterDataTarnwick& data) {
         roleNameText->SetText(data.DisplayName);
         if (!roleTextColors.empty()) roleNameText->SetColor(roleTextColors[0]);
     }
-    if (roleAvatarImage) {
-        roleAvatarImage->SetSprite(SpriteOf(PictureLibraryTarnwick::Get(data.FullBodyAvatar)));
-        roleAvatarImage->SetNativeSize();
-    }
+    ShowAvatar(data.FullBodyAvatar);
     if (effectImage) {
         if (!bgSprites.empty() && bgSprites[0]) effectImage->SetSprite(SpriteOf(bgSprites[0]));
         effectImage->SetColor({0.42f, 0.12f, 0.12f, 0.92f});
@@ -131,10 +128,17 @@ void ShowRoleGUITarnwick::SetUpWithHiderWeapon(const WeaponDataTarnwick& data) {
         roleNameText->SetText(data.DisplayName);
         if (roleTextColors.size() > 1) roleNameText->SetColor(roleTextColors[1]);
     }
-    if (roleAvatarImage) {
-        roleAvatarImage->SetSprite(SpriteOf(PictureLibraryTarnwick::Get(data.Avatar)));
-        roleAvatarImage->SetNativeSize();
-    }
+    ShowAvatar(data.Avatar);
+}
+
+void ShowRoleGUITarnwick::ShowAvatar(const std::string& picture) {
+    if (!roleAvatarImage) return;
+    // A record whose picture the library lacks shows no picture rather than the missing-texture pattern.
+    std::shared_ptr<engine::Texture2D> texture = PictureLibraryTarnwick::Get(picture);
+    roleAvatarImage->gameObject()->SetActive(texture != nullptr);
+    if (!texture) return;
+    roleAvatarImage->SetSprite(SpriteOf(texture));
+    roleAvatarImage->SetNativeSize();
 }
 
 void ShowRoleGUITarnwick::PlayScaleEffect() {

@@ -46,4 +46,5 @@ public:
 
 private:
     void PlayScaleEffect();
+    void ShowAvatar(const std::string& picture);
 };
