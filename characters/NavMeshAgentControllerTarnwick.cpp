@@ -49,11 +49,7 @@ void NavMeshAgentControllerTarnwick::Active(bool on) {
     navMeshAgent->SetEnabled(on);
     if (!on) return;
     RestoreAfterKnockBack();
-    const glm::vec3 here = transform().position();
-    navMeshAgent->Warp(here);
-    // A warp drops the path but keeps the old destination on record: the
-    // agent stands where it is until told otherwise.
-    navMeshAgent->SetDestination(navMeshAgent->transform().position());
+    navMeshAgent->Warp(transform().position());
 }
 
 void NavMeshAgentControllerTarnwick::StopMove() {
