@@ -15,6 +15,7 @@
 #include "app/DataFolderTarnwick.h"
 #include "app/GameRunRecorderTarnwick.h"
 #include "app/GameStartStandInTarnwick.h"
+#include "app/ReloadStandInTarnwick.h"
 #include "autopilot/AutopilotTarnwick.h"
 #include "app/MainSceneTarnwick.h"
 #include "app/PresentationTarnwick.h"
@@ -188,6 +189,7 @@ int RunGame(const AppOptions& options, const GameRunHooks& hooks) {
     if (gameMode) {
         auto* run = engine::GameObject::Create("GameRun");
         auto* standIn = run->AddComponent<GameStartStandInTarnwick>();
+        run->AddComponent<ReloadStandInTarnwick>();
         if (o.autoplay) run->AddComponent<AutopilotTarnwick>();
         if (recordGames) {
             if (!o.report.empty()) {

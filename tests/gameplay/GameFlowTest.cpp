@@ -2,6 +2,7 @@
 // the level counter, revive, tutorials, and the waits between them.
 #include <algorithm>
 
+#include "app/ReloadStandInTarnwick.h"
 #include "data/WeaponDataTarnwick.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
@@ -165,6 +166,63 @@ TEST_F(GameFlowTest, ResultWaitRunsOnGameTime) {
     EXPECT_EQ(TimesAsked(GUINamesTarnwick::Lose), 0u);
     world.Advance(1.2);
     EXPECT_EQ(TimesAsked(GUINamesTarnwick::Lose), 1u);
+}
+
+TEST_F(GameFlowTest, UntilTheHudExistsAReloadCompletesAfterItsTimeAndAGameEndCancelsIt) {
+    world.NewObject("Reloads")->AddComponent<ReloadStandInTarnwick>();
+    LoadLevelRecord(kFirstNormalLevel);
+    Game()->StartPlayWithHiderRole(1);  // the pistol: 12 bullets, 1.5 s to reload
+    ASSERT_TRUE(StepUntil([] { return Game()->IsPlaying; }, 600));
+    const auto weapon = Player()->curWeaponData;
+    ASSERT_NE(weapon, nullptr);
+    ASSERT_GT(weapon->ReloadTime, 0.5f);
+    Player()->curBulletNum = 0;
+    Player()->Reload();
+    EXPECT_FALSE(Player()->CanReload);
+    world.Advance(weapon->ReloadTime * 0.9);
+    EXPECT_EQ(Player()->curBulletNum, 0);
+    world.Advance(weapon->ReloadTime * 0.2 + 0.05);
+    EXPECT_EQ(Player()->curBulletNum, weapon->BulletNum);
+    EXPECT_TRUE(Player()->CanReload);
+    // A reload running when the game ends is dropped.
+    Player()->curBulletNum = 0;
+    Player()->Reload();
+    Player()->BeKilled(nullptr);
+    world.Advance(weapon->ReloadTime + 0.5);
+    EXPECT_EQ(Player()->curBulletNum, 0);
+}
+
+// The developer keys change a game only when the developer switch is on.
+TEST_F(GameFlowTest, DeveloperKeysWorkOnlyWithTheDeveloperSwitch) {
+    LoadLevelRecord(kFirstNormalLevel);
+    StartAs(Team::Hider);
+    int scans = 0;
+    GamePlayControllerTarnwick::TurnOnOffScan.Add([&](bool on) { scans += on ? 1 : 0; });
+    for (bool dev : {false, true}) {
+        SCOPED_TRACE(dev ? "with the switch" : "without the switch");
+        Game()->devKeys = dev;
+        Press(engine::KeyCode::LeftArrow);
+        EXPECT_FLOAT_EQ(engine::Time::timeScale(), dev ? 0.2f : 1.0f);
+        Press(engine::KeyCode::RightArrow);
+        Press(engine::KeyCode::X);
+        EXPECT_EQ(Player()->IsVisible, !dev);
+        Press(engine::KeyCode::Z);
+        EXPECT_TRUE(Player()->IsVisible);
+        Press(engine::KeyCode::V);
+        EXPECT_EQ(scans, dev ? 1 : 0);
+        Press(engine::KeyCode::N);
+        EXPECT_EQ(TimesAsked(GUINamesTarnwick::Prize), dev ? 1u : 0u);
+    }
+}
+
+TEST_F(GameFlowTest, TheEndOfAGameTellsTheHudOnce) {
+    LoadLevelRecord(kFirstNormalLevel);
+    StartAs(Team::Hider);
+    int ends = 0;
+    GamePlayControllerTarnwick::OnGameEnd.Add([&] { ++ends; });
+    KillOpponents();
+    Game()->FinishGame(Team::Seeker);
+    EXPECT_EQ(ends, 1);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "data/DataManagerTarnwick.h"
 #include "data/LevelDataVelmora.h"
 #include "engine/core/SceneManager.h"
+#include "engine/input/InputSystem.h"
 #include "game/GameCharactersControllerTarnwick.h"
 #include "game/GamePlayControllerTarnwick.h"
 #include "game/MapTarnwick.h"
@@ -28,6 +29,15 @@ namespace gameplay_test {
 class GameWorldTest : public testing_support::WorldTest {
 protected:
     std::vector<std::string> screensAsked;
+    engine::InputSystem input{&world.engine()};
+
+    // A key pressed for one frame and released the next.
+    void Press(engine::KeyCode key) {
+        input.InjectKey(key, true);
+        world.Step();
+        input.InjectKey(key, false);
+        world.Step();
+    }
 
     void SetUp() override {
         ModelKitTarnwick::RegisterAll();
