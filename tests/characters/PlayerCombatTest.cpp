@@ -380,10 +380,14 @@ TEST_F(PlayerCombatTest, KillsOfBotsCountForTheCurrentGame) {
     auto* third = Fighter("Bot 3", {0, 0, -3}, Team::Seeker, false, 5);
     third->BeAttacked(player, 5, AttackTypeTarnix::Kill);
     EXPECT_EQ(player->killsThisGame, 2);
+    auto* fourth = Fighter("Bot 4", {-3, 0, -3}, Team::Seeker, false, 5);
+    fourth->BeKilled(player);  // a death dealt without a hit
+    fourth->BeKilled(player);
+    EXPECT_EQ(player->killsThisGame, 3) << "counted once";
 
     player->BeKilled(nullptr);
     player->Revive();
-    EXPECT_EQ(player->killsThisGame, 2) << "a revive goes on with the same game";
+    EXPECT_EQ(player->killsThisGame, 3) << "a revive goes on with the same game";
     StartHider(Gun());
     EXPECT_EQ(player->killsThisGame, 0) << "a new game";
 }
