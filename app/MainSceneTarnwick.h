@@ -1,4 +1,5 @@
 #pragma once
+#include "content/models/BotTemplatesTarnwick.h"
 
 namespace engine {
 class Scene;
@@ -41,7 +42,8 @@ public:
     static constexpr float kFieldOfView = 70.0f;
     static constexpr int kCameraSetups = 2;                 // [Limit: >= 1]
     static constexpr float kFarClip = 300.0f;               // metres: the largest level is 64 m across
-    static constexpr int kMiniMapLayer = 11;                // the mini-map's picture; only the mini-map camera draws it
+    // The mini-map's picture and the bots' markers; only the mini-map camera draws it.
+    static constexpr int kMiniMapLayer = BotTemplatesTarnwick::kMiniMapLayer;
     static constexpr int kMiniMapTextureSize = 256;         // pixels, square
     static constexpr float kMiniMapPictureSize = 40.0f;     // metres, the side of mapRada's square
     // The touch layer, in canvas units of the 1920 x 1080 reference.

@@ -43,7 +43,9 @@ struct GameInPlay {
         audio = std::make_unique<engine::AudioSystem>(*engine, std::make_unique<engine::NullAudioBackend>());
         ModelKitTarnwick::RegisterAll();
         if (!ContentCheckTarnwick::Run(CatalogLoaderTarnwick::ResolveContentRoot(""), true).ok()) return;
-        MainSceneTarnwick::Register(MainSceneTarnwick::Settings{});
+        MainSceneTarnwick::Settings settings;
+        settings.music = false;  // headless: no tracks to render
+        MainSceneTarnwick::Register(settings);
         if (!engine->scenes().LoadNow(MainSceneTarnwick::kBuildIndex, engine::LoadSceneMode::Single)) return;
         auto* game = GamePlayControllerTarnwick::Ins();
         auto* data = DataManagerTarnwick::Ins();

@@ -9,6 +9,7 @@
 #include "content/LevelMapDataTarnwick.h"
 #include "content/LevelSceneBuilderTarnwick.h"
 #include "content/LevelScenesTarnwick.h"
+#include "content/models/LevelDressingTarnwick.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
@@ -41,6 +42,23 @@ void BM_LevelSceneLoad(benchmark::State& state) {
     state.SetLabel(level.name);
 }
 BENCHMARK(BM_LevelSceneLoad)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+
+// The same with the renderers a drawn game adds as the scene loads (LevelDressingTarnwick).
+void BM_DressedLevelSceneLoad(benchmark::State& state) {
+    const LevelFileTarnwick& level = Levels().at(static_cast<std::size_t>(state.range(0)));
+    engine::Engine engine;
+    engine::SceneManager::RegisterScene(1, level.name, [&level](engine::Scene&) {
+        LevelDressingTarnwick::Dress(*LevelSceneBuilderTarnwick::Build(level), false);
+    });
+    for (auto _ : state) {
+        engine.scenes().LoadNow(1, engine::LoadSceneMode::Additive);
+        state.PauseTiming();
+        engine.scenes().UnloadAll();
+        state.ResumeTiming();
+    }
+    state.SetLabel(level.name);
+}
+BENCHMARK(BM_DressedLevelSceneLoad)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 
 // A world with the largest level loaded.
 struct LoadedLevel {

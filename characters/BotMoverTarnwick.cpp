@@ -9,7 +9,8 @@
 #include "engine/navigation/NavMeshAgent.h"
 
 namespace {
-constexpr float kMovingSpeed = 0.1f;  // m/s: faster than this the bot counts as moving
+constexpr float kMovingSpeed = 0.1f;       // m/s: faster than this the bot counts as moving
+constexpr float kSameDestination = 0.01f;  // metres: a destination this close to the current one is that one
 }
 
 void BotMoverTarnwick::Update() {
@@ -23,7 +24,10 @@ void BotMoverTarnwick::Update() {
 }
 
 void BotMoverTarnwick::SetDestination(const glm::vec3& point) {
-    if (navMeshAgent) navMeshAgent->SetDestination(point);
+    if (!navMeshAgent) return;
+    // A chase sets the destination every frame: a standing target needs no new path.
+    if (glm::distance(navMeshAgent->destination(), point) < kSameDestination) return;
+    navMeshAgent->SetDestination(point);
 }
 
 void BotMoverTarnwick::MoveToRandomPosition() {

@@ -16,9 +16,10 @@
 #include "game/LayerConstantsTarnwick.h"
 
 namespace {
-// Real seconds: the blindfold ignores the time scale.
+// Game seconds: the same clock as the player's own blindfold and the HUD's
+// start count-down, so that all of them end together at any time scale.
 engine::Coroutine BlindFold(engine::Handle<BotSeekerTarnwick> self) {
-    co_await engine::WaitForSecondsRealtime{static_cast<float>(ConstantsTarnwick::TIME_BLIND_FOLD)};
+    co_await engine::WaitForSeconds{static_cast<float>(ConstantsTarnwick::TIME_BLIND_FOLD)};
     BotSeekerTarnwick* seeker = self.Get();
     if (!seeker) co_return;
     if (seeker->attacker) seeker->attacker->Active(true);

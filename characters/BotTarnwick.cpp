@@ -194,7 +194,11 @@ void BotTarnwick::ResetAllState(const glm::vec3& startPosition) {
 
 void BotTarnwick::StartPlay() {
     IsVisible = true;
-    if (mover) mover->Active(true);
+    if (mover) {
+        mover->Active(true);
+        // Standing until the decision loop says otherwise: no destination of an earlier game on record.
+        mover->StopMove();
+    }
     ActiveCollider(true);
     if (attacker) attacker->ResetState();
 }
@@ -243,6 +247,7 @@ void BotTarnwick::KnockBack(CharacterTarnwick* agent) {
         if (!b) return;
         if (b->attacker) b->attacker->Active(true);
         b->isKnockingBack = false;
+        b->StopMove();  // where the knock-back left it, not the knock-back's target
     };
     if (mover)
         mover->KnockBack(agent ? agent->transform() : transform(), kKnockBackRange, finish);

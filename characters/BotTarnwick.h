@@ -45,8 +45,10 @@ public:
     engine::Transform* FaceCFT() const;  // the body model's face anchor; may be null
     bool CanSeeNearestOpponent() const;
 
-    // Seconds this bot has spent stuck in the current game: in play, with a
-    // destination more than 0.5 m away, barely moving (for the autoplay report).
+    // Seconds this bot has spent stuck in the current game: in play and
+    // alive, a destination more than 0.5 m away, slower than 0.1 m/s for
+    // more than 1 s in a row (the whole spell counts). For the autoplay
+    // report; ResetAllState zeroes it.
     float stuckSeconds = 0.0f;
 
     void Awake() override;

@@ -128,10 +128,7 @@ void CharacterTarnwick::BeAttacked(CharacterTarnwick* agent, float damage, Attac
         if (PoolObjects* pool = PoolObjects::Ins()) pool->SpawnObject(killedEffect, transform().position());
     if (curHP <= 0.0f) {
         switch (type) {
-            case AttackTypeTarnix::Kill:
-                BeKilled(agent);
-                if (agent && agent != this && !IsAlive) agent->KilledOpponent(*this);
-                break;
+            case AttackTypeTarnix::Kill: BeKilled(agent); break;
             case AttackTypeTarnix::KnockBack: KnockBack(agent); break;
             case AttackTypeTarnix::Stun: GetStun(agent); break;
         }
@@ -140,8 +137,10 @@ void CharacterTarnwick::BeAttacked(CharacterTarnwick* agent, float damage, Attac
     UpdateHP(curHP);
 }
 
-void CharacterTarnwick::BeKilled(CharacterTarnwick*) {
+void CharacterTarnwick::BeKilled(CharacterTarnwick* agent) {
+    const bool wasAlive = IsAlive;
     IsAlive = false;
+    if (wasAlive && agent && agent != this) agent->KilledOpponent(*this);
     PauseFootStep();
     if (!CurrentData || CurrentData->BaseDieClip.empty()) return;
     const auto& clips = CurrentData->BaseDieClip;

@@ -91,7 +91,7 @@ public:
     virtual void Reload();
     virtual void Reloaded();
     virtual bool IsPlayer() const { return false; }
-    // This character's hit has just killed `victim` (BeAttacked with this as agent).
+    // This character has just killed `victim` (the core's BeKilled of a living victim, with this as agent).
     virtual void KilledOpponent(CharacterTarnwick& victim) {}
 
     void OnHitAttackableObject();

@@ -14,6 +14,7 @@ constexpr float kKnockBackSpeed = 1000.0f;
 constexpr float kKnockBackAngularSpeed = 0.0f;
 constexpr float kKnockBackSeconds = 2.0f;
 constexpr float kTinyLength = 0.00001f;
+constexpr float kSameDestination = 0.01f;  // metres: a destination this close to the current one is that one
 // A blocked knock-back stops this far (metres) short of what blocks it.
 constexpr float kKnockBackWallGap = 1.0f;
 
@@ -48,15 +49,15 @@ void NavMeshAgentControllerTarnwick::Active(bool on) {
     navMeshAgent->SetEnabled(on);
     if (!on) return;
     RestoreAfterKnockBack();
-    const glm::vec3 here = transform().position();
-    navMeshAgent->Warp(here);
-    // A warp drops the path but keeps the old destination on record: the
-    // agent stands where it is until told otherwise.
-    navMeshAgent->SetDestination(navMeshAgent->transform().position());
+    navMeshAgent->Warp(transform().position());
 }
 
 void NavMeshAgentControllerTarnwick::StopMove() {
-    if (navMeshAgent) navMeshAgent->SetDestination(transform().position());
+    if (!navMeshAgent) return;
+    const glm::vec3 here = transform().position();
+    // Told again every frame while a bot freezes: a new request would re-plan for nothing.
+    if (glm::distance(navMeshAgent->destination(), here) < kSameDestination) return;
+    navMeshAgent->SetDestination(here);
 }
 
 void NavMeshAgentControllerTarnwick::KnockBack(const engine::Transform& attacker, float range, std::function<void()> finish) {

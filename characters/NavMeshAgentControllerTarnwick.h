@@ -18,7 +18,8 @@ public:
     engine::NavMeshAgent* navMeshAgent = nullptr;  // may be null
 
     void Awake() override;
-    // On: the agent is enabled and placed exactly at the character's position.
+    // On: the agent is enabled and placed exactly at the character's position
+    // (without a path; the destination on record is the old one).
     virtual void Active(bool on);
     // The agent's destination becomes the character's own position.
     virtual void StopMove();

@@ -29,6 +29,12 @@ void PlayerMoverTarnwick::Update() {
         navMeshAgent->Move(characterMoveVect * dt);
 }
 
+void PlayerMoverTarnwick::Active(bool on) {
+    NavMeshAgentControllerTarnwick::Active(on);
+    // The joystick alone moves the player: no destination for the agent to walk back to.
+    if (on && navMeshAgent) navMeshAgent->ResetPath();
+}
+
 void PlayerMoverTarnwick::ResetMovementSpeed() {
     const int level = DataManagerTarnwick::Ins() ? DataManagerTarnwick::Ins()->MoveSpeedLevel() : 0;
     currentMovementSpeed = baseMovementSpeed + speedIncrease * static_cast<float>(level);

@@ -25,6 +25,8 @@ public:
     bool IsJumping = false;
 
     void Update() override;
+    // The agent on (at the player, with no destination) or off.
+    void Active(bool on) override;
     void ResetMovementSpeed();
     // hor and ver in [-1, 1]; any deflection moves at full speed. The input
     // stays in force until the next one (the keyboard reports only changes):

@@ -53,6 +53,12 @@ void GamePlayControllerTarnwick::Start() {
     StartCoroutine(WaitForData());
 }
 
+void GamePlayControllerTarnwick::OnDestroy() {
+    if (roleCloseToken_) ShowRoleGUITarnwick::OnClose.Remove(roleCloseToken_);
+    roleCloseToken_ = 0;
+    Singleton::OnDestroy();
+}
+
 engine::Coroutine GamePlayControllerTarnwick::WaitForData() {
     co_await engine::WaitUntil{[] {
         auto* data = DataManagerTarnwick::Ins();

@@ -70,6 +70,7 @@ public:
     void SetUp() override;
     void Start() override;
     void Update() override;
+    void OnDestroy() override;
 
     void LoadLevel();
     void SetCurrentMap(MapTarnwick* map);

@@ -10,7 +10,7 @@ namespace {
 
 class BotSeekerTest : public BotWorld {};
 
-TEST_F(BotSeekerTest, ASeekerStaysBlindfoldedForFiveSecondsOfRealTimeWithAHiderRightInFront) {
+TEST_F(BotSeekerTest, ASeekerStaysBlindfoldedForFiveSecondsOfGameTimeWithAHiderRightInFront) {
     float x = -3;  // each case apart from the last one's
     for (float timeScale : {1.0f, 0.2f}) {
         SCOPED_TRACE(timeScale);
@@ -22,14 +22,14 @@ TEST_F(BotSeekerTest, ASeekerStaysBlindfoldedForFiveSecondsOfRealTimeWithAHiderR
         seeker->StartPlay();
         EXPECT_EQ(seeker->MainAnimationController->currentState, CharacterAnimState::BlindFold);
         const glm::vec3 start = seeker->transform().position();
-        world.Advance(ConstantsTarnwick::TIME_BLIND_FOLD - 0.1);
+        world.Advance((ConstantsTarnwick::TIME_BLIND_FOLD - 0.1) / timeScale);
         EXPECT_FALSE(seeker->isActiving);
         EXPECT_FALSE(seeker->attacker->isActiving);
         EXPECT_FALSE(seeker->isAttacking);
         seeker->OnHitAttackableObject();
         EXPECT_FALSE(seeker->isAttacking);
         EXPECT_LT(Distance(seeker, start), 0.01f);
-        world.Advance(0.15);
+        world.Advance(0.15 / timeScale);
         EXPECT_TRUE(seeker->isActiving);
         EXPECT_TRUE(seeker->attacker->isActiving);
         world.Step(3);

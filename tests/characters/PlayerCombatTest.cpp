@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "characters/AnimationEventTriggerTarnwick.h"
+#include "characters/BotSeekerTarnwick.h"
 #include "characters/BotTarnwick.h"
 #include "characters/CharacterAttackerTarnwick.h"
 #include "characters/CharacterModelTarnwick.h"
@@ -213,6 +214,20 @@ TEST_F(PlayerCombatTest, DeathFinishesTheGameForTheOtherTeamAndTurnsTheCameraToT
     EXPECT_FALSE(game->IsPlaying);
 }
 
+TEST_F(PlayerCombatTest, ASeekerBotThatCatchesThePlayerTakesTheCamera) {
+    Controller();
+    InPlayHider(Gun());
+    auto* prefab = engine::PrefabRegistry::GetTemplate("BotSeeker")->GetComponent<BotTarnwick>();
+    auto* bot = pool->SpawnObject<BotSeekerTarnwick>(prefab, {2, 0, 2}, nullptr);
+    bot->ResetAllState({2, 0, 2});
+    bot->SetData(SeekerRecord(), false);
+    ASSERT_NE(bot->FaceCFT(), nullptr);
+    player->BeAttacked(bot, 100, AttackTypeTarnix::Kill);
+    EXPECT_EQ(rig->currentCamera.Get(), setups[0]) << "switched from the first-person set-up";
+    EXPECT_EQ(setups[0]->follow(), bot->FaceCFT());
+    EXPECT_FALSE(game->IsPlaying);
+}
+
 TEST_F(PlayerCombatTest, VictoryShowsTheFullBodyAfterOneSecondOfRealTime) {
     InPlayHider(Gun());
     NewJoystickController::OnChangeInput.Invoke(glm::vec2(0, 1));
@@ -365,10 +380,14 @@ TEST_F(PlayerCombatTest, KillsOfBotsCountForTheCurrentGame) {
     auto* third = Fighter("Bot 3", {0, 0, -3}, Team::Seeker, false, 5);
     third->BeAttacked(player, 5, AttackTypeTarnix::Kill);
     EXPECT_EQ(player->killsThisGame, 2);
+    auto* fourth = Fighter("Bot 4", {-3, 0, -3}, Team::Seeker, false, 5);
+    fourth->BeKilled(player);  // a death dealt without a hit
+    fourth->BeKilled(player);
+    EXPECT_EQ(player->killsThisGame, 3) << "counted once";
 
     player->BeKilled(nullptr);
     player->Revive();
-    EXPECT_EQ(player->killsThisGame, 2) << "a revive goes on with the same game";
+    EXPECT_EQ(player->killsThisGame, 3) << "a revive goes on with the same game";
     StartHider(Gun());
     EXPECT_EQ(player->killsThisGame, 0) << "a new game";
 }

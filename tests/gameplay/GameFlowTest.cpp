@@ -192,6 +192,29 @@ TEST_F(GameFlowTest, UntilTheHudExistsAReloadCompletesAfterItsTimeAndAGameEndCan
     EXPECT_EQ(Player()->curBulletNum, 0);
 }
 
+// One clock for every blindfold: the player's and its seeker team-mates' end together, also slowed down.
+TEST_F(GameFlowTest, ThePlayersBlindfoldAndTheSeekerBotsEndTogether) {
+    LoadLevelRecord(kFirstNormalLevel);
+    Game()->StartPlayWithSeekerRole();
+    ASSERT_TRUE(StepUntil([] { return Game()->IsPlaying; }, 600));
+    engine::Time::SetTimeScale(0.5f);
+    const std::vector<CharacterTarnwick*> allies = LivingBots(Team::Seeker);
+    ASSERT_FALSE(allies.empty());
+    int playerFrame = -1, lastBotFrame = -1;
+    for (int frame = 0; frame < 60 * 15 && (playerFrame < 0 || lastBotFrame < 0); ++frame) {
+        world.Step(1);
+        if (playerFrame < 0 && !Player()->isLockedAttack) playerFrame = frame;
+        const bool allActive = std::all_of(allies.begin(), allies.end(), [](CharacterTarnwick* b) { return b->isActiving; });
+        if (lastBotFrame < 0 && allActive) lastBotFrame = frame;
+    }
+    ASSERT_GE(playerFrame, 0);
+    ASSERT_GE(lastBotFrame, 0);
+    EXPECT_NEAR(playerFrame, lastBotFrame, 1) << "frames at half speed: the player " << playerFrame << ", the bots "
+                                              << lastBotFrame;
+    EXPECT_GT(playerFrame, 60 * 9) << "5 s of game time at half speed is 10 s of frames";
+    engine::Time::SetTimeScale(1.0f);
+}
+
 // The developer keys change a game only when the developer switch is on.
 TEST_F(GameFlowTest, DeveloperKeysWorkOnlyWithTheDeveloperSwitch) {
     LoadLevelRecord(kFirstNormalLevel);

@@ -42,7 +42,9 @@ protected:
     void SetUp() override {
         ModelKitTarnwick::RegisterAll();
         ASSERT_TRUE(ContentCheckTarnwick::Run(CatalogLoaderTarnwick::ResolveContentRoot(""), true).ok());
-        MainSceneTarnwick::Register(MainSceneTarnwick::Settings{});
+        MainSceneTarnwick::Settings settings;
+        settings.music = false;  // headless: no tracks to render
+        MainSceneTarnwick::Register(settings);
         ASSERT_TRUE(world.engine().scenes().LoadNow(MainSceneTarnwick::kBuildIndex, engine::LoadSceneMode::Single));
         ASSERT_NE(Game(), nullptr);
         ASSERT_NE(Game()->player, nullptr);

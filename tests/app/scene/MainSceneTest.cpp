@@ -7,7 +7,7 @@
 #include "app/MainSceneTarnwick.h"
 #include "audio/AudioManager.h"
 #include "characters/BotTarnwick.h"
-#include "characters/PetTarnwick.h"
+#include "characters/CharacterModelTarnwick.h"
 #include "characters/PlayerTarnwick.h"
 #include "content/ContentCheckTarnwick.h"
 #include "content/LevelMapDataTarnwick.h"
@@ -47,10 +47,6 @@ namespace {
 
 using M = MainSceneTarnwick;
 
-// Stand-ins for the bot and player templates while the model kit lacks them:
-// the scene resolves whatever the registry holds under these names.
-class StandInBotTarnwick : public BotTarnwick {};
-
 // The main scene as the game builds it (developer keys on), on the shipped content,
 // on a 1920 x 1080 screen; without the music (seconds to render) unless a test asks.
 class MainSceneTest : public testing_support::WorldTest {
@@ -58,12 +54,7 @@ protected:
     void SetUp() override { Build(false); }
     void Build(bool music) {
         engine::Screen::SetResolution(1920, 1080);
-        ModelKitTarnwick::RegisterAll();
-        for (const char* name : {M::kHiderBotTemplate, M::kSeekerBotTemplate})
-            if (!engine::PrefabRegistry::Get(name))
-                engine::PrefabRegistry::Register(name, [](engine::GameObject& r) { r.AddComponent<StandInBotTarnwick>(); });
-        if (!engine::PrefabRegistry::Get(M::kPlayerTemplate))
-            engine::PrefabRegistry::Register(M::kPlayerTemplate, [](engine::GameObject& r) { r.AddComponent<PlayerTarnwick>(); });
+        ModelKitTarnwick::RegisterAll();  // the bot and player templates among them
         const auto content = ContentCheckTarnwick::Run(TARNWICK_TEST_CONTENT_DIR, true);
         ASSERT_TRUE(content.ok());
         M::Settings settings;
@@ -110,6 +101,7 @@ TEST_F(MainSceneWithMusicTest, EveryManagerIsThereAndWired) {
     EXPECT_EQ(roster->hiderPrefab, engine::PrefabRegistry::GetTemplate(M::kHiderBotTemplate)->GetComponent<BotTarnwick>());
     EXPECT_EQ(roster->seekerPrefab, engine::PrefabRegistry::GetTemplate(M::kSeekerBotTemplate)->GetComponent<BotTarnwick>());
     EXPECT_NE(roster->hiderPrefab, nullptr);
+    EXPECT_NE(roster->seekerPrefab, nullptr);
     EXPECT_NE(roster->petPrefab, nullptr);
     ASSERT_NE(roster->modelData, nullptr);
     EXPECT_FLOAT_EQ(roster->timeDelayChangeCharacterNearestTaget, 0.5f);
@@ -178,6 +170,38 @@ TEST_F(MainSceneTest, TheFirstLevelLoadsOnTopAndRegistersItsMap) {
     CameraControllerTarnwick* rig = CameraControllerTarnwick::Ins();
     ASSERT_TRUE(rig->currentCamera);
     EXPECT_EQ(rig->currentCamera->follow(), map->allViewCFT);
+}
+
+// In play the camera looks from the player's first-person anchor, and the lens
+// of the set-ups shows the arms: every hand lies inside the picture.
+TEST_F(MainSceneTest, FirstPersonViewShowsTheArms) {
+    ASSERT_NE(WaitForMap(), nullptr);
+    PlayerTarnwick* player = game->player;
+    ASSERT_NE(player, nullptr);
+    game->StartPlayWithHiderRole();
+    for (int i = 0; i < 600 && !game->IsPlaying; ++i) world.Step(1);
+    ASSERT_TRUE(game->IsPlaying);
+    world.Advance(2.0);  // the start sequence's switch and the blend
+    ASSERT_NE(player->currentArmModel, nullptr);
+    engine::Transform* anchor = player->currentArmModel->FpsCFT();
+    ASSERT_NE(anchor, nullptr);
+    CameraControllerTarnwick* rig = CameraControllerTarnwick::Ins();
+    EXPECT_EQ(rig->currentCamera->follow(), anchor);
+    engine::Camera* camera = engine::Camera::main();
+    EXPECT_LT(glm::length(camera->transform().position() - anchor->position()), 1e-3f);
+
+    for (const char* arm : {"Body/ArmL", "Body/ArmR"}) {
+        engine::Transform* t = player->currentArmModel->transform().Find(arm);
+        ASSERT_NE(t, nullptr) << arm;
+        EXPECT_TRUE(t->gameObject()->activeInHierarchy()) << arm;
+        // The kit's hand sits 0.5 m down each arm.
+        const glm::vec3 p = camera->WorldToScreenPoint(t->TransformPoint({0, -0.5f, 0}));
+        EXPECT_GT(p.z, camera->nearClipPlane);
+        EXPECT_GT(p.x, 0.0f);
+        EXPECT_LT(p.x, static_cast<float>(camera->pixelWidth()));
+        EXPECT_GT(p.y, 0.0f);
+        EXPECT_LT(p.y, static_cast<float>(camera->pixelHeight()));
+    }
 }
 
 // The touch areas take no pointer themselves: a finger on an empty spot of the
