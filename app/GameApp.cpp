@@ -185,12 +185,13 @@ int RunGame(const AppOptions& options, const GameRunHooks& hooks) {
     // for the screens still missing; the autopilot plays when asked; the run keeps its games' records.
     const bool gameMode = !o.demoLevel && o.showScreen.empty();
     GameRunRecorderTarnwick* recorder = nullptr;
+    AutopilotTarnwick* autopilot = nullptr;
     const bool recordGames = gameMode && (o.autoplay || o.games || !o.report.empty());
     if (gameMode) {
         auto* run = engine::GameObject::Create("GameRun");
         auto* standIn = run->AddComponent<GameStartStandInTarnwick>();
         run->AddComponent<ReloadStandInTarnwick>();
-        if (o.autoplay) run->AddComponent<AutopilotTarnwick>();
+        if (o.autoplay) autopilot = run->AddComponent<AutopilotTarnwick>();
         if (recordGames) {
             if (!o.report.empty()) {
                 // A fresh report per run; each game's line is added as it ends.
@@ -235,6 +236,10 @@ int RunGame(const AppOptions& options, const GameRunHooks& hooks) {
         // The games still in play when the run stopped are not counted.
         for (const auto& line : recorder->summary().Lines()) std::printf("%s\n", line.c_str());
     }
+    if (autopilot)
+        std::printf("autopilot: %d role keys, %d stalls (each a jump), %d detours; view turn learnt as %.3f degrees "
+                    "per pixel of drag\n",
+                    autopilot->roleKeysPressed, autopilot->stalls, autopilot->detours, autopilot->turner().gain());
     engine.application().RequestQuit();
     presentation->Detach();
     engine.Shutdown();  // sources leave the audio system before it closes

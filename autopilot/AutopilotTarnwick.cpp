@@ -276,20 +276,28 @@ CharacterTarnwick* AutopilotTarnwick::NearestOpponent(GamePlayControllerTarnwick
     return best;
 }
 
+bool AutopilotTarnwick::Disarmed(const PlayerTarnwick& player) {
+    return player.curWeaponData && !player.curWeaponData->IsMeele && player.curWeaponData->BulletNum > 0 &&
+           player.curBulletNum <= 0;
+}
+
 CollectableItemTarnwick* AutopilotTarnwick::ItemOnTheWay(GamePlayControllerTarnwick& controller, PlayerTarnwick& player,
-                                                         CharacterTarnwick* opponent, float opponentPath) {
+                                                         CharacterTarnwick* opponent, float opponentPath,
+                                                         bool weaponsOnly) {
     const glm::vec3 pos = player.transform().position();
     const glm::vec3 oppPos = opponent ? opponent->transform().position() : pos;
     std::vector<std::pair<float, CollectableItemTarnwick*>> candidates;
     for (CollectableItemTarnwick* item : ItemsInPlay(controller)) {
-        if (!player.CanCollectWeapon() && dynamic_cast<CollectableWeaponTarnwick*>(item)) continue;
+        const bool weapon = dynamic_cast<CollectableWeaponTarnwick*>(item) != nullptr;
+        if ((!player.CanCollectWeapon() && weapon) || (weaponsOnly && !weapon)) continue;
         if (Ignored(item)) continue;
         const glm::vec3 at = item->transform().position();
         // The straight lengths are the least the detour can cost.
         const float least = opponent ? AutopilotRouteTarnwick::Flat(pos, at) + AutopilotRouteTarnwick::Flat(at, oppPos) -
                                            opponentPath
                                      : AutopilotRouteTarnwick::Flat(pos, at);
-        if (least <= (opponent ? itemDetourMetres : itemAloneMetres)) candidates.emplace_back(least, item);
+        if (least <= (opponent ? itemDetourMetres : weaponsOnly ? weaponHuntMetres : itemAloneMetres))
+            candidates.emplace_back(least, item);
     }
     std::sort(candidates.begin(), candidates.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     CollectableItemTarnwick* best = nullptr;
@@ -302,7 +310,8 @@ CollectableItemTarnwick* AutopilotTarnwick::ItemOnTheWay(GamePlayControllerTarnw
         if (!probe.Plan(pos, at, AreaMask(player))) continue;
         const float length = AutopilotRouteTarnwick::Length(probe.corners());
         const float extra = opponent ? length + AutopilotRouteTarnwick::Flat(at, oppPos) - opponentPath : length;
-        if (extra <= (opponent ? itemDetourMetres : itemAloneMetres) && extra < bestExtra) {
+        if (extra <= (opponent ? itemDetourMetres : weaponsOnly ? weaponHuntMetres : itemAloneMetres) &&
+            extra < bestExtra) {
             bestExtra = extra;
             best = item;
         }
@@ -332,7 +341,17 @@ void AutopilotTarnwick::ChooseGoal(GamePlayControllerTarnwick& controller, Playe
     if (goalKind_ == GoalKind::Detour && now < detourUntil_ && !route_.Arrived(pos)) return;
     float opponentPath = 0.0f;
     CharacterTarnwick* opponent = NearestOpponent(controller, player, opponentPath);
-    CollectableItemTarnwick* item = ItemOnTheWay(controller, player, opponent, opponentPath);
+    // Disarmed, a person goes for the nearest weapon lying about rather than walk up to a seeker; with
+    // none, it keeps moving (short random walks) instead of standing where it was caught.
+    const bool disarmed = Disarmed(player);
+    CollectableItemTarnwick* item = disarmed ? ItemOnTheWay(controller, player, nullptr, 0.0f, true)
+                                             : ItemOnTheWay(controller, player, opponent, opponentPath);
+    if (disarmed && !item) {
+        goalOpponent_ = nullptr;
+        goalItem_ = nullptr;
+        if (goalKind_ != GoalKind::Detour || route_.Arrived(pos) || now >= detourUntil_) StartDetour(player);
+        return;
+    }
     goalOpponent_ = opponent;
     if (item) {
         if (goalKind_ != GoalKind::Item || goalItem_.Get() != item) atItemSince_ = -1.0f;
@@ -406,12 +425,18 @@ void AutopilotTarnwick::Play(GamePlayControllerTarnwick& controller, PlayerTarnw
         if (distance < faceOpponentMetres && InOpenSight(pos, at)) {
             facing = true;
             wanted = Heading(Flat(at - pos));
-            const bool ranged = player.curWeaponData && !player.curWeaponData->IsMeele;
-            if (ranged && distance < player.curWeaponData->AttackRange * rangedStandOff) walk = false;
-            if (!ranged && distance < kMeleeStopMetres) walk = false;
-            if (goalKind_ == GoalKind::Opponent && face == goalOpponent_.Get() && (walk || !ranged)) {
+            const bool ranged = player.curWeaponData && !player.curWeaponData->IsMeele && !Disarmed(player);
+            // Fighting this one: walking to it, not past it to a pick-up or on a detour (which go on, facing it).
+            const bool fighting = goalKind_ == GoalKind::Opponent && face == goalOpponent_.Get();
+            if (fighting && ranged && distance < player.curWeaponData->AttackRange * rangedStandOff) walk = false;
+            if (fighting && !ranged) {
                 toward = Flat(at - pos);
-                walk = walk && glm::length(toward) > kMeleeStopMetres;
+                walk = distance > kMeleeStopMetres;
+            }
+            // A gun's shot needs room: too near, step back while still facing (the stick pulled down).
+            if (ranged && distance < rangedTooClose && distance > 1e-3f) {
+                toward = Flat(pos - at);
+                walk = true;
             }
         }
     }

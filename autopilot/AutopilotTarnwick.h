@@ -44,8 +44,10 @@ public:
     float itemAloneMetres = 25.0f;     // with no opponent to walk to: pick-ups up to this far along a path
     float itemGiveUpSeconds = 1.0f;    // standing at a pick-up this long without taking it: leave it alone
     float itemIgnoreSeconds = 20.0f;   // for this long
+    float weaponHuntMetres = 60.0f;    // disarmed (a gun with an empty magazine and no reload coming): weapons this far
     float faceOpponentMetres = 14.0f;  // an opponent in open sight this near is faced rather than the way ahead
     float rangedStandOff = 0.6f;       // a ranged weapon stops walking at this share of its attack range
+    float rangedTooClose = 2.5f;       // metres: nearer than this a ranged weapon backs away, still facing
     float minReactionSeconds = 0.25f, maxReactionSeconds = 0.7f;  // real time before pressing the role key
     float joystickPixels = 60.0f;      // how far the steering finger sits from where it landed
     float maxDragReach = 0.2f;         // share of the screen's width the turning finger travels before re-landing
@@ -84,7 +86,9 @@ private:
     CharacterTarnwick* NearestOpponent(GamePlayControllerTarnwick& controller, PlayerTarnwick& player,
                                        float& pathLength);
     CollectableItemTarnwick* ItemOnTheWay(GamePlayControllerTarnwick& controller, PlayerTarnwick& player,
-                                          CharacterTarnwick* opponent, float opponentPath);
+                                          CharacterTarnwick* opponent, float opponentPath, bool weaponsOnly = false);
+    // A gun with an empty magazine: it fires no more until a reload completes or another weapon is taken.
+    static bool Disarmed(const PlayerTarnwick& player);
     std::vector<CollectableItemTarnwick*> ItemsInPlay(GamePlayControllerTarnwick& controller);
     void FindPlacedItems(MapTarnwick& map);
     void CheckProgress(PlayerTarnwick& player, bool walking);

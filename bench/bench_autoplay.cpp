@@ -3,7 +3,7 @@
 // frames go. Prints how many times faster than real time a whole game runs
 // (game seconds between two games' ends over the wall seconds between them;
 // the median over the games, and the whole run's), and the process's
-// resident memory (VmRSS) after the 5th and the last game.
+// resident memory (VmRSS) after the 5th, 25th, 50th and the last game.
 //   build/bench/bench_autoplay [games, default 100] [seed, default 1]
 #include <algorithm>
 #include <chrono>
@@ -57,7 +57,7 @@ int main(int argc, char** argv) {
 
     using Clock = std::chrono::steady_clock;
     std::vector<double> ratios;
-    long rssAfter5 = -1, rssAfterLast = -1;
+    long rssAfter5 = -1, rssAfter25 = -1, rssAfter50 = -1, rssAfterLast = -1;
     int played = 0;
     double lastGameTime = 0;
     Clock::time_point lastWall{};
@@ -78,6 +78,8 @@ int main(int argc, char** argv) {
         lastGameTime = gameTime;
         ++played;
         if (played == 5) rssAfter5 = VmRssKiB();
+        if (played == 25) rssAfter25 = VmRssKiB();
+        if (played == 50) rssAfter50 = VmRssKiB();
         if (played == games) rssAfterLast = VmRssKiB();
     };
     const Clock::time_point start = Clock::now();
@@ -88,7 +90,8 @@ int main(int argc, char** argv) {
     std::printf("bench_autoplay: %d games in %.1f s of wall time (exit code %d)\n", played, wall, code);
     std::printf("whole game: median %.0fx real time over %zu games (games 2..%d together: %.0fx)\n", Median(ratios),
                 ratios.size(), played, span > 0 ? (lastGameTime - firstGameTime) / span : 0.0);
-    std::printf("VmRSS after game 5: %ld KiB; after game %d: %ld KiB (%+.1f%%)\n", rssAfter5, played, rssAfterLast,
+    std::printf("VmRSS after game 5: %ld KiB; 25: %ld KiB; 50: %ld KiB; %d: %ld KiB (%+.1f%% from game 5)\n", rssAfter5,
+                rssAfter25, rssAfter50, played, rssAfterLast,
                 rssAfter5 > 0 ? 100.0 * static_cast<double>(rssAfterLast - rssAfter5) / static_cast<double>(rssAfter5)
                               : 0.0);
     return code;

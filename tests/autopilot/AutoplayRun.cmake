@@ -1,7 +1,8 @@
 # One headless autoplay run of GAME on a fresh data folder under DIR, with ARGS.
 # Expects exit code 0, the summary of GAMES games on stdout, and GAMES report
 # lines, each with a result; RESULTS (a regular expression, default any result)
-# says which results may appear. With CHECK_STORE the store file must pass
+# says which results may appear; LEVELS, when given, lists each game's level in
+# order. With CHECK_STORE the store file must pass
 # SQLite's integrity check afterwards.
 file(REMOVE_RECURSE ${DIR})
 file(MAKE_DIRECTORY ${DIR})
@@ -23,10 +24,18 @@ list(LENGTH lines count)
 if(NOT count EQUAL GAMES)
   message(FATAL_ERROR "${count} report lines, expected ${GAMES}:\n${lines}")
 endif()
+set(index 0)
 foreach(line ${lines})
   if(NOT line MATCHES "\"result\":\"(${RESULTS})\"")
     message(FATAL_ERROR "a game ended otherwise than ${RESULTS}: ${line}")
   endif()
+  if(DEFINED LEVELS)
+    list(GET LEVELS ${index} level)
+    if(NOT line MATCHES "\"level\":${level},")
+      message(FATAL_ERROR "game ${index} (from 0) should be on level ${level}: ${line}")
+    endif()
+  endif()
+  math(EXPR index "${index} + 1")
 endforeach()
 if(CHECK_STORE)
   execute_process(COMMAND sqlite3 ${DIR}/data/prefs.db "PRAGMA integrity_check"
