@@ -38,7 +38,7 @@ std::unique_ptr<PresentationTarnwick> PresentationTarnwick::Open(const Options& 
     std::unique_ptr<PresentationTarnwick> p(new PresentationTarnwick());
     p->s_->options = options;
     if (options.mode == Mode::Headless) {
-        p->s_->backend = std::make_unique<engine::NullRenderBackend>();
+        p->s_->backend = std::make_unique<engine::NullRenderBackend>(false);
         return p;
     }
     if (options.mode == Mode::Screenshot) {

@@ -11,6 +11,9 @@ public:
     virtual ~RenderBackend() = default;
     virtual const char* name() const = 0;
     virtual void Render(const FramePacket& frame) = 0;
+    // False: nothing reads the frames, so the render system builds none (a
+    // headless game; rendering never drives game logic).
+    virtual bool wantsFrames() const { return true; }
 };
 
 }  // namespace engine

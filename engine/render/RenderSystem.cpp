@@ -13,6 +13,7 @@ RenderSystem::RenderSystem(Engine& engine, RenderBackend& backend) : engine_(eng
 RenderSystem::~RenderSystem() { engine_.RemoveHook(hook_); }
 
 void RenderSystem::RenderNow() {
+    if (!backend_.wantsFrames()) return;
     DrawListBuilder::BuildFrame(frame_);
     backend_.Render(frame_);
 }
