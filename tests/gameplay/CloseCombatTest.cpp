@@ -43,13 +43,13 @@ protected:
     }
 
     // Turns the player (body and gun) to face the horizontal `direction`, level.
-    static void TurnPlayer(const glm::vec3& direction) {
+    static void TurnPlayer(const glm::vec3& direction, float pitch = 0.0f) {
         PlayerRotatorTarnwick* rotator = Player()->rotator;
         ASSERT_NE(rotator, nullptr);
         rotator->targetHorizontalRotate = glm::degrees(std::atan2(direction.x, direction.z));
-        rotator->targetVerticalRotate = 0.0f;
+        rotator->targetVerticalRotate = pitch;
         rotator->horizontalRotator->SetLocalEulerAngles({0.0f, rotator->targetHorizontalRotate, 0.0f});
-        rotator->verticalRotator->SetLocalEulerAngles({0.0f, 0.0f, 0.0f});
+        rotator->verticalRotator->SetLocalEulerAngles({pitch, 0.0f, 0.0f});
     }
 
     // Turns the player towards an open spot `distance` metres away (the first
@@ -104,23 +104,43 @@ TEST_F(CloseCombatTest, ASeekerBotNextToTheHiderPlayerStrikesIt) {
     }
 }
 
-TEST_F(CloseCombatTest, ThePlayersGunHitsASeekerStandingClose) {
-    HiderGameInPlay();
-    ASSERT_NE(Player()->rangedWeaponData, nullptr);
-    Player()->EquipWeapon(Player()->rangedWeaponData, false);
-    for (float distance : {0.8f, 1.0f}) {
-        SCOPED_TRACE(distance);
+// Every shot the gun fires at a seeker it found lands, however close the
+// seeker stands and however the player looks down at it: at arm's length the
+// muzzle lies inside or beyond the seeker's face.
+TEST_F(CloseCombatTest, EveryShotOfThePlayersGunLandsOnASeekerStandingClose) {
+    struct Case {
+        float distance;  // metres between the two
+        float pitch;     // degrees, looking down when positive
+    };
+    for (const Case& c : {Case{1.0f, 0.0f}, Case{0.8f, 0.0f}, Case{0.6f, 0.0f}, Case{1.0f, 20.0f}, Case{0.8f, 20.0f},
+                          Case{0.8f, 35.0f}}) {
+        SCOPED_TRACE(testing::Message() << c.distance << " m, looking down " << c.pitch << " degrees");
+        HiderGameInPlay();
+        ASSERT_NE(Player()->rangedWeaponData, nullptr);
+        Player()->EquipWeapon(Player()->rangedWeaponData, false);
         auto* seeker = dynamic_cast<BotTarnwick*>(LivingBots(Team::Seeker).front());
         ASSERT_NE(seeker, nullptr);
-        ASSERT_TRUE(PlaceInFrontOfPlayer(seeker, distance));
-        world.Step(2);
-        const glm::vec3 ahead = Player()->attacker->transform().forward();
-        const glm::vec3 toSeeker = glm::normalize(seeker->transform().position() - Player()->transform().position());
-        ASSERT_GT(glm::dot(glm::vec3(ahead.x, 0, ahead.z), glm::vec3(toSeeker.x, 0, toSeeker.z)), 0.99f);
+        ASSERT_TRUE(PlaceInFrontOfPlayer(seeker, c.distance));
+        const glm::vec3 to = seeker->transform().position() - Player()->transform().position();
+        TurnPlayer(glm::normalize(glm::vec3(to.x, 0.0f, to.z)), c.pitch);
         seeker->curHP = 1000.0f;  // survives every shot
-        const float hp = seeker->curHP;
-        EXPECT_TRUE(StepUntil([&] { return seeker->curHP < hp; }, 60 * 3))
-            << "shots at a seeker " << distance << " m ahead never landed";
+        const float playerHp = Player()->curHP;
+        // Shots counted by the magazine; what they dealt, by the hit points.
+        int shots = 0;
+        for (int frame = 0; frame < 60 * 3; ++frame) {
+            const int bullets = Player()->curBulletNum;
+            world.Step(1);
+            if (Player()->curBulletNum < bullets) ++shots;
+            if (Player()->curBulletNum == 0) Player()->Reloaded();
+        }
+        Player()->attacker->Active(false);
+        world.Advance(0.5);  // the last bullet arrives
+        EXPECT_GT(shots, 1) << "the gun's ray never found the seeker";
+        EXPECT_FLOAT_EQ(1000.0f - seeker->curHP, static_cast<float>(shots) * Player()->attacker->damage)
+            << shots << " shots";
+        EXPECT_FLOAT_EQ(Player()->curHP, playerHp) << "the player's own shots met the player";
+        Game()->FinishGame(Team::Seeker);
+        world.Advance(3.5);
     }
 }
 
