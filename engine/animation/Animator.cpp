@@ -397,9 +397,15 @@ void Animator::WritePose() {
         const BoundJoint& b = bound_[jointSlot_[j]];
         if (!b.transform) continue;
         const JointPose& p = pose_[j];
-        b.transform->SetLocalPosition(b.restPosition + p.position);
-        b.transform->SetLocalRotation(b.restRotation * p.rotation);
-        b.transform->SetLocalScale(b.restScale * p.scale);
+        const glm::vec3 position = b.restPosition + p.position;
+        const glm::quat raw = b.restRotation * p.rotation;
+        const glm::quat rotation = glm::normalize(raw);  // as the transform keeps it
+        const glm::vec3 scale = b.restScale * p.scale;
+        Transform& t = *b.transform;
+        // A joint the pose leaves where it is is not touched: it and what
+        // hangs below it keep their world values and change stamps.
+        if (t.localPosition() == position && t.localRotation() == rotation && t.localScale() == scale) continue;
+        t.SetLocalPose(position, raw, scale);
     }
 }
 

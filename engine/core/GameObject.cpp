@@ -42,8 +42,15 @@ GameObject* GameObject::Create(std::string name, Transform* parent) {
 
 Scene* GameObject::scene() const { return scene_; }
 
+namespace {
+std::uint64_t g_layerChanges = 0;
+}  // namespace
+
+std::uint64_t GameObject::layerChanges() { return g_layerChanges; }
+
 void GameObject::SetLayer(int layer) {
     ENGINE_FAIL_IF(layer < 0 || layer > 31, "layer {} of '{}' is outside 0..31; it stays {}", layer, name_, layer_);
+    if (layer != layer_) ++g_layerChanges;
     layer_ = layer;
 }
 

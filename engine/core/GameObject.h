@@ -36,6 +36,9 @@ public:
     int layer() const { return layer_; }
     // [Limit: 0..31] A layer outside is refused with an error line; the layer stays.
     void SetLayer(int layer);
+    // Counts layer changes of every object: unchanged between two reads, no
+    // object changed its layer in between.
+    static std::uint64_t layerChanges();
 
     bool activeSelf() const { return activeSelf_; }
     // Active itself and all its ancestors; always false for templates.

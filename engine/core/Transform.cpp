@@ -18,8 +18,20 @@ std::uint64_t g_versionCounter = 0;
 
 glm::quat EulerToQuat(const glm::vec3& d) {
     glm::vec3 r = glm::radians(d);
-    return glm::angleAxis(r.y, glm::vec3(0, 1, 0)) * glm::angleAxis(r.x, glm::vec3(1, 0, 0)) *
-           glm::angleAxis(r.z, glm::vec3(0, 0, 1));
+    // Y * X * Z; a zero angle's factor is the identity and is left out (poses
+    // turn most joints about one axis, and each factor costs a sine and cosine).
+    glm::quat q(1, 0, 0, 0);
+    bool any = false;
+    auto turn = [&](float angle, const glm::vec3& axis) {
+        if (angle == 0.0f) return;
+        const glm::quat f = glm::angleAxis(angle, axis);
+        q = any ? q * f : f;
+        any = true;
+    };
+    turn(r.y, glm::vec3(0, 1, 0));
+    turn(r.x, glm::vec3(1, 0, 0));
+    turn(r.z, glm::vec3(0, 0, 1));
+    return q;
 }
 
 glm::vec3 QuatToEuler(const glm::quat& qIn) {
@@ -70,6 +82,8 @@ void Transform::MarkDirty() {
     for (Transform* c : children_) c->MarkDirty();
 }
 
+std::uint64_t Transform::latestVersion() { return g_versionCounter; }
+
 std::uint64_t Transform::worldVersion() const {
     std::uint64_t v = version_;
     for (const Transform* p = parent_; p; p = p->parent_) v = std::max(v, p->version_);
@@ -78,8 +92,11 @@ std::uint64_t Transform::worldVersion() const {
 
 const glm::mat4& Transform::localToWorldMatrix() const {
     if (dirty_) {
-        glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
-                          glm::scale(glm::mat4(1.0f), localScale_);
+        // translate * rotate * scale, written out: the rotation's columns
+        // scaled, the position last (the same values, without two products).
+        const glm::mat3 r = glm::mat3_cast(localRotation_);
+        const glm::mat4 local(glm::vec4(r[0] * localScale_.x, 0.0f), glm::vec4(r[1] * localScale_.y, 0.0f),
+                              glm::vec4(r[2] * localScale_.z, 0.0f), glm::vec4(localPosition_, 1.0f));
         world_ = parent_ ? parent_->localToWorldMatrix() * local : local;
         dirty_ = false;
     }
@@ -98,6 +115,12 @@ void Transform::SetLocalRotation(const glm::quat& q) {
     MarkDirty();
 }
 void Transform::SetLocalScale(const glm::vec3& s) {
+    localScale_ = s;
+    MarkDirty();
+}
+void Transform::SetLocalPose(const glm::vec3& p, const glm::quat& q, const glm::vec3& s) {
+    localPosition_ = p;
+    localRotation_ = glm::normalize(q);
     localScale_ = s;
     MarkDirty();
 }

@@ -47,6 +47,8 @@ public:
     const glm::vec3& localScale() const { return localScale_; }
     void SetLocalScale(const glm::vec3& s);
     glm::vec3 localEulerAngles() const;
+    // All three local values at once: one change, as the three setters in a row.
+    void SetLocalPose(const glm::vec3& position, const glm::quat& rotation, const glm::vec3& scale);
     void SetLocalEulerAngles(const glm::vec3& degrees);
 
     // World values.
@@ -79,6 +81,9 @@ public:
     // Bumped whenever this transform or an ancestor moves; lets followers
     // (colliders, renderers) notice motion cheaply.
     std::uint64_t worldVersion() const;
+    // The newest stamp any transform has taken: unchanged between two reads,
+    // no transform anywhere moved, was re-parented or rescaled in between.
+    static std::uint64_t latestVersion();
 
 private:
     friend class GameObject;

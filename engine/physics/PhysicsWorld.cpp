@@ -183,6 +183,12 @@ struct PhysicsWorld::Impl {
     bool orderDirty = true;
     btSphereShape probeShape{1.0f};
     btCollisionObject probe;
+    // The transform stamp and layer count the last full sync saw; while both
+    // hold, every body already matches its collider (a body added or rebuilt
+    // in between takes its collider's state then).
+    bool synced = false;
+    std::uint64_t syncedVersion = 0;
+    std::uint64_t syncedLayers = 0;
 
     void Insert(Body& b, int group, int mask) {
         if (b.rigid)
@@ -358,6 +364,11 @@ void PhysicsWorld::RefreshFilters() {
 }
 
 void PhysicsWorld::SyncTransforms() {
+    // Queries come in bursts (an attacker's rays, a step's sweeps) with
+    // nothing moved in between: skip the walk over every body then.
+    const std::uint64_t stamp = Transform::latestVersion();
+    const std::uint64_t layers = GameObject::layerChanges();
+    if (impl_->synced && stamp == impl_->syncedVersion && layers == impl_->syncedLayers) return;
     for (std::size_t i = 0; i < impl_->bodies.size(); ++i) {
         Body& b = *impl_->bodies[i];
         Collider* c = b.collider;
@@ -381,6 +392,9 @@ void PhysicsWorld::SyncTransforms() {
             b.object->forceActivationState(ACTIVE_TAG);
         impl_->world.updateSingleAabb(b.object.get());
     }
+    impl_->synced = true;
+    impl_->syncedVersion = stamp;
+    impl_->syncedLayers = layers;
 }
 
 void PhysicsWorld::Step(float dt) {

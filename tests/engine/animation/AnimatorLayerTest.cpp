@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <glm/gtc/quaternion.hpp>
 #include <memory>
 #include <string>
@@ -164,3 +165,19 @@ TEST_F(AnimatorLayerTest, ABadSetSaysWhatIsWrong) {
 }
 
 }  // namespace
+
+TEST_F(AnimatorLayerTest, AJointThePoseLeavesInPlaceKeepsItsChangeStamp) {
+    animator->SetController(Layered(1.0f));
+    animator->Advance(0.1f);  // the held pose is written once
+    const std::uint64_t armStamp = arm->transform().worldVersion();
+    const std::uint64_t legStamp = leg->transform().worldVersion();
+    animator->Advance(0.1f);  // the same pose again: nothing moves, nothing is stamped
+    EXPECT_EQ(arm->transform().worldVersion(), armStamp);
+    EXPECT_EQ(leg->transform().worldVersion(), legStamp);
+    // Moved away by something else, the joint is put back on the next step.
+    leg->transform().SetLocalRotation(glm::quat(1, 0, 0, 0));
+    animator->Advance(0.1f);
+    EXPECT_NEAR(DegreesAboutX(&leg->transform()), 40.0f, 1e-3f);
+    EXPECT_GT(leg->transform().worldVersion(), legStamp);
+    EXPECT_EQ(arm->transform().worldVersion(), armStamp);
+}
