@@ -1,5 +1,11 @@
 #include "characters/BotSeekerTarnwick.h"
 
+#include <algorithm>
+#include <cmath>
+#include <glm/geometric.hpp>
+#include <glm/gtc/constants.hpp>
+#include <glm/gtc/quaternion.hpp>
+
 #include "characters/BotMoverTarnwick.h"
 #include "characters/CharacterAnimationControllerTarnwick.h"
 #include "characters/CharacterAttackerTarnwick.h"
@@ -9,7 +15,9 @@
 #include "data/CharacterDataTarnwick.h"
 #include "data/LevelDataVelmora.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/navigation/NavMeshAgent.h"
 #include "game/ConstantsTarnwick.h"
 #include "game/GameCharactersControllerTarnwick.h"
 #include "game/GamePlayControllerTarnwick.h"
@@ -61,6 +69,24 @@ void BotSeekerTarnwick::OnNearesOpponentInRange() {
     OnChangeDestination();
     CharacterTarnwick* hider = NearestOpponent.Get();
     if (hider && mover) mover->SetDestination(hider->transform().position());
+    if (hider && attacker) FaceWithinReach(hider->transform().position());
+}
+
+void BotSeekerTarnwick::FaceWithinReach(const glm::vec3& target) {
+    // Pressed against a hider (the player's agent holds it off at the sum of
+    // both radii) the agent hardly moves, so its movement never turns the
+    // body and the strike's rays, which look ahead, never find the hider.
+    glm::vec3 to = target - transform().position();
+    to.y = 0.0f;
+    const float distance = glm::length(to);
+    if (distance > attacker->range || distance < 1e-3f) return;
+    const glm::vec3 ahead = transform().forward();
+    const float yaw = std::atan2(ahead.x, ahead.z);
+    float turn = std::remainder(std::atan2(to.x, to.z) - yaw, 2.0f * glm::pi<float>());
+    const engine::NavMeshAgent* agent = mover ? mover->navMeshAgent : nullptr;
+    const float step = glm::radians(agent ? agent->angularSpeed() : 360.0f) * engine::Time::deltaTime();
+    turn = std::clamp(turn, -step, step);
+    transform().SetRotation(glm::angleAxis(yaw + turn, glm::vec3(0.0f, 1.0f, 0.0f)));
 }
 
 void BotSeekerTarnwick::StartPlay() {

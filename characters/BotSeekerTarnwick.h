@@ -1,4 +1,6 @@
 #pragma once
+#include <glm/vec3.hpp>
+
 #include "characters/BotTarnwick.h"
 
 // The computer-driven seeker: blindfolded for 5 s of real time after it
@@ -23,5 +25,9 @@ public:
     void StopPlay() override;
 
 private:
+    // Within the attacker's reach, turns towards `target` (world) at the
+    // agent's turning speed, about the vertical only.
+    void FaceWithinReach(const glm::vec3& target);
+
     engine::CoroutineHandle blindFold_;
 };

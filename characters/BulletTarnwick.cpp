@@ -32,8 +32,9 @@ void BulletTarnwick::Update() {
     const glm::vec3 step = moveVector * speed * dt;
     // A shape crossed within this frame's step counts as entered: at game
     // speeds a bullet covers more than a wall's thickness in one frame.
-    if (engine::Collider* crossed =
-            ProjectileSweepTarnwick::FirstCrossed(*gameObject(), transform().position(), step)) {
+    CharacterTarnwick* shooter = owner.Get();
+    if (engine::Collider* crossed = ProjectileSweepTarnwick::FirstCrossed(
+            *gameObject(), transform().position(), step, nullptr, shooter ? &shooter->transform() : nullptr)) {
         if (Meet(*crossed)) return;
     }
     transform().Translate(step, engine::Space::World);
@@ -44,6 +45,9 @@ void BulletTarnwick::OnTriggerEnter(engine::Collider& other) {
 }
 
 bool BulletTarnwick::Meet(engine::Collider& other) {
+    // A muzzle close to its shooter's own shape (a gun looking down) must not shoot the shooter.
+    if (CharacterTarnwick* shooter = owner.Get(); shooter && other.transform().IsChildOf(&shooter->transform()))
+        return false;
     if (other.CompareTag(TagNamesTarnwick::Attackable)) {
         if (IAttackableObjectTarnwick* target = IAttackableObjectTarnwick::Of(other)) {
             target->BeAttacked(owner.Get(), damage, AttackTypeTarnix::Kill);

@@ -29,4 +29,15 @@ public:
 
     // Fires a bullet at once, outside the attack cycle (also the debugging keys).
     void Fire();
+
+private:
+    // Metres beyond the muzzle within which a face met by the ray counts as
+    // holding the muzzle inside or behind it.
+    static constexpr float kMuzzleClearance = 0.1f;
+
+    // When the ray last met a target no farther off than the muzzle, strikes
+    // it (as its bullet would) and returns true: a bullet from a muzzle inside
+    // or behind the target's face would fly back or start inside the shape,
+    // and its sweep would never meet it.
+    bool StrikeWithinMuzzle(const glm::vec3& muzzlePosition);
 };

@@ -399,7 +399,8 @@ void PlayerTarnwick::EquipWeapon(std::shared_ptr<WeaponDataTarnwick> data, bool 
 }
 
 void PlayerTarnwick::KilledOpponent(CharacterTarnwick& victim) {
-    if (!victim.IsPlayer()) ++killsThisGame;
+    // Bullets meet team-mates too (the side is not checked on a hit): only the other side's deaths are kills.
+    if (!victim.IsPlayer() && victim.CurrentTeam != CurrentTeam) ++killsThisGame;
 }
 
 void PlayerTarnwick::SetVisible(bool visible) {

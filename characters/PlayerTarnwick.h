@@ -81,7 +81,7 @@ public:
     bool CollectWeapon(std::shared_ptr<WeaponDataTarnwick> data) override;
     // The core's, then OnWeaponChange and OnBulletChange.
     void EquipWeapon(std::shared_ptr<WeaponDataTarnwick> data, bool setCameraFollow) override;
-    // Counts a bot this player killed into killsThisGame.
+    // Counts a bot of the other side this player killed into killsThisGame.
     void KilledOpponent(CharacterTarnwick& victim) override;
     void SetVisible(bool visible);
     void SetBoosterSpeed(bool on);

@@ -8,7 +8,8 @@
 #include "game/TagNamesTarnwick.h"
 
 engine::Collider* ProjectileSweepTarnwick::FirstCrossed(const engine::GameObject& projectile, const glm::vec3& from,
-                                                        const glm::vec3& step, glm::vec3* point) {
+                                                        const glm::vec3& step, glm::vec3* point,
+                                                        const engine::Transform* ignored) {
     float remaining = glm::length(step);
     if (!(remaining > 1e-6f)) return nullptr;
     const glm::vec3 direction = step / remaining;
@@ -21,7 +22,7 @@ engine::Collider* ProjectileSweepTarnwick::FirstCrossed(const engine::GameObject
         engine::RaycastHit hit;
         if (!engine::Physics::Raycast(origin, direction, remaining, mask, &hit)) return nullptr;
         engine::Collider* c = hit.collider;
-        const bool own = c->transform().IsChildOf(&projectile.transform());
+        const bool own = c->transform().IsChildOf(&projectile.transform()) || (ignored && c->transform().IsChildOf(ignored));
         if (!own && (c->CompareTag(TagNamesTarnwick::Attackable) || c->CompareTag(TagNamesTarnwick::Wall))) {
             if (point) *point = hit.point;
             return c;

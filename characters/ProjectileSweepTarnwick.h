@@ -4,6 +4,7 @@
 namespace engine {
 class Collider;
 class GameObject;
+class Transform;
 }  // namespace engine
 
 // Finds what a projectile crosses within one step, so that a shot faster
@@ -12,9 +13,10 @@ class ProjectileSweepTarnwick {
 public:
     // The first collider along `step` from `from` that is tagged "Attackable"
     // or "Wall", on a layer the projectile's layer meets, not part of the
-    // projectile itself; null when there is none. point (optional, out): where it is met.
+    // projectile itself nor of `ignored` (the shooter; may be null); null when
+    // there is none. point (optional, out): where it is met.
     static engine::Collider* FirstCrossed(const engine::GameObject& projectile, const glm::vec3& from, const glm::vec3& step,
-                                          glm::vec3* point = nullptr);
+                                          glm::vec3* point = nullptr, const engine::Transform* ignored = nullptr);
 
     // Shapes skipped before giving up (triggers and floors on the way).
     static constexpr int kMaxSkipped = 8;

@@ -384,6 +384,10 @@ TEST_F(PlayerCombatTest, KillsOfBotsCountForTheCurrentGame) {
     fourth->BeKilled(player);  // a death dealt without a hit
     fourth->BeKilled(player);
     EXPECT_EQ(player->killsThisGame, 3) << "counted once";
+    // The player's bullets meet team-mates too: such a death is no opponent's.
+    other->BeAttacked(player, 100, AttackTypeTarnix::Kill);
+    EXPECT_FALSE(other->IsAlive);
+    EXPECT_EQ(player->killsThisGame, 3) << "a team-mate";
 
     player->BeKilled(nullptr);
     player->Revive();
