@@ -423,8 +423,17 @@ void AutopilotTarnwick::Play(GamePlayControllerTarnwick& controller, PlayerTarnw
         const glm::vec3 at = face->transform().position();
         const float distance = AutopilotRouteTarnwick::Flat(pos, at);
         if (distance < faceOpponentMetres && InOpenSight(pos, at)) {
-            facing = true;
-            wanted = Heading(Flat(at - pos));
+            const float now = engine::Time::time();
+            if (faced_.Get() != face) {
+                faced_ = face;
+                facedSince_ = now;
+                faceReaction_ = engine::Random::Range(minFaceReactionSeconds, maxFaceReactionSeconds);
+                aimError_ = engine::Random::Range(-aimErrorDegrees, aimErrorDegrees);
+            }
+            const float seen = now - facedSince_;
+            facing = seen >= faceReaction_;
+            const float settle = aimSettleSeconds > 0.0f ? std::max(0.0f, 1.0f - (seen - faceReaction_) / aimSettleSeconds) : 0.0f;
+            if (facing) wanted = Heading(Flat(at - pos)) + aimError_ * settle;
             const bool ranged = player.curWeaponData && !player.curWeaponData->IsMeele && !Disarmed(player);
             // Fighting this one: walking to it, not past it to a pick-up or on a detour (which go on, facing it).
             const bool fighting = goalKind_ == GoalKind::Opponent && face == goalOpponent_.Get();

@@ -49,6 +49,12 @@ public:
     float rangedStandOff = 0.6f;       // a ranged weapon stops walking at this share of its attack range
     float rangedTooClose = 2.5f;       // metres: nearer than this a ranged weapon backs away, still facing
     float minReactionSeconds = 0.25f, maxReactionSeconds = 0.7f;  // real time before pressing the role key
+    // As a person: an opponent newly faced is turned to only after a reaction
+    // time (game seconds, drawn per opponent), first with an aim error (up to
+    // this many degrees either way) that shrinks to nothing over aimSettleSeconds.
+    float minFaceReactionSeconds = 0.3f, maxFaceReactionSeconds = 0.6f;
+    float aimErrorDegrees = 12.0f;
+    float aimSettleSeconds = 1.5f;
     float joystickPixels = 60.0f;      // how far the steering finger sits from where it landed
     float maxDragReach = 0.2f;         // share of the screen's width the turning finger travels before re-landing
 
@@ -126,6 +132,10 @@ private:
     engine::Handle<CharacterTarnwick> goalOpponent_;
     engine::Handle<CollectableItemTarnwick> goalItem_;
     float nextPlanTime_ = 0.0f;
+    engine::Handle<CharacterTarnwick> faced_;  // the opponent last faced
+    float facedSince_ = 0.0f;                  // game time it was first seen to face
+    float faceReaction_ = 0.0f;
+    float aimError_ = 0.0f;                    // degrees
     float detourUntil_ = 0.0f;
     // Progress watch: where the player stood when the watch began, and when.
     glm::vec3 watchFrom_{0.0f};
