@@ -60,16 +60,12 @@ void BotHiderTarnwick::OnAttackEvent() {
     if (curWeaponData)
         CharacterSoundTarnwick::OneShot(curWeaponData->AttackClip, transform().position(),
                                         CharacterSoundTarnwick::kDistance);
-    numAttack += 1;
-    const CharacterTarnwick* opponent = NearestOpponent.Get();
-    if (numAttack > 1 && !(opponent && opponent->IsPlayer())) numAttack = 0;
+    CountAttack();
 }
 
 void BotHiderTarnwick::OnEndAttackEvent() {
     CharacterTarnwick::OnEndAttackEvent();
-    if (!CanActing()) return;
-    OnChangeDestination();
-    if (mover) mover->MoveToRandomPosition();
+    TurnAwayAfterStrike();
 }
 
 void BotHiderTarnwick::StartPlay() {

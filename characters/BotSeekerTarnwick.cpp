@@ -116,16 +116,12 @@ void BotSeekerTarnwick::OnAttackEvent() {
     if (CurrentData)
         CharacterSoundTarnwick::OneShot(CurrentData->BaseAttackClip, transform().position(),
                                         CharacterSoundTarnwick::kDistance);
-    numAttack += 1;
-    const CharacterTarnwick* opponent = NearestOpponent.Get();
-    if (numAttack > 1 && !(opponent && opponent->IsPlayer())) numAttack = 0;
+    CountAttack();
 }
 
 void BotSeekerTarnwick::OnEndAttackEvent() {
     CharacterTarnwick::OnEndAttackEvent();
-    if (!CanActing()) return;
-    OnChangeDestination();
-    if (mover) mover->MoveToRandomPosition();
+    TurnAwayAfterStrike();
 }
 
 void BotSeekerTarnwick::Lose() {

@@ -326,3 +326,15 @@ void BotTarnwick::SetSideLook(bool ally) {
     const std::size_t look = ally ? 0 : 1;
     if (hpBarImage && look < hpBarSprite.size()) hpBarImage->SetSprite(hpBarSprite[look]);
 }
+
+void BotTarnwick::CountAttack() {
+    numAttack += 1;
+    const CharacterTarnwick* opponent = NearestOpponent.Get();
+    if (numAttack > 1 && !(opponent && opponent->IsPlayer())) numAttack = 0;
+}
+
+void BotTarnwick::TurnAwayAfterStrike() {
+    if (!CanActing()) return;
+    OnChangeDestination();
+    if (mover) mover->MoveToRandomPosition();
+}

@@ -77,6 +77,12 @@ public:
     virtual void OnCatchPlayer();
 
 protected:
+    // After an "Attack" event of either kind: one more attack in a row; two on
+    // anyone but the player start no pause, so the count starts again.
+    void CountAttack();
+    // After an "EndAttack" event of either kind: a bot still able to act first
+    // turns away to a random point.
+    void TurnAwayAfterStrike();
     // The player's team as the game controller says; Hider without a controller.
     static Team UserTeam();
     // Sets the marker colour and shown flag and the bar's look for an ally or an enemy.
