@@ -28,27 +28,16 @@ const std::vector<LevelFileTarnwick>& Levels() {
     return levels;
 }
 
-// Build and tear down one level scene: colliders, data objects and the navigation mesh.
+// Build and tear down one level scene: colliders, data objects and the
+// navigation mesh; with dressed = 1 also the renderers a drawn game adds as
+// the scene loads (LevelDressingTarnwick).
 void BM_LevelSceneLoad(benchmark::State& state) {
     const LevelFileTarnwick& level = Levels().at(static_cast<std::size_t>(state.range(0)));
+    const bool dressed = state.range(1) != 0;
     engine::Engine engine;
-    engine::SceneManager::RegisterScene(1, level.name, [&level](engine::Scene&) { LevelSceneBuilderTarnwick::Build(level); });
-    for (auto _ : state) {
-        engine.scenes().LoadNow(1, engine::LoadSceneMode::Additive);
-        state.PauseTiming();
-        engine.scenes().UnloadAll();
-        state.ResumeTiming();
-    }
-    state.SetLabel(level.name);
-}
-BENCHMARK(BM_LevelSceneLoad)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
-
-// The same with the renderers a drawn game adds as the scene loads (LevelDressingTarnwick).
-void BM_DressedLevelSceneLoad(benchmark::State& state) {
-    const LevelFileTarnwick& level = Levels().at(static_cast<std::size_t>(state.range(0)));
-    engine::Engine engine;
-    engine::SceneManager::RegisterScene(1, level.name, [&level](engine::Scene&) {
-        LevelDressingTarnwick::Dress(*LevelSceneBuilderTarnwick::Build(level), false);
+    engine::SceneManager::RegisterScene(1, level.name, [&level, dressed](engine::Scene&) {
+        engine::GameObject* root = LevelSceneBuilderTarnwick::Build(level);
+        if (dressed) LevelDressingTarnwick::Dress(*root, false);
     });
     for (auto _ : state) {
         engine.scenes().LoadNow(1, engine::LoadSceneMode::Additive);
@@ -58,7 +47,7 @@ void BM_DressedLevelSceneLoad(benchmark::State& state) {
     }
     state.SetLabel(level.name);
 }
-BENCHMARK(BM_DressedLevelSceneLoad)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LevelSceneLoad)->ArgsProduct({{0, 1, 2}, {0, 1}})->ArgNames({"level", "dressed"})->Unit(benchmark::kMillisecond);
 
 // A world with the largest level loaded.
 struct LoadedLevel {

@@ -55,11 +55,13 @@ void Build(GameObject& root) {
     gui->effectImage->SetSprite(engine::SpriteFactory::RoundedRect(96, 96, 24));
     gui->effectImage->SetType(engine::Image::Type::Sliced);
     gui->effectImage->raycastTarget = false;
+    gui->effectImage->SetColor({0.12f, 0.14f, 0.20f, 0.92f});  // until a side's look is set up
     gui->bgSprites = {nullptr, nullptr};
 
     RectTransform* avatar = Node("Avatar", banner->transform(), {0, 40}, {220, 220});
     gui->roleAvatarImage = avatar->gameObject()->AddComponent<engine::Image>();
     gui->roleAvatarImage->raycastTarget = false;
+    avatar->gameObject()->SetActive(false);  // shown once a record's picture is set
 
     RectTransform* name = Node("RoleName", banner->transform(), {0, -120}, {1300, 90});
     gui->roleNameText = name->gameObject()->AddComponent<engine::Text>();
