@@ -9,11 +9,12 @@ namespace {
 struct Entry {
     const char* name;
     void (*registerTemplate)();
+    FerroExtension::GUI::BaseGUI::Params (*sample)();  // may be null: no parameters
 };
 // Sorted by name.
 constexpr Entry kScreens[] = {
-    {FerroExtension::GUI::DemoGUI::kName, &FerroExtension::GUI::DemoGUI::RegisterTemplate},
-    {ShowRoleGUITarnwick::kName, &ShowRoleGUITarnwick::RegisterTemplate},
+    {FerroExtension::GUI::DemoGUI::kName, &FerroExtension::GUI::DemoGUI::RegisterTemplate, nullptr},
+    {ShowRoleGUITarnwick::kName, &ShowRoleGUITarnwick::RegisterTemplate, &ShowRoleGUITarnwick::Sample},
 };
 }  // namespace
 
@@ -29,4 +30,10 @@ std::vector<std::string> ScreenTemplatesTarnwick::Names() {
 
 bool ScreenTemplatesTarnwick::Has(const std::string& name) {
     return std::any_of(std::begin(kScreens), std::end(kScreens), [&](const Entry& e) { return name == e.name; });
+}
+
+FerroExtension::GUI::BaseGUI::Params ScreenTemplatesTarnwick::Sample(const std::string& name) {
+    for (const Entry& e : kScreens)
+        if (name == e.name && e.sample) return e.sample();
+    return {};
 }

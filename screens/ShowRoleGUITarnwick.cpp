@@ -19,6 +19,8 @@
 #include "engine/ui/Text.h"
 #include "game/EnumsTarnwick.h"
 #include "screens/GUIController.h"
+#include "screens/GUIParamsTarnwick.h"
+#include "data/DataManagerTarnwick.h"
 
 engine::StaticEvent<> ShowRoleGUITarnwick::OnClose;
 
@@ -73,6 +75,31 @@ void Build(GameObject& root) {
 }
 }  // namespace
 
+ShowRoleGUITarnwick::Params ShowRoleGUITarnwick::Args::Write() const {
+    if (team == Team::Hider) return {std::any(team), std::any(weapon)};
+    return {std::any(team), std::any(seeker)};
+}
+
+ShowRoleGUITarnwick::Args ShowRoleGUITarnwick::Args::Read(const Params* params) {
+    const GUIParamsTarnwick list(kName, params);
+    Args args;
+    args.team = list.GetOr<Team>(0, "a Team", Team::Seeker);
+    if (!list.Has(0) || !std::any_cast<Team>(&(*params)[0])) return args;
+    if (args.team == Team::Hider) {
+        if (auto* w = list.Get<std::shared_ptr<WeaponDataTarnwick>>(1, "a weapon record")) args.weapon = *w;
+    } else if (auto* c = list.Get<std::shared_ptr<CharacterDataTarnwick>>(1, "a character record")) {
+        args.seeker = *c;
+    }
+    return args;
+}
+
+ShowRoleGUITarnwick::Params ShowRoleGUITarnwick::Sample() {
+    Args args;
+    if (auto* data = DataManagerTarnwick::Ins(); data && !data->GetListSeekerCharacterData().empty())
+        args.seeker = data->GetListSeekerCharacterData().front();
+    return args.Write();
+}
+
 void ShowRoleGUITarnwick::RegisterTemplate() { FerroExtension::GUI::GUIController::RegisterTemplate(kName, Build); }
 
 void ShowRoleGUITarnwick::SetUp() { BaseGUI::SetUp(); }
@@ -80,18 +107,9 @@ void ShowRoleGUITarnwick::SetUp() { BaseGUI::SetUp(); }
 void ShowRoleGUITarnwick::Open(const Params* initParams, Callback finish) {
     BaseGUI::Open(initParams, std::move(finish));
     if (initParams && initParams->size() >= 2) {
-        const Team* team = std::any_cast<Team>(&(*initParams)[0]);
-        if (!team) {
-            engine::Debug::LogError("ShowRoleGUI: parameter 0 is not a Team");
-        } else if (*team == Team::Hider) {
-            auto* weapon = std::any_cast<std::shared_ptr<WeaponDataTarnwick>>(&(*initParams)[1]);
-            if (weapon && *weapon) SetUpWithHiderWeapon(**weapon);
-            else engine::Debug::LogError("ShowRoleGUI: parameter 1 is not a weapon record");
-        } else {
-            auto* seeker = std::any_cast<std::shared_ptr<CharacterDataTarnwick>>(&(*initParams)[1]);
-            if (seeker && *seeker) SetUpWithSeeker(**seeker);
-            else engine::Debug::LogError("ShowRoleGUI: parameter 1 is not a character record");
-        }
+        const Args args = Args::Read(initParams);
+        if (args.team == Team::Hider && args.weapon) SetUpWithHiderWeapon(*args.weapon);
+        else if (args.team == Team::Seeker && args.seeker) SetUpWithSeeker(*args.seeker);
     }
     PlayScaleEffect();
     engine::Tweens::KillTarget(this);

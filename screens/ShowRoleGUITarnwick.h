@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Event.h"
+#include "game/EnumsTarnwick.h"
 #include "screens/BaseGUI.h"
 
 namespace engine {
@@ -30,6 +31,19 @@ public:
     std::vector<std::shared_ptr<engine::Texture2D>> bgSprites;  // [0] seeker banner, [1] hider banner
     std::vector<glm::vec4> roleTextColors{{1.0f, 0.45f, 0.35f, 1.0f}, {0.45f, 0.85f, 1.0f, 1.0f}};
     static engine::StaticEvent<> OnClose;
+
+    // The parameter list: [0] the Team, [1] the record (a seeker's
+    // CharacterDataTarnwick, a hider's WeaponDataTarnwick).
+    struct Args {
+        Team team = Team::Seeker;
+        std::shared_ptr<CharacterDataTarnwick> seeker;  // for Team::Seeker; may be null
+        std::shared_ptr<WeaponDataTarnwick> weapon;     // for Team::Hider; may be null
+        Params Write() const;
+        // Null fields for entries that are missing or of the wrong type (logged).
+        static Args Read(const Params* params);
+    };
+    // A seeker reveal with the catalog's first character, for --show-screen.
+    static Params Sample();
 
     // Params: [0] the Team, [1] the record (a CharacterDataTarnwick for a
     // seeker, a WeaponDataTarnwick for a hider). Fewer than two: nothing is
