@@ -163,12 +163,16 @@ void Rasterize(Canvas& c, const Triangle& t, float scale, glm::vec2 offset) {
     const int y0 = std::max(0, static_cast<int>(std::floor(std::min({s[0].y, s[1].y, s[2].y}))));
     const int y1 = std::min(c.h - 1, static_cast<int>(std::ceil(std::max({s[0].y, s[1].y, s[2].y}))));
     const float inv = 1.0f / area;
+    // The barycentric weights change by a constant step along a row.
+    const float step0 = (s[1].y - s[2].y) * inv, step1 = (s[2].y - s[0].y) * inv;
     for (int y = y0; y <= y1; ++y) {
+        const glm::vec2 q{x0 + 0.5f, y + 0.5f};
+        float b0 = ((s[1].x - q.x) * (s[2].y - q.y) - (s[2].x - q.x) * (s[1].y - q.y)) * inv - step0;
+        float b1 = ((s[2].x - q.x) * (s[0].y - q.y) - (s[0].x - q.x) * (s[2].y - q.y)) * inv - step1;
         for (int x = x0; x <= x1; ++x) {
-            const glm::vec2 q{x + 0.5f, y + 0.5f};
-            float b0 = ((s[1].x - q.x) * (s[2].y - q.y) - (s[2].x - q.x) * (s[1].y - q.y)) * inv;
-            float b1 = ((s[2].x - q.x) * (s[0].y - q.y) - (s[0].x - q.x) * (s[2].y - q.y)) * inv;
-            float b2 = 1.0f - b0 - b1;
+            b0 += step0;
+            b1 += step1;
+            const float b2 = 1.0f - b0 - b1;
             if (b0 < 0 || b1 < 0 || b2 < 0) continue;
             const float z = b0 * t.p[0].z + b1 * t.p[1].z + b2 * t.p[2].z;
             const std::size_t i = static_cast<std::size_t>(y) * c.w + x;
@@ -203,26 +207,37 @@ std::vector<glm::vec4> Resolve(const Canvas& c, int w, int h) {
     return out;
 }
 
-// A soft dark rim `radius` pixels wide behind the picture.
+// A soft dark rim `radius` pixels wide behind the picture: every covered
+// pixel spreads its coverage over a disc that fades out over its last pixel.
 void Outline(std::vector<glm::vec4>& px, int w, int h, int radius) {
+    const int reach = radius + 1, side = 2 * reach + 1;
+    std::vector<float> weight(static_cast<std::size_t>(side * side));
+    for (int dy = -reach; dy <= reach; ++dy)
+        for (int dx = -reach; dx <= reach; ++dx)
+            weight[static_cast<std::size_t>((dy + reach) * side + dx + reach)] =
+                std::clamp(radius + 0.5f - std::sqrt(static_cast<float>(dx * dx + dy * dy)), 0.0f, 1.0f);
+    auto alphaAt = [&](int x, int y) {
+        return x < 0 || y < 0 || x >= w || y >= h ? 0.0f : px[static_cast<std::size_t>(y) * w + x].a;
+    };
     std::vector<float> rim(px.size(), 0.0f);
-    const int reach = radius + 1;
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
-            float best = 0.0f;
+            const float a = alphaAt(x, y);
+            if (a <= 0.0f) continue;
+            // Inside a covered area the neighbours' discs already reach everything this one would.
+            if (a >= 1.0f && alphaAt(x - 1, y) >= 1.0f && alphaAt(x + 1, y) >= 1.0f && alphaAt(x, y - 1) >= 1.0f &&
+                alphaAt(x, y + 1) >= 1.0f)
+                continue;
             for (int dy = -reach; dy <= reach; ++dy) {
                 const int yy = y + dy;
                 if (yy < 0 || yy >= h) continue;
                 for (int dx = -reach; dx <= reach; ++dx) {
                     const int xx = x + dx;
                     if (xx < 0 || xx >= w) continue;
-                    const float a = px[static_cast<std::size_t>(yy) * w + xx].a;
-                    if (a <= best) continue;
-                    const float falloff = std::clamp(radius + 0.5f - std::sqrt(static_cast<float>(dx * dx + dy * dy)), 0.0f, 1.0f);
-                    best = std::max(best, a * falloff);
+                    float& r = rim[static_cast<std::size_t>(yy) * w + xx];
+                    r = std::max(r, a * weight[static_cast<std::size_t>((dy + reach) * side + dx + reach)]);
                 }
             }
-            rim[static_cast<std::size_t>(y) * w + x] = best;
         }
     for (std::size_t i = 0; i < px.size(); ++i) {
         const float a = px[i].a, o = rim[i] * (1.0f - a);
@@ -363,7 +378,7 @@ std::shared_ptr<engine::Texture2D> ModelPictureRendererTarnwick::Render(const Su
     std::vector<std::uint8_t>& bytes = texture->MutableData();
     for (std::size_t i = 0; i < px.size(); ++i) {
         const glm::vec4 c = glm::clamp(px[i], 0.0f, 1.0f);
-        for (int k = 0; k < 4; ++k) bytes[i * 4 + k] = static_cast<std::uint8_t>(std::lround(c[k] * 255.0f));
+        for (int k = 0; k < 4; ++k) bytes[i * 4 + k] = static_cast<std::uint8_t>(c[k] * 255.0f + 0.5f);
     }
     return texture;
 }
