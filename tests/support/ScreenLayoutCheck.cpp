@@ -107,13 +107,16 @@ std::vector<ScreenLayoutCheck::Widget> ScreenLayoutCheck::Collect(engine::GameOb
             }
             w.hasGlyphs = !mesh.vertices.empty();
             if (w.hasGlyphs) w.glyphs = {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
-            // A text on a button is both: its glyphs are checked as a Text's.
+            // A text on a button is both, listed after the button: its glyphs are checked as a Text's.
             if (buttonOn) {
                 Widget asText = w;
                 asText.kind = Kind::Text;
                 asText.touchable = graphic->raycastTarget;
-                out.push_back(asText);
                 w.hasGlyphs = false;
+                w.text.clear();
+                out.push_back(w);
+                out.push_back(asText);
+                continue;
             }
         }
         out.push_back(w);
