@@ -410,6 +410,8 @@ void WinGUITarnwick::Leave() {
 
 void WinGUITarnwick::Close(Callback finish) {
     BaseGUI::Close(std::move(finish));
+    // Nothing grows in or steps on during the closing slide.
+    StopAllCoroutines();
     if (collectCoinButton) engine::Tweens::KillTarget(&collectCoinButton->transform());
 }
 

@@ -395,6 +395,21 @@ TEST_F(ResultScreensTest, HomeAfterALossReloadsTheSameLevelOnceAndUnfreezes) {
     EXPECT_EQ(Game()->reviveTime, 0);
 }
 
+TEST_F(ResultScreensTest, AReviveWatchedWhileTheBarRanOutIsHonoured) {
+    HeldAds ads;
+    ads.Install();
+    LoseAGame();
+    world.Advance(0.5);
+    ASSERT_TRUE(Tap(GUINamesTarnwick::Lose, "ReviveButton"));
+    world.Advance(Lose()->timeWaitRevive + LoseGUITarnwick::kButtonTween);
+    ASSERT_TRUE(Lose()->isGiveUp);
+    ads.Answer(true);
+    EXPECT_TRUE(Game()->IsPlaying);
+    EXPECT_EQ(Game()->reviveTime, 1);
+    EXPECT_FALSE(Lose()->isOpenning);
+    EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+}
+
 TEST_F(ResultScreensTest, ARevivesAdAnsweredAfterGoingHomeRevivesNothing) {
     HeldAds ads;
     ads.Install();
