@@ -17,6 +17,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SpriteFactory.h"
 #include "engine/ui/Text.h"
+#include "foundation/ButtonScale.h"
 #include "engine/ui/UiTweens.h"
 #include "game/ConstantsTarnwick.h"
 #include "game/GUINamesTarnwick.h"
@@ -64,7 +65,7 @@ engine::Button* GroupButton(const char* name, RectTransform* group, glm::vec2 po
                             const std::string& text, int fontSize) {
     RectTransform* rt = Node(name, group->transform(), pos, size);
     Panel(rt, color, 26);
-    auto* button = rt->gameObject()->AddComponent<engine::Button>();
+    auto* button = rt->gameObject()->AddComponent<ButtonScale>();
     Label(Node("Label", rt->transform(), {0, 0}, size - glm::vec2(24, 8)), text, fontSize);
     return button;
 }

@@ -20,6 +20,7 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/SpriteFactory.h"
 #include "engine/ui/Text.h"
+#include "foundation/ButtonScale.h"
 #include "screens/GUIController.h"
 #include "screens/GUIParamsTarnwick.h"
 #include "screens/RewardedAdTarnwick.h"
@@ -61,7 +62,7 @@ engine::Button* MakeButton(const char* name, engine::Transform& parent, glm::vec
                            glm::vec4 color, const std::string& text) {
     RectTransform* rt = Node(name, parent, pos, size);
     Panel(rt, color, 24);
-    auto* button = rt->gameObject()->AddComponent<engine::Button>();
+    auto* button = rt->gameObject()->AddComponent<ButtonScale>();
     RectTransform* label = Node("Label", rt->transform(), {0, 0}, size - glm::vec2(24, 8));
     Label(label, text, 44);
     return button;

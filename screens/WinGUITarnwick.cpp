@@ -22,10 +22,12 @@
 #include "engine/ui/SpriteFactory.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"
+#include "foundation/ButtonScale.h"
 #include "game/ConstantsTarnwick.h"
 #include "game/GUINamesTarnwick.h"
 #include "game/GamePlayControllerTarnwick.h"
 #include "screens/GUIController.h"
+#include "screens/CoinBarTarnwick.h"
 #include "screens/GUIParamsTarnwick.h"
 #include "screens/MultipleCoinAnimationTarnwick.h"
 #include "screens/RewardGUITarnwick.h"
@@ -115,7 +117,7 @@ engine::Button* MakeButton(const char* name, engine::Transform& parent, glm::vec
                            glm::vec4 color) {
     RectTransform* rt = Node(name, parent, pos, size);
     Panel(rt, color, 26);
-    return rt->gameObject()->AddComponent<engine::Button>();
+    return rt->gameObject()->AddComponent<ButtonScale>();
 }
 
 // On the 1920 × 1080 landscape reference, inside the 1662 × 978 units that
@@ -157,8 +159,11 @@ void Build(GameObject& root) {
     gui->multipleCoinText = Label(Node("Amount", mul, {10, 0}, {300, 110}), "600", 72);
     Icon(Node("CoinIcon", mul, {205, 0}, {80, 80}), engine::SpriteFactory::Icon::Coin, {1, 0.82f, 0.2f, 1});
 
+    // The base collect grows in as a group: the button's own scale is its press feedback's.
+    RectTransform* collect = Node("CollectGroup", content->transform(), {0, -200}, {420, 100});
+    gui->collectCoinGroup = &collect->transform();
     gui->collectCoinButton =
-        MakeButton("CollectButton", content->transform(), {0, -200}, {420, 100}, {0.45f, 0.47f, 0.52f, 1});
+        MakeButton("CollectButton", collect->transform(), {0, 0}, {420, 100}, {0.45f, 0.47f, 0.52f, 1});
     gui->coinText = Label(Node("Label", gui->collectCoinButton->transform(), {0, 0}, {396, 90}), "领取 100", 48);
 
     // The skin reward panel: parked off screen (and inactive) until a win moves the bar.
@@ -180,8 +185,8 @@ void Build(GameObject& root) {
     gui->skinRewardGroup = group;
     group->gameObject()->SetActive(false);
 
-    // The coin bar's place: the top-right corner, outside the sliding content.
-    gui->coinBarAnchor = Node("CoinBarAnchor", root.transform(), {-40, -40}, {360, 90}, {1, 1});
+    // The coin balance in the top-right corner, outside the sliding content.
+    gui->coinBar = CoinBarTarnwick::Build(root.transform(), {1, 1}, {-40, -40});
     root.SetActive(false);
 }
 
@@ -235,10 +240,10 @@ void WinGUITarnwick::Open(const Params* initParams, Callback finish) {
     ++openSerial_;
     collected_ = false;
     adPending_ = false;
-    if (collectCoinButton) {
-        engine::Tweens::KillTarget(&collectCoinButton->transform());
-        collectCoinButton->gameObject()->SetActive(false);
-        collectCoinButton->transform().SetLocalScale({0, 0, 0});
+    if (engine::Transform* group = CollectGroup()) {
+        engine::Tweens::KillTarget(group);
+        group->gameObject()->SetActive(false);
+        group->SetLocalScale({0, 0, 0});
     }
     const Args args = Args::Read(initParams);
     if (args.coin) currentCoin = *args.coin;
@@ -259,11 +264,17 @@ engine::Coroutine WinGUITarnwick::ShowCollectAfterDelay() {
     ShowCollectCoinButton();
 }
 
+engine::Transform* WinGUITarnwick::CollectGroup() const {
+    if (collectCoinGroup) return collectCoinGroup;
+    return collectCoinButton ? &collectCoinButton->transform() : nullptr;
+}
+
 void WinGUITarnwick::ShowCollectCoinButton() {
-    if (!collectCoinButton) return;
-    engine::Transform& t = collectCoinButton->transform();
+    engine::Transform* group = CollectGroup();
+    if (!group) return;
+    engine::Transform& t = *group;
     engine::Tweens::KillTarget(&t);
-    collectCoinButton->gameObject()->SetActive(true);
+    t.gameObject()->SetActive(true);
     t.SetLocalScale({0, 0, 0});
     engine::TransformTweens::DOScale(t, 1.0f, kCollectGrow)->SetUpdate(true);
 }
@@ -412,7 +423,7 @@ void WinGUITarnwick::Close(Callback finish) {
     BaseGUI::Close(std::move(finish));
     // Nothing grows in or steps on during the closing slide.
     StopAllCoroutines();
-    if (collectCoinButton) engine::Tweens::KillTarget(&collectCoinButton->transform());
+    if (engine::Transform* group = CollectGroup()) engine::Tweens::KillTarget(group);
 }
 
 void WinGUITarnwick::OnDisable() {

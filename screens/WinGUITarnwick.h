@@ -11,8 +11,10 @@ class Button;
 class Image;
 class RectTransform;
 class Text;
+class Transform;
 }  // namespace engine
 
+class CoinBarTarnwick;
 class MultipleCoinAnimationTarnwick;
 class ShopDataTarnwick;
 
@@ -50,7 +52,8 @@ public:
     float currentPercent = 0.0f;  // progress after this win, 0..1
     bool isPlayingEffect = false;  // the reward bar moves: both collect buttons are ignored
     std::shared_ptr<ShopDataTarnwick> currentRewardData;  // the skin being earned; may be null
-    engine::RectTransform* coinBarAnchor = nullptr;  // top-right corner node the coin bar sits in
+    engine::Transform* collectCoinGroup = nullptr;   // what hides and grows in with the base collect; null: the button
+    CoinBarTarnwick* coinBar = nullptr;              // the coin balance, top right; may be null
 
     // The parameter list: [0] optional int, the base amount (replaces currentCoin).
     struct Args {
@@ -92,6 +95,7 @@ public:
 
 private:
     bool CanPress() const { return isOpenning && !isAnimating && !isPlayingEffect && !collected_ && !adPending_; }
+    engine::Transform* CollectGroup() const;
     engine::Coroutine ShowCollectAfterDelay();
     engine::Coroutine AdvanceSkinReward();
     void Leave();

@@ -103,8 +103,8 @@ TEST_F(ResultScreensLayoutTest, WinScreenWithTheRewardPanelAndTheLargestAmounts)
     ASSERT_TRUE(win->skinRewardGroup->gameObject()->activeInHierarchy());
     win->rewardPercent->SetText("100%");
     CheckAtEverySize(WinGUITarnwick::kName, "",
-                     {"Content/Title", "Content/MultiplierBar", "Content/MultiplyButton", "Content/CollectButton",
-                      "Content/SkinReward", "CoinBarAnchor"});
+                     {"Content/Title", "Content/MultiplierBar", "Content/MultiplyButton", "Content/CollectGroup",
+                      "Content/SkinReward", "CoinBar"});
 }
 
 TEST_F(ResultScreensLayoutTest, LoseScreenGroupsStayApartEvenAllShownAtOnce) {
