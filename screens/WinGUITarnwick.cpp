@@ -407,6 +407,9 @@ void WinGUITarnwick::NextAndCollect(int amount) {
     if (collected_) return;
     collected_ = true;
     if (auto* data = DataManagerTarnwick::Ins()) data->SetCoin(data->Coin() + amount);
+    // An ad watched to its end while the screen was closed from outside still
+    // pays; the level and the way on are then no longer this screen's to choose.
+    if (!isOpenning) return;
     if (auto* game = GamePlayControllerTarnwick::Ins()) game->LoadLevel();
     Leave();
 }

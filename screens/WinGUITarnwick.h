@@ -68,8 +68,9 @@ public:
     void Update() override;
     void OnDisable() override;
 
-    // Pays `amount` coins, loads the level now current and leaves the screen;
-    // only the first call after an open does anything.
+    // Pays `amount` coins, loads the level now current and leaves the screen
+    // (on a screen already closed it only pays); only the first call after an
+    // open does anything.
     void NextAndCollect(int amount);
     void NextAndCollect() { NextAndCollect(currentCoin); }
     void CheckShowSkinReward();

@@ -202,6 +202,22 @@ TEST_F(ResultScreensTest, AnAdNotWatchedPaysNothingAndTheScreenStays) {
     EXPECT_TRUE(ads.pending.empty());
 }
 
+TEST_F(ResultScreensTest, AnAdWatchedWhileTheScreenWasClosedFromOutsideStillPaysOnce) {
+    HeldAds ads;
+    ads.Install();
+    WinAGame();
+    SettleWinScreen();
+    const int coins = Data()->Coin();
+    const float mult = Win()->multiplier->GetMultiply();
+    ASSERT_TRUE(Tap(GUINamesTarnwick::Win, "MultiplyButton"));
+    GUIController::Ins()->HideGUI(GUINamesTarnwick::Win);
+    screensAsked.clear();
+    ads.Answer(true);
+    EXPECT_EQ(Data()->Coin(), coins + WinGUITarnwick::MultipliedCoins(mult, 100));
+    EXPECT_TRUE(screensAsked.empty()) << "no way on is taken for a screen already left";
+    EXPECT_FALSE(Game()->IsLoadingLevel());
+}
+
 TEST_F(ResultScreensTest, WithoutAnAdServiceTheMultipliedAmountIsPaidAtOnce) {
     WinAGame();
     SettleWinScreen();
