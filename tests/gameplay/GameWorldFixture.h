@@ -15,6 +15,7 @@
 #include "data/LevelDataVelmora.h"
 #include "engine/core/SceneManager.h"
 #include "engine/input/InputSystem.h"
+#include "game/GUINamesTarnwick.h"
 #include "game/GameCharactersControllerTarnwick.h"
 #include "game/GamePlayControllerTarnwick.h"
 #include "game/MapTarnwick.h"
@@ -81,7 +82,7 @@ protected:
 
     static void LeaveResultScreens() {
         auto* screens = FerroExtension::GUI::GUIController::Ins();
-        for (const std::string& name : {std::string("WinGUI"), std::string("LoseGUI")})
+        for (const std::string& name : {GUINamesTarnwick::Win, GUINamesTarnwick::Lose})
             if (auto it = screens->listGuis.find(name); it != screens->listGuis.end())
                 if (auto* gui = it->second.Get(); gui && gui->isOpenning) gui->Close(nullptr);
     }
