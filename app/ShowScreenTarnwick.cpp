@@ -123,6 +123,8 @@ bool ShowScreenTarnwick::WriteLayout(const std::string& path, std::string& why) 
             w["text"] = text->text();
             const glm::vec4 c = text->color() * text->tint();
             w["colour"] = nlohmann::json::array({c.r, c.g, c.b, c.a});
+            // A glyph atlas that starts over mid-layout leaves the mesh to the next ask.
+            if (text->mesh().vertices.empty()) text->mesh();
             const engine::UiMesh& mesh = text->mesh();
             if (!mesh.vertices.empty()) {
                 glm::vec2 lo(std::numeric_limits<float>::max()), hi(-std::numeric_limits<float>::max());

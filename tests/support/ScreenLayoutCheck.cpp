@@ -97,6 +97,8 @@ std::vector<ScreenLayoutCheck::Widget> ScreenLayoutCheck::Collect(engine::GameOb
         if (text && graphicOn) {
             w.text = text->text();
             w.colour = text->color() * text->tint();
+            // A glyph atlas that starts over mid-layout leaves the mesh to the next ask.
+            if (text->mesh().vertices.empty()) text->mesh();
             const engine::UiMesh& mesh = text->mesh();
             glm::vec2 lo(std::numeric_limits<float>::max()), hi(-std::numeric_limits<float>::max());
             const glm::mat4& toScreen = g->transform().localToWorldMatrix();
