@@ -27,9 +27,13 @@ const int modelPicturesResetId = engine::Statics::Register([] { Models() = {}; }
 std::shared_ptr<engine::Texture2D> ModelPicture(const std::string& name) {
     ModelPictureState& m = Models();
     if (!m.hook.has || !m.hook.render || !m.hook.has(name)) return nullptr;
-    auto it = m.rendered.find(name);
-    if (it == m.rendered.end()) it = m.rendered.emplace(name, m.hook.render(name)).first;
-    return it->second;
+    if (auto it = m.rendered.find(name); it != m.rendered.end()) return it->second;
+    // Held as failed while it renders: a render that asks for its own picture (a texture named
+    // like it) gets the procedural one instead of rendering itself again.
+    m.rendered.emplace(name, nullptr);
+    auto picture = m.hook.render(name);
+    Models().rendered[name] = picture;
+    return picture;
 }
 
 enum class Pattern { Solid, Stripes, Checker, Dots, Ring, Gradient, Rooms, Skin };
