@@ -63,8 +63,8 @@ std::shared_ptr<engine::Texture2D> RoleArtTarnwick::Banner(Team team) {
             const float u = (x + 0.5f) / w;
             const float ends = std::clamp(std::min(u, 1.0f - u) / 0.18f, 0.0f, 1.0f);  // fades out at both ends
             const float centre = 1.0f - std::abs(v - 0.5f);
-            glm::vec4 c = glm::mix(look.deep * (0.7f + 0.5f * centre), look.light, line);
-            c.a = 0.92f * ends;
+            glm::vec4 c = glm::mix(look.deep * (0.55f + 0.45f * centre), look.light, line);
+            c.a = ends;
             tex->SetPixel(x, y, c);
         }
     }

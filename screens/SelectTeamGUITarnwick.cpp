@@ -121,13 +121,18 @@ void SelectTeamGUITarnwick::SetUp() {
     SetupRole();
 }
 
-void SelectTeamGUITarnwick::SetupRole() {
+void SelectTeamGUITarnwick::SplitWeapons() {
+    meleeWeapon.clear();
+    rangeWeapon.clear();
     auto* data = DataManagerTarnwick::Ins();
-    if (data && data->GetListWeaponData()) {
-        const auto& weapons = data->GetListWeaponData()->listWeapon;
-        for (int i = 0; i < static_cast<int>(weapons.size()); ++i)
-            (weapons[static_cast<std::size_t>(i)]->IsMeele ? meleeWeapon : rangeWeapon).push_back(i);
-    }
+    if (!data || !data->GetListWeaponData()) return;
+    const auto& weapons = data->GetListWeaponData()->listWeapon;
+    for (int i = 0; i < static_cast<int>(weapons.size()); ++i)
+        (weapons[static_cast<std::size_t>(i)]->IsMeele ? meleeWeapon : rangeWeapon).push_back(i);
+}
+
+void SelectTeamGUITarnwick::SetupRole() {
+    SplitWeapons();
     if (!itemPrefab || !itemParent) {
         engine::Debug::LogError(std::string(kName) + ": no choice template or container; the screen shows no choices");
         return;
@@ -196,7 +201,11 @@ void SelectTeamGUITarnwick::Open(const Params* initParams, Callback finish) {
     WaitAndShowNoThanks();
 }
 
-void SelectTeamGUITarnwick::RandomNewRole() { Fill(DrawRoles()); }
+void SelectTeamGUITarnwick::RandomNewRole() {
+    // A screen made before the weapon list was loaded splits it once it is there.
+    if (meleeWeapon.empty() && rangeWeapon.empty()) SplitWeapons();
+    Fill(DrawRoles());
+}
 
 void SelectTeamGUITarnwick::ScaleUp() {
     for (engine::Transform* node : scaleUpTrans) {

@@ -73,6 +73,8 @@ private:
         int melee = -1;  // -1: no melee weapon in the catalog
     };
     void SetupRole();
+    // Fills meleeWeapon and rangeWeapon from the loaded weapon list, in catalog order.
+    void SplitWeapons();
     void RandomNewRole();
     void ScaleUp();
     void WaitAndShowNoThanks();

@@ -31,7 +31,7 @@ public:
     engine::Image* effectImage = nullptr;      // the banner; template part, may be null
     float timeShow = 2.0f;                     // seconds of real time
     std::vector<std::shared_ptr<engine::Texture2D>> bgSprites;  // [0] seeker banner, [1] hider banner
-    std::vector<glm::vec4> roleTextColors{{1.0f, 0.45f, 0.35f, 1.0f}, {0.45f, 0.85f, 1.0f, 1.0f}};
+    std::vector<glm::vec4> roleTextColors{{1.0f, 0.68f, 0.48f, 1.0f}, {0.45f, 0.85f, 1.0f, 1.0f}};
     // The largest the picture may be, in canvas units: a larger one is shrunk
     // to fit keeping its proportions, a smaller one keeps its own size.
     glm::vec2 avatarFit{320, 230};

@@ -165,6 +165,22 @@ TEST_F(SelectTeamTest, ACatalogTooSmallFillsWhatItCanHidesTheRestAndSaysSo) {
     EXPECT_TRUE(world.log().Contains("SelectTeamGUI: the catalog fills 3 of the 8 choices"));
 }
 
+// --show-screen and an early open make the screen before the catalog is in: its later opens still fill every slot.
+TEST_F(SelectTeamTest, AScreenMadeBeforeTheCatalogLoadedFillsItsChoicesOnceItIs) {
+    const auto weapons = Data()->listWeaponData;
+    const auto seekers = Data()->ghostCharacterDatas;
+    Data()->listWeaponData = nullptr;
+    Data()->ghostCharacterDatas.clear();
+    S* s = Open();
+    for (auto* item : s->items) EXPECT_FALSE(item->gameObject()->activeSelf());
+    CloseScreen();
+    Data()->listWeaponData = weapons;
+    Data()->ghostCharacterDatas = seekers;
+    Open();
+    for (auto* item : s->items) EXPECT_TRUE(item->gameObject()->activeSelf()) << item->gameObject()->name();
+    EXPECT_TRUE(Data()->GetWeaponData(s->items[4]->characterId)->IsMeele);
+}
+
 // The random-role button stays at scale 0 for the delay, counted in real time whatever the time scale.
 class RandomRoleDelayTest : public SelectTeamTest, public ::testing::WithParamInterface<float> {};
 
