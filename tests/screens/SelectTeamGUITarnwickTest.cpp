@@ -246,6 +246,9 @@ TEST_F(SelectTeamTest, TheRandomRoleStartsOneRoleWithoutAnAd) {
     int adRequests = 0;
     S::ShowRewardedAd = [&](const std::string&, std::function<void(bool)>) { ++adRequests; };
     S* s = Open();
+    Tap(s->randomRoleButton);  // still at scale 0: a finger finds nothing there
+    EXPECT_TRUE(s->gameObject()->activeSelf());
+    EXPECT_EQ(TimesAsked(GUINamesTarnwick::ShowRole), 0u);
     world.Advance(s->timeDelayShowNothanks + 0.6);
     Tap(s->randomRoleButton);
     EXPECT_FALSE(s->gameObject()->activeSelf());
