@@ -19,11 +19,12 @@ using engine::RectTransform;
 
 // A choice card of 360 x 330 canvas units: the frame over the whole card, the
 // picture in its upper part, the name along the bottom.
-void Build(GameObject& root) {
+// `frames`: the two frame pictures, shared by every copy.
+void Build(GameObject& root, const std::vector<std::shared_ptr<engine::Texture2D>>& frames) {
     auto* rect = root.AddComponent<RectTransform>();
     rect->SetSizeDelta({360, 330});
     auto* item = root.AddComponent<SelectTeamItemController>();
-    item->boxSprites = {RoleArtTarnwick::Frame(Team::Hider), RoleArtTarnwick::Frame(Team::Seeker)};
+    item->boxSprites = frames;
     item->box = root.AddComponent<engine::Image>();
     item->box->SetType(engine::Image::Type::Sliced);
     item->box->SetSprite(RoleArtTarnwick::FrameSprite(item->boxSprites[1]));
@@ -48,7 +49,11 @@ void Build(GameObject& root) {
 }
 }  // namespace
 
-void SelectTeamItemController::RegisterTemplate() { engine::PrefabRegistry::Register(kTemplateName, Build); }
+void SelectTeamItemController::RegisterTemplate() {
+    std::vector<std::shared_ptr<engine::Texture2D>> frames{RoleArtTarnwick::Frame(Team::Hider),
+                                                           RoleArtTarnwick::Frame(Team::Seeker)};
+    engine::PrefabRegistry::Register(kTemplateName, [frames](GameObject& root) { Build(root, frames); });
+}
 
 void SelectTeamItemController::Awake() {
     if (button) button->onClick.Add([this] { OnButtonClick(); });
