@@ -26,6 +26,7 @@
 #include "engine/ui/Text.h"
 #include "game/GamePlayControllerTarnwick.h"
 #include "screens/GUIController.h"
+#include "screens/RewardedAdTarnwick.h"
 #include "screens/SelectTeamItemController.h"
 
 namespace {
@@ -240,14 +241,11 @@ bool SelectTeamGUITarnwick::CanChoose() const { return isOpenning && !isAnimatin
 
 void SelectTeamGUITarnwick::OnClickSelectRoleItem(Team team, int id) {
     if (!CanChoose()) return;
-    if (!ShowRewardedAd) {
-        StartRole(team, id);
-        return;
-    }
+    // Without an ad service the answer comes before ShowRewardedAd returns.
     adPending_ = true;
     const int request = ++adRequest_;
     engine::Handle<SelectTeamGUITarnwick> self(this);
-    ShowRewardedAd(kAdPlacement, [self, request, team, id](bool rewarded) {
+    RewardedAdTarnwick::ShowRewardedAd(kAdPlacement, [self, request, team, id](bool rewarded) {
         SelectTeamGUITarnwick* screen = self.Get();
         // An answer to an older request, or one that comes after the screen closed, starts nothing.
         if (!screen || !screen->adPending_ || screen->adRequest_ != request) return;

@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/StaticSlot.h"
 #include "game/EnumsTarnwick.h"
 #include "screens/BaseGUI.h"
 
@@ -17,8 +16,8 @@ class SelectTeamItemController;
 
 // Team selection: eight choices drawn from the catalog at every open, four
 // seeker characters (slots 0-3), one melee weapon (slot 4) and three ranged
-// weapons (slots 5-7). A particular choice costs a rewarded ad (granted at
-// once while no ad controller exists); the random-role button, free, grows in
+// weapons (slots 5-7). A particular choice costs a rewarded ad
+// (RewardedAdTarnwick: granted at once while no ad service exists); the random-role button, free, grows in
 // after timeDelayShowNothanks seconds of real time. A choice starts its role
 // through the game controller and closes the screen.
 class SelectTeamGUITarnwick : public FerroExtension::GUI::BaseGUI {
@@ -40,13 +39,6 @@ public:
     std::vector<SelectTeamItemController*> items;   // by slot, filled at set-up
     std::vector<int> meleeWeapon;                   // indices into listWeapon, catalog order
     std::vector<int> rangeWeapon;                   // indices into listWeapon, catalog order
-
-    // The ad controller's rewarded ad, while one exists (empty: no ad
-    // controller, a particular choice is granted at once). It shows the ad
-    // for the placement and later calls back with true only when the ad was
-    // watched to its reward.
-    using RewardedAd = std::function<void(const std::string& placement, std::function<void(bool)> done)>;
-    static inline engine::StaticSlot<RewardedAd> ShowRewardedAd;
 
     // The screen takes no parameters.
     struct Args {

@@ -19,6 +19,7 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "game/GUINamesTarnwick.h"
+#include "screens/RewardedAdTarnwick.h"
 #include "screens/SelectTeamGUITarnwick.h"
 #include "screens/SelectTeamItemController.h"
 #include "tests/gameplay/GameWorldFixture.h"
@@ -244,7 +245,7 @@ TEST_F(SelectTeamTest, ASecondPressInTheSameFrameStartsNothingMore) {
 
 TEST_F(SelectTeamTest, TheRandomRoleStartsOneRoleWithoutAnAd) {
     int adRequests = 0;
-    S::ShowRewardedAd = [&](const std::string&, std::function<void(bool)>) { ++adRequests; };
+    RewardedAdTarnwick::Service = [&](const std::string&, std::function<void(bool)>) { ++adRequests; };
     S* s = Open();
     Tap(s->randomRoleButton);  // still at scale 0: a finger finds nothing there
     EXPECT_TRUE(s->gameObject()->activeSelf());
@@ -260,7 +261,7 @@ TEST_F(SelectTeamTest, TheRandomRoleStartsOneRoleWithoutAnAd) {
 TEST_F(SelectTeamTest, AParticularChoiceStartsOnlyAfterItsAdIsWatched) {
     std::vector<std::string> placements;
     std::function<void(bool)> answer;
-    S::ShowRewardedAd = [&](const std::string& placement, std::function<void(bool)> done) {
+    RewardedAdTarnwick::Service = [&](const std::string& placement, std::function<void(bool)> done) {
         placements.push_back(placement);
         answer = std::move(done);
     };
@@ -291,7 +292,7 @@ TEST_F(SelectTeamTest, AParticularChoiceStartsOnlyAfterItsAdIsWatched) {
 
 TEST_F(SelectTeamTest, AnAdAnsweredAfterTheScreenClosedStartsNothing) {
     std::function<void(bool)> answer;
-    S::ShowRewardedAd = [&](const std::string&, std::function<void(bool)> done) { answer = std::move(done); };
+    RewardedAdTarnwick::Service = [&](const std::string&, std::function<void(bool)> done) { answer = std::move(done); };
     S* s = Open();
     s->items[0]->OnButtonClick();
     CloseScreen();
