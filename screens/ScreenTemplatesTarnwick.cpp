@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "screens/DemoGUI.h"
+#include "screens/MiniMapGUITarnwick.h"
 #include "screens/ShowRoleGUITarnwick.h"
 
 namespace {
@@ -14,6 +15,7 @@ struct Entry {
 // Sorted by name.
 constexpr Entry kScreens[] = {
     {FerroExtension::GUI::DemoGUI::kName, &FerroExtension::GUI::DemoGUI::RegisterTemplate, nullptr},
+    {MiniMapGUITarnwick::kName, &MiniMapGUITarnwick::RegisterTemplate, nullptr},
     {ShowRoleGUITarnwick::kName, &ShowRoleGUITarnwick::RegisterTemplate, &ShowRoleGUITarnwick::Sample},
 };
 }  // namespace
