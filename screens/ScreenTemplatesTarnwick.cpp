@@ -4,6 +4,7 @@
 
 #include "screens/DemoGUI.h"
 #include "screens/LoseGUITarnwick.h"
+#include "screens/MiniMapGUITarnwick.h"
 #include "screens/RewardGUITarnwick.h"
 #include "screens/SelectTeamGUITarnwick.h"
 #include "screens/ShowRoleGUITarnwick.h"
@@ -19,6 +20,7 @@ struct Entry {
 constexpr Entry kScreens[] = {
     {FerroExtension::GUI::DemoGUI::kName, &FerroExtension::GUI::DemoGUI::RegisterTemplate, nullptr},
     {LoseGUITarnwick::kName, &LoseGUITarnwick::RegisterTemplate, &LoseGUITarnwick::Sample},
+    {MiniMapGUITarnwick::kName, &MiniMapGUITarnwick::RegisterTemplate, nullptr},
     {RewardGUITarnwick::kName, &RewardGUITarnwick::RegisterTemplate, &RewardGUITarnwick::Sample},
     {SelectTeamGUITarnwick::kName, &SelectTeamGUITarnwick::RegisterTemplate, &SelectTeamGUITarnwick::Sample},
     {ShowRoleGUITarnwick::kName, &ShowRoleGUITarnwick::RegisterTemplate, &ShowRoleGUITarnwick::Sample},
