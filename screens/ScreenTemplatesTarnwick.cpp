@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "screens/DemoGUI.h"
+#include "screens/GamePlayGUITarnwick.h"
 #include "screens/ShowRoleGUITarnwick.h"
 
 namespace {
@@ -14,6 +15,7 @@ struct Entry {
 // Sorted by name.
 constexpr Entry kScreens[] = {
     {FerroExtension::GUI::DemoGUI::kName, &FerroExtension::GUI::DemoGUI::RegisterTemplate, nullptr},
+    {GamePlayGUITarnwick::kName, &GamePlayGUITarnwick::RegisterTemplate, &GamePlayGUITarnwick::Sample},
     {ShowRoleGUITarnwick::kName, &ShowRoleGUITarnwick::RegisterTemplate, &ShowRoleGUITarnwick::Sample},
 };
 }  // namespace
