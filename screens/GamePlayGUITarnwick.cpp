@@ -298,15 +298,15 @@ void Build(GameObject& root) {
     gui->hintHands.push_back(Hand("HintHand0", hands->transform(), {-250 - kSkill, 200 + kSkill / 2}));
     gui->hintHands.push_back(Hand("HintHand1", hands->transform(), {-250 - kSkill, 350 + kSkill / 2}));
 
-    // Tutorial hints over the two halves of the screen, and a hider's above the buttons.
+    // Tutorial hints over the two halves of the screen, and a hider's at the bottom centre.
     RectTransform* tutorial = Group("TutorialGroup", top);
     gui->tutorialGroup = tutorial->gameObject();
-    Hint("MoveHint", tutorial->transform(), {0.25f, 0.7f}, {0.5f, 0.5f}, {0, 0}, {560, 80}, "拖动左侧移动");
-    Hint("LookHint", tutorial->transform(), {0.75f, 0.7f}, {0.5f, 0.5f}, {0, 0}, {560, 80}, "拖动右侧转动视角");
+    Hint("MoveHint", tutorial->transform(), {0.25f, 0.62f}, {0.5f, 0.5f}, {0, 0}, {560, 80}, "拖动左侧移动");
+    Hint("LookHint", tutorial->transform(), {0.75f, 0.62f}, {0.5f, 0.5f}, {0, 0}, {560, 80}, "拖动右侧转动视角");
     tutorial->gameObject()->SetActive(false);
     RectTransform* hunterTips = Group("TutorialHunterGroup", top);
     gui->tutorialHunterGroup = hunterTips->gameObject();
-    Hint("FireHint", hunterTips->transform(), {1, 0}, {1, 0}, {-60, 560}, {560, 60}, "靠近敌人自动开火");
+    Hint("FireHint", hunterTips->transform(), {0.5f, 0}, {0.5f, 0}, {0, 60}, {560, 60}, "靠近敌人自动开火");
     hunterTips->gameObject()->SetActive(false);
 
     // The start count-down over the middle.
