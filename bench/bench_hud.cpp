@@ -21,6 +21,7 @@
 #include "engine/core/Statics.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/storage/MemoryKeyValueStore.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
@@ -28,6 +29,7 @@
 #include "engine/ui/UiDrawList.h"
 #include "game/GUINamesTarnwick.h"
 #include "game/GamePlayControllerTarnwick.h"
+#include "game/MapTarnwick.h"
 #include "screens/GUIController.h"
 #include "screens/GamePlayGUITarnwick.h"
 #include "screens/SkillCallerTarnwick.h"
@@ -90,6 +92,10 @@ glm::vec2 Centre(engine::GameObject* go) {
     return {b.x + b.z / 2, b.y + b.w / 2};
 }
 
+// What a frame does, by bits of the argument: 1 a text change, 2 the layout
+// pass, 4 the draw list, 8 the hit tests; 15 is the whole frame.
+enum Part { kText = 1, kLayout = 2, kDrawList = 4, kHitTests = 8, kFrame = 15 };
+
 void BM_HudFrame(benchmark::State& state) {
     HudInPlay play;
     if (!play.hud || !play.hud->gameObject()->activeInHierarchy()) {
@@ -105,18 +111,20 @@ void BM_HudFrame(benchmark::State& state) {
     engine::Canvas::BuildDrawList(list);
     int frame = 0, hits = 0;
     for (auto _ : state) {
-        play.hud->OnBulletNumChange(frame % 13, 12);
+        const auto parts = state.range(0);
+        if (parts & kText) play.hud->OnBulletNumChange(frame % 13, 12);
         ++frame;
-        engine::Canvas::UpdateAllLayouts();
-        engine::Canvas::BuildDrawList(list);
-        for (const glm::vec2& p : points) hits += events->RaycastTop(p) ? 1 : 0;
+        if (parts & kLayout) engine::Canvas::UpdateAllLayouts();
+        if (parts & kDrawList) engine::Canvas::BuildDrawList(list);
+        if (parts & kHitTests)
+            for (const glm::vec2& p : points) hits += events->RaycastTop(p) ? 1 : 0;
         benchmark::DoNotOptimize(list.vertices.data());
     }
     benchmark::DoNotOptimize(hits);
     state.counters["vertices"] = static_cast<double>(list.vertices.size());
     state.counters["batches"] = static_cast<double>(list.batches.size());
 }
-BENCHMARK(BM_HudFrame)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_HudFrame)->Arg(kFrame)->Arg(kLayout)->Arg(kText | kDrawList)->Arg(kHitTests)->ArgNames({"parts"})->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace
 
