@@ -162,8 +162,8 @@ engine::Button* RoundButton(const char* name, engine::Transform& parent, glm::ve
 // A skill button: a round button with a cool-down overlay (a dark radial fill
 // and the seconds left) hidden until a use.
 SkillCallerTarnwick* SkillButton(const char* name, engine::Transform& parent, glm::vec2 pos, float side,
-                                 const char* icon) {
-    engine::Button* button = RoundButton(name, parent, {1, 0}, pos, side, icon, static_cast<int>(side * 0.45f));
+                                 const char* icon, float iconScale = 0.45f) {
+    engine::Button* button = RoundButton(name, parent, {1, 0}, pos, side, icon, static_cast<int>(side * iconScale));
     GameObject& go = *button->gameObject();
     RectTransform* overlay = Group("ReloadGroup", go.transform());
     engine::Image* fill = Picture(*overlay, engine::SpriteFactory::Circle(128), {0, 0, 0, 0.62f});
@@ -288,7 +288,7 @@ void Build(GameObject& root) {
     RectTransform* items = Group("ItemGroup", top);
     gui->itemGroup = items->gameObject();
     gui->coinBar = CoinBarTarnwick::Build(items->transform(), {1, 1}, {-40, -40 - kCorner - 20});
-    gui->addBulletSkillCaller = SkillButton("AddBulletSkill", items->transform(), {-250, 200}, kSkill, "+10");
+    gui->addBulletSkillCaller = SkillButton("AddBulletSkill", items->transform(), {-250, 200}, kSkill, "+10", 0.34f);
     gui->scanSkillCaller = SkillButton("ScanSkill", items->transform(), {-250, 350}, kSkill, kIconScan);
     gui->invisibleSkillCaller = SkillButton("InvisibleSkill", items->transform(), {-85, 250}, kSkill, kIconInvisible);
     gui->speedSkillCaller = SkillButton("SpeedSkill", items->transform(), {-85, 400}, kSkill, kIconSpeed);
