@@ -233,6 +233,64 @@ TEST_F(HudTest, TheControlsFollowTheSideAndTheWeapon) {
     EXPECT_FALSE(Hud()->addBulletSkillCaller->gameObject()->activeSelf());
 }
 
+struct DisplayCase {
+    float hp, maxHp;
+    const char* hpText;
+    float hpFill;
+    int bullets, magazine;
+    const char* bulletText;
+    float bulletFill;
+};
+
+// What the player's events report shows as the player reports it, the bar capped at full.
+TEST_F(HudTest, TheDisplaysShowWhatThePlayerReports) {
+    HiderGame(kPistol, false);
+    const std::vector<DisplayCase> cases = {
+        {100, 100, "100", 1.0f, 7, 30, "7/30", 7.0f / 30},
+        {37.5f, 100, "37.5", 0.375f, 12, 10, "12/10", 1.0f},
+        {0, 250, "0", 0.0f, 0, 12, "0/12", 0.0f},
+    };
+    GamePlayGUITarnwick* hud = Hud();
+    for (const DisplayCase& c : cases) {
+        SCOPED_TRACE(c.hpText);
+        PlayerTarnwick::OnHPChange.Invoke(c.hp, c.maxHp);
+        PlayerTarnwick::OnBulletChange.Invoke(c.bullets, c.magazine);
+        EXPECT_EQ(hud->hpText->text(), c.hpText);
+        EXPECT_FLOAT_EQ(hud->hpBarFill->fillAmount(), c.hpFill);
+        EXPECT_EQ(hud->bulletText->text(), c.bulletText);
+        EXPECT_FLOAT_EQ(hud->bulletBarFill->fillAmount(), c.bulletFill);
+    }
+}
+
+// A hand the player asks for sweeps back and forth and hides by itself after
+// its time; an id the HUD has no hand for changes nothing; opening the HUD
+// hides every hand.
+TEST_F(HudTest, APointingHandSweepsThenHidesByItself) {
+    HiderGame(kPistol, false);
+    HintHandController* hand = Hud()->hintHands.at(1);
+    ASSERT_FALSE(hand->gameObject()->activeSelf());
+    PlayerTarnwick::TurnOnHand.Invoke(1);
+    PlayerTarnwick::TurnOnHand.Invoke(9);
+    ASSERT_TRUE(hand->gameObject()->activeSelf());
+    EXPECT_EQ(hand->rectTrans->anchoredPosition(), hand->startPos);
+    world.Advance(hand->moveTime * 0.5);
+    const float x = hand->rectTrans->anchoredPosition().x;
+    EXPECT_GT(x, std::min(hand->startPos.x, hand->endPos.x));
+    EXPECT_LT(x, std::max(hand->startPos.x, hand->endPos.x));
+    world.Advance(hand->moveTime);  // on its way back
+    EXPECT_NE(hand->rectTrans->anchoredPosition(), hand->endPos);
+    world.Advance(hand->totalShowTime);
+    EXPECT_FALSE(hand->gameObject()->activeSelf());
+    EXPECT_EQ(hand->moveTween, nullptr);
+
+    PlayerTarnwick::TurnOnHand.Invoke(0);
+    ASSERT_TRUE(Hud()->hintHands.at(0)->gameObject()->activeSelf());
+    Player()->BeKilled(nullptr);
+    ASSERT_TRUE(StepUntil([this] { return TimesAsked(GUINamesTarnwick::Lose) > 0; }, 60 * 5));
+    Game()->Revive();
+    EXPECT_FALSE(Hud()->hintHands.at(0)->gameObject()->activeSelf());
+}
+
 struct TutorialCase {
     const char* name;
     int level;
