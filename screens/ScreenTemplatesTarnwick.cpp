@@ -4,7 +4,10 @@
 
 #include "screens/DemoGUI.h"
 #include "screens/GamePlayGUITarnwick.h"
+#include "screens/LoseGUITarnwick.h"
+#include "screens/RewardGUITarnwick.h"
 #include "screens/ShowRoleGUITarnwick.h"
+#include "screens/WinGUITarnwick.h"
 
 namespace {
 struct Entry {
@@ -16,7 +19,10 @@ struct Entry {
 constexpr Entry kScreens[] = {
     {FerroExtension::GUI::DemoGUI::kName, &FerroExtension::GUI::DemoGUI::RegisterTemplate, nullptr},
     {GamePlayGUITarnwick::kName, &GamePlayGUITarnwick::RegisterTemplate, &GamePlayGUITarnwick::Sample},
+    {LoseGUITarnwick::kName, &LoseGUITarnwick::RegisterTemplate, &LoseGUITarnwick::Sample},
+    {RewardGUITarnwick::kName, &RewardGUITarnwick::RegisterTemplate, &RewardGUITarnwick::Sample},
     {ShowRoleGUITarnwick::kName, &ShowRoleGUITarnwick::RegisterTemplate, &ShowRoleGUITarnwick::Sample},
+    {WinGUITarnwick::kName, &WinGUITarnwick::RegisterTemplate, nullptr},
 };
 }  // namespace
 
