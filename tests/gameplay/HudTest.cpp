@@ -180,6 +180,7 @@ TEST_F(HudTest, TheCountsFollowDeathsAndARevive) {
     Player()->BeKilled(nullptr);
     ASSERT_TRUE(StepUntil([this] { return TimesAsked(GUINamesTarnwick::Lose) > 0; }, 60 * 5));
     Game()->Revive();
+    LeaveResultScreens();  // as the lose screen closes itself after a revive
     world.Step(2);
     ASSERT_TRUE(Game()->IsPlaying);
     EXPECT_TRUE(Hud()->gameObject()->activeSelf());
@@ -288,6 +289,7 @@ TEST_F(HudTest, APointingHandSweepsThenHidesByItself) {
     Player()->BeKilled(nullptr);
     ASSERT_TRUE(StepUntil([this] { return TimesAsked(GUINamesTarnwick::Lose) > 0; }, 60 * 5));
     Game()->Revive();
+    LeaveResultScreens();  // as the lose screen closes itself after a revive
     EXPECT_FALSE(Hud()->hintHands.at(0)->gameObject()->activeSelf());
 }
 
@@ -373,6 +375,7 @@ TEST_F(HudTest, AnEarlierUseDoesNotCutTheNextOneShort) {
     EXPECT_TRUE(Player()->IsVisible) << "the game's end ends the effect with its overlay";
     ASSERT_TRUE(StepUntil([this] { return TimesAsked(GUINamesTarnwick::Lose) > 0; }, 60 * 5));
     Game()->Revive();
+    LeaveResultScreens();  // as the lose screen closes itself after a revive
     ASSERT_TRUE(StepUntil([] { return Game()->CanUseSkill(); }, 600));
     EXPECT_FALSE(invisible->IsReloading());
     TapButton("InvisibleSkill");
