@@ -5,6 +5,7 @@
 #include "screens/DemoGUI.h"
 #include "screens/GamePlayGUITarnwick.h"
 #include "screens/LoseGUITarnwick.h"
+#include "screens/MiniMapGUITarnwick.h"
 #include "screens/RewardGUITarnwick.h"
 #include "screens/ShowRoleGUITarnwick.h"
 #include "screens/WinGUITarnwick.h"
@@ -20,6 +21,7 @@ constexpr Entry kScreens[] = {
     {FerroExtension::GUI::DemoGUI::kName, &FerroExtension::GUI::DemoGUI::RegisterTemplate, nullptr},
     {GamePlayGUITarnwick::kName, &GamePlayGUITarnwick::RegisterTemplate, &GamePlayGUITarnwick::Sample},
     {LoseGUITarnwick::kName, &LoseGUITarnwick::RegisterTemplate, &LoseGUITarnwick::Sample},
+    {MiniMapGUITarnwick::kName, &MiniMapGUITarnwick::RegisterTemplate, nullptr},
     {RewardGUITarnwick::kName, &RewardGUITarnwick::RegisterTemplate, &RewardGUITarnwick::Sample},
     {ShowRoleGUITarnwick::kName, &ShowRoleGUITarnwick::RegisterTemplate, &ShowRoleGUITarnwick::Sample},
     {WinGUITarnwick::kName, &WinGUITarnwick::RegisterTemplate, nullptr},
