@@ -142,6 +142,8 @@ TEST_F(HudTest, TheStartCountDownReadsFiveToOneThenHidesAndPauseWaitsForIt) {
     EXPECT_EQ(TimesAsked(GUINamesTarnwick::Setting), 0u) << "pause is ignored while the count-down runs";
     TapButton("PauseButton");
     EXPECT_EQ(TimesAsked(GUINamesTarnwick::Setting), 1u);
+    TapButton("MiniMapButton");
+    EXPECT_EQ(TimesAsked(GUINamesTarnwick::MiniMap), 1u);
 }
 
 TEST_F(HudTest, TheCountsFollowDeathsAndARevive) {
