@@ -40,7 +40,12 @@ constexpr int kSupersample = 2;
 // Towards the light, in the picture's frame (x right, y up, -z towards the viewer): upper left, in front.
 const glm::vec3 kLight{-0.4262f, 0.6629f, -0.6156f};  // unit length
 constexpr float kAmbient = 0.5f, kDiffuse = 0.6f;
+// A dark rim round the model and a thin pale halo round that: the picture
+// reads on dark and light screens alike.
 const glm::vec3 kOutline{0.07f, 0.06f, 0.10f};
+const glm::vec3 kHalo{0.96f, 0.96f, 1.0f};
+constexpr float kHaloOpacity = 0.8f;
+constexpr int kHaloRadius = 2;  // pixels
 // How each kind is seen: turn about the vertical, tilt of the view from above,
 // roll in the picture plane (degrees); portraits are round and framed on the head.
 struct View {
@@ -207,9 +212,9 @@ std::vector<glm::vec4> Resolve(const Canvas& c, int w, int h) {
     return out;
 }
 
-// A soft dark rim `radius` pixels wide behind the picture: every covered
-// pixel spreads its coverage over a disc that fades out over its last pixel.
-void Outline(std::vector<glm::vec4>& px, int w, int h, int radius) {
+// A soft rim `radius` pixels wide behind the picture: every covered pixel
+// spreads its coverage (times `opacity`) over a disc that fades out over its last pixel.
+void Outline(std::vector<glm::vec4>& px, int w, int h, int radius, const glm::vec3& colour, float opacity) {
     const int reach = radius + 1, side = 2 * reach + 1;
     std::vector<float> weight(static_cast<std::size_t>(side * side));
     for (int dy = -reach; dy <= reach; ++dy)
@@ -235,7 +240,7 @@ void Outline(std::vector<glm::vec4>& px, int w, int h, int radius) {
                     const int xx = x + dx;
                     if (xx < 0 || xx >= w) continue;
                     float& r = rim[static_cast<std::size_t>(yy) * w + xx];
-                    r = std::max(r, a * weight[static_cast<std::size_t>((dy + reach) * side + dx + reach)]);
+                    r = std::max(r, a * opacity * weight[static_cast<std::size_t>((dy + reach) * side + dx + reach)]);
                 }
             }
         }
@@ -243,7 +248,7 @@ void Outline(std::vector<glm::vec4>& px, int w, int h, int radius) {
         const float a = px[i].a, o = rim[i] * (1.0f - a);
         const float outA = a + o;
         if (outA <= 0.0f) continue;
-        px[i] = glm::vec4((glm::vec3(px[i]) * a + kOutline * o) / outA, outA);
+        px[i] = glm::vec4((glm::vec3(px[i]) * a + colour * o) / outA, outA);
     }
 }
 
@@ -355,7 +360,7 @@ std::shared_ptr<engine::Texture2D> ModelPictureRendererTarnwick::Render(const Su
     }
     const glm::ivec2 size = SizeOf(subject.kind);
     const int outline = std::max(2, size.y / 64);
-    const float margin = static_cast<float>(outline + 3);
+    const float margin = static_cast<float>(outline + kHaloRadius + 3);
     const float fit = std::min((size.x - 2 * margin) / std::max(extent.x, 1e-4f), (size.y - 2 * margin) / std::max(extent.y, 1e-4f));
     const float scale = fit * kSupersample;
     const glm::vec2 offset = glm::vec2(size) * (0.5f * kSupersample) - centre * scale;
@@ -372,7 +377,8 @@ std::shared_ptr<engine::Texture2D> ModelPictureRendererTarnwick::Render(const Su
                 px[static_cast<std::size_t>(y) * size.x + x].a *= std::clamp(radius + 0.5f - d, 0.0f, 1.0f);
             }
     }
-    Outline(px, size.x, size.y, outline);
+    Outline(px, size.x, size.y, outline, kOutline, 1.0f);
+    Outline(px, size.x, size.y, kHaloRadius, kHalo, kHaloOpacity);
 
     auto texture = std::make_shared<engine::Texture2D>(size.x, size.y, name);
     std::vector<std::uint8_t>& bytes = texture->MutableData();
