@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "screens/DemoGUI.h"
+#include "screens/HomeGUITarnwick.h"
+#include "screens/PrizeGUITarnwick.h"
 #include "screens/ShowRoleGUITarnwick.h"
 
 namespace {
@@ -14,6 +16,8 @@ struct Entry {
 // Sorted by name.
 constexpr Entry kScreens[] = {
     {FerroExtension::GUI::DemoGUI::kName, &FerroExtension::GUI::DemoGUI::RegisterTemplate, nullptr},
+    {HomeGUITarnwick::kName, &HomeGUITarnwick::RegisterTemplate, &HomeGUITarnwick::Sample},
+    {PrizeGUITarnwick::kName, &PrizeGUITarnwick::RegisterTemplate, &PrizeGUITarnwick::Sample},
     {ShowRoleGUITarnwick::kName, &ShowRoleGUITarnwick::RegisterTemplate, &ShowRoleGUITarnwick::Sample},
 };
 }  // namespace
