@@ -120,13 +120,13 @@ Row UpgradeCard(const char* name, engine::Transform& parent, int slot, const cha
     const glm::vec2 buySize{kCardSize.x - 40, 96};
     const glm::vec2 buyPos{0, 20 + buySize.y / 2};
     RectTransform* coinRect = Node(coinName, card->transform(), {0.5f, 0}, buyPos, buySize);
-    engine::Button* coin = MakeButton(coinRect, {0.95f, 0.62f, 0.12f, 1});
+    engine::Button* coin = MakeButton(coinRect, {0.16f, 0.55f, 0.30f, 1});
     IconImage("CoinIcon", coinRect->transform(), Icon::Coin, {-88, 0}, 56, kGold);
     auto* priceRect = Node("PriceText", coinRect->transform(), {0.5f, 0.5f}, {34, 0}, {170, 70});
     engine::Text* price = Label(priceRect, "100", 44, kWhite);
 
     RectTransform* adRect = Node(adName, card->transform(), {0.5f, 0}, buyPos, buySize);
-    engine::Button* ad = MakeButton(adRect, {0.25f, 0.72f, 0.35f, 1});
+    engine::Button* ad = MakeButton(adRect, {0.55f, 0.30f, 0.80f, 1});
     IconImage("AdIcon", adRect->transform(), Icon::Play, {-88, 0}, 56, kWhite);
     Label(Node("Caption", adRect->transform(), {0.5f, 0.5f}, {34, 0}, {170, 70}), "免费", 44, kWhite);
     adRect->gameObject()->SetActive(false);
