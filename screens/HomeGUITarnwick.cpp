@@ -19,8 +19,10 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SpriteFactory.h"
 #include "engine/ui/Text.h"
+#include "foundation/ButtonScale.h"
 #include "game/GUINamesTarnwick.h"
 #include "game/GamePlayControllerTarnwick.h"
+#include "screens/CoinBarTarnwick.h"
 #include "screens/GUIController.h"
 #include "screens/SlideAnim.h"
 
@@ -86,7 +88,7 @@ engine::Image* IconImage(const char* name, engine::Transform& parent, Icon icon,
 
 engine::Button* MakeButton(RectTransform* rt, glm::vec4 colour) {
     Panel(rt, colour, 24, true);
-    return rt->gameObject()->AddComponent<engine::Button>();
+    return rt->gameObject()->AddComponent<ButtonScale>();
 }
 
 // A square button of the right edge: its icon above its caption.
@@ -155,8 +157,8 @@ void Build(GameObject& root) {
     gui->anim = slide;
     engine::Transform& p = panel->transform();
 
-    // Top left: where the coin bar goes (a screen of its own draws it).
-    Node("CoinBarAnchor", p, {0, 1}, {kMargin + 180, -kMargin - 45}, {360, 90});
+    // Top left: the coin balance.
+    CoinBarTarnwick::Build(p, {0, 1}, {kMargin, -kMargin});
 
     // Top middle: the next level and the keys.
     RectTransform* level = Node("LevelText", p, {0.5f, 1}, {0, -kMargin - 50}, {640, 100});

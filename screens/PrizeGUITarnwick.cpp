@@ -22,8 +22,10 @@
 #include "engine/ui/SpriteFactory.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"
+#include "foundation/ButtonScale.h"
 #include "game/GUINamesTarnwick.h"
 #include "game/GamePlayControllerTarnwick.h"
+#include "screens/CoinBarTarnwick.h"
 #include "screens/GUIController.h"
 #include "screens/PrizeBoxTarnwick.h"
 #include "screens/SlideAnim.h"
@@ -97,7 +99,7 @@ engine::Button* MakeButton(const char* name, engine::Transform& parent, glm::vec
                            glm::vec2 size, glm::vec4 colour, Icon icon, const char* caption) {
     RectTransform* rt = Node(name, parent, anchor, pos, size);
     Panel(rt, colour, 24, true);
-    auto* button = rt->gameObject()->AddComponent<engine::Button>();
+    auto* button = rt->gameObject()->AddComponent<ButtonScale>();
     IconImage("Icon", rt->transform(), icon, {-size.x / 2 + 56, 0}, 64, kWhite);
     Label(Node("Caption", rt->transform(), {0.5f, 0.5f}, {36, 0}, {size.x - 130, size.y - 20}), caption, 40, kWhite);
     return button;
@@ -112,7 +114,7 @@ PrizeBoxTarnwick* MakeBox(int index, engine::Transform& grid, PrizeGUITarnwick& 
     RectTransform* rt = Node(name.c_str(), grid, {0.5f, 0.5f}, pos, kBoxSize);
     Panel(rt, {0.16f, 0.20f, 0.32f, 0.95f}, 20, true);
     auto* box = rt->gameObject()->AddComponent<PrizeBoxTarnwick>();
-    box->mainButton = rt->gameObject()->AddComponent<engine::Button>();
+    box->mainButton = rt->gameObject()->AddComponent<ButtonScale>();
     box->prizeGUI = &gui;
 
     RectTransform* closed = Node("Closed", rt->transform(), {0.5f, 0.5f}, {0, -6}, {150, 120});
@@ -160,6 +162,9 @@ void Build(GameObject& root) {
     slide->rootMotion = panel;
     gui->anim = slide;
     engine::Transform& p = panel->transform();
+
+    // Top left: the coin balance, which grows as coin boxes open.
+    CoinBarTarnwick::Build(p, {0, 1}, {kMargin, -kMargin});
 
     // Top middle: the best prize, an item's picture or the coin form.
     RectTransform* best = Node("BestPrize", p, {0.5f, 1}, {0, -kMargin - 85}, {520, 170});

@@ -116,6 +116,9 @@ TEST_F(HomeScreenTest, BuyingTheLastCoinsWorthSwapsToTheAdForm) {
     ASSERT_NE(home, nullptr);
     ASSERT_TRUE(Press(*home, "UpgradeSpeedButton"));
     EXPECT_EQ(Data()->Coin(), 0);
+    engine::GameObject* balance = Part(*home, "CoinText");
+    ASSERT_NE(balance, nullptr) << "the screen shows the coin bar";
+    EXPECT_EQ(balance->GetComponent<engine::Text>()->text(), "0");
     EXPECT_EQ(Data()->MoveSpeedLevel(), 1);
     EXPECT_EQ(TextOf(home->moveSpeedLvText), "Lv.2");
     EXPECT_EQ(TextOf(home->moveSpeedPriceText), "200");
