@@ -20,6 +20,7 @@
 #include "engine/ui/SpriteFactory.h"
 #include "engine/ui/Text.h"
 #include "foundation/ButtonScale.h"
+#include "foundation/ScaleAnim.h"
 #include "game/GUINamesTarnwick.h"
 #include "game/GamePlayControllerTarnwick.h"
 #include "screens/CoinBarTarnwick.h"
@@ -202,7 +203,10 @@ void Build(GameObject& root) {
     RectTransform* play =
         Node("PlayButton", p, {1, 0}, {-kMargin - kPlaySize.x / 2, kMargin + kPlaySize.y / 2}, kPlaySize);
     gui->playButton = MakeButton(play, {0.95f, 0.45f, 0.15f, 1});
-    IconImage("Icon", play->transform(), Icon::Play, {-140, 0}, 84, kWhite);
+    // The triangle pulses (the button itself shrinks when held, so the pulse lives on its child).
+    IconImage("Icon", play->transform(), Icon::Play, {-140, 0}, 84, kWhite)
+        ->gameObject()
+        ->AddComponent<FerroExtension::UI::Animation::ScaleAnim>();
     Label(Node("Caption", play->transform(), {0.5f, 0.5f}, {50, 0}, {260, 100}), "开始游戏", 60, kWhite);
 }
 
