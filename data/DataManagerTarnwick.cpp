@@ -253,7 +253,7 @@ std::shared_ptr<ShopDataTarnwick> DataManagerTarnwick::GetRandomBestPrizeLocked(
     std::vector<std::shared_ptr<ShopDataTarnwick>> locked;
     AppendLocked(*this, GetListShopData(kind), locked);
     // At least one item beyond the skipped ones, else nothing. Not remembered:
-    // the win screen's target is its own, and a hat there would never complete.
+    // the win screen's skin target stays, with the wins already counted towards it.
     return Pick(locked, kBestPrizeSkippedItems);
 }
 
