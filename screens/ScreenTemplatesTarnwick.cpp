@@ -4,8 +4,11 @@
 
 #include "screens/DemoGUI.h"
 #include "screens/HomeGUITarnwick.h"
+#include "screens/LoseGUITarnwick.h"
 #include "screens/PrizeGUITarnwick.h"
+#include "screens/RewardGUITarnwick.h"
 #include "screens/ShowRoleGUITarnwick.h"
+#include "screens/WinGUITarnwick.h"
 
 namespace {
 struct Entry {
@@ -17,8 +20,11 @@ struct Entry {
 constexpr Entry kScreens[] = {
     {FerroExtension::GUI::DemoGUI::kName, &FerroExtension::GUI::DemoGUI::RegisterTemplate, nullptr},
     {HomeGUITarnwick::kName, &HomeGUITarnwick::RegisterTemplate, &HomeGUITarnwick::Sample},
+    {LoseGUITarnwick::kName, &LoseGUITarnwick::RegisterTemplate, &LoseGUITarnwick::Sample},
     {PrizeGUITarnwick::kName, &PrizeGUITarnwick::RegisterTemplate, &PrizeGUITarnwick::Sample},
+    {RewardGUITarnwick::kName, &RewardGUITarnwick::RegisterTemplate, &RewardGUITarnwick::Sample},
     {ShowRoleGUITarnwick::kName, &ShowRoleGUITarnwick::RegisterTemplate, &ShowRoleGUITarnwick::Sample},
+    {WinGUITarnwick::kName, &WinGUITarnwick::RegisterTemplate, nullptr},
 };
 }  // namespace
 
