@@ -25,6 +25,7 @@
 #include "game/GamePlayControllerTarnwick.h"
 #include "screens/CoinBarTarnwick.h"
 #include "screens/GUIController.h"
+#include "screens/RewardedAdTarnwick.h"
 #include "screens/SlideAnim.h"
 
 namespace {
@@ -405,10 +406,23 @@ void HomeGUITarnwick::BuyWithCoins(bool move) {
 
 void HomeGUITarnwick::BuyWithAd(bool move) {
     DataManagerTarnwick* data = DataManagerTarnwick::Ins();
-    if (!data || !AcceptPress()) return;
+    if (!data || adPending_ || !AcceptPress()) return;
+    if ((move ? data->MoveSpeedLevel() : data->AttackSpeedLevel()) > kMaxBuyableLevel) return;
+    // No analytics sender exists: "btn_upgrade_ads_moveSpeed" / "btn_upgrade_ads_atkSpeed" are skipped.
+    // Without an ad service the reward comes before ShowRewardedAd returns.
+    adPending_ = true;
+    const engine::Handle<HomeGUITarnwick> self(this);
+    RewardedAdTarnwick::ShowRewardedAd(move ? "UpgradeMoveSpeed" : "UpgradeAtkSpeed", [self, move](bool watched) {
+        if (HomeGUITarnwick* home = self.Get()) home->adPending_ = false;
+        if (watched) GrantLevel(move);
+    });
+}
+
+void HomeGUITarnwick::GrantLevel(bool move) {
+    DataManagerTarnwick* data = DataManagerTarnwick::Ins();
+    if (!data) return;
     const int level = move ? data->MoveSpeedLevel() : data->AttackSpeedLevel();
     if (level > kMaxBuyableLevel) return;
-    // No ad service exists: the rewarded ad ("UpgradeMoveSpeed" / "UpgradeAtkSpeed") is granted at once.
     if (move) data->SetMoveSpeedLevel(level + 1);
     else data->SetAttackSpeedLevel(level + 1);
 }

@@ -104,9 +104,12 @@ private:
     void UpdateRow(int level, engine::Text* lvText, engine::Text* priceText, engine::Button* coin, engine::Button* ad);
     void BuyWithCoins(bool move);
     void BuyWithAd(bool move);
+    // One level more on the row, unless it is already past the top.
+    static void GrantLevel(bool move);
 
     static inline engine::StaticSlot<engine::Handle<HomeGUITarnwick>> instance_;
     bool upgradesWired_ = false;
     long lastPressFrame_ = -1;
+    bool adPending_ = false;  // a rewarded ad was asked for and has not answered yet
     engine::EventToken keyToken_ = 0, moveToken_ = 0, attackToken_ = 0;
 };

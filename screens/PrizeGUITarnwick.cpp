@@ -7,6 +7,7 @@
 #include "data/ShopDataTarnwick.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Handle.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -28,6 +29,7 @@
 #include "screens/CoinBarTarnwick.h"
 #include "screens/GUIController.h"
 #include "screens/PrizeBoxTarnwick.h"
+#include "screens/RewardedAdTarnwick.h"
 #include "screens/SlideAnim.h"
 
 namespace {
@@ -262,6 +264,8 @@ bool PrizeGUITarnwick::AcceptPress() {
 }
 
 void PrizeGUITarnwick::ResetBoxs() {
+    ++deal_;
+    adPending_ = false;
     const int slot = boxs.empty() ? 0 : engine::Random::Range(0, static_cast<int>(boxs.size()));
     engine::Debug::Log("Slot" + std::to_string(slot));
     for (std::size_t i = 0; i < boxs.size(); ++i)
@@ -305,13 +309,23 @@ void PrizeGUITarnwick::OnClickBox(PrizeBoxTarnwick* box) {
 }
 
 void PrizeGUITarnwick::OnClickMoreKey() {
-    if (keyCount > 0 || numOpen >= kMaxOpenForMore || !AcceptPress()) return;
-    // No analytics sender and no ad service exist: "btn_bestPrize_getKey" is
-    // skipped and the rewarded ad "add_key" is granted at once.
-    keyCount += keyReset;
-    Show(moreKeyButton, false);
-    Show(doneButton, false);
-    ShowKeys(keyCount);
+    if (keyCount > 0 || numOpen >= kMaxOpenForMore || adPending_ || !AcceptPress()) return;
+    // No analytics sender exists: "btn_bestPrize_getKey" is skipped. Without
+    // an ad service the keys come before ShowRewardedAd returns.
+    adPending_ = true;
+    const engine::Handle<PrizeGUITarnwick> self(this);
+    const int deal = deal_;
+    RewardedAdTarnwick::ShowRewardedAd("add_key", [self, deal](bool watched) {
+        PrizeGUITarnwick* prize = self.Get();
+        if (!prize || prize->deal_ != deal) return;
+        prize->adPending_ = false;
+        // Not watched to the end: no keys, and the buttons stay for another try or home.
+        if (!watched || !prize->isOpenning) return;
+        prize->keyCount += keyReset;
+        Show(prize->moreKeyButton, false);
+        Show(prize->doneButton, false);
+        prize->ShowKeys(prize->keyCount);
+    });
 }
 
 void PrizeGUITarnwick::OnClickDone() {

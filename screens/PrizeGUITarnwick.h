@@ -70,4 +70,6 @@ private:
     void PulseGlow();
     bool wired_ = false;
     long lastPressFrame_ = -1;
+    int deal_ = 0;            // counts deals: an ad answered after its deal ended gives nothing
+    bool adPending_ = false;  // this deal asked for a rewarded ad that has not answered yet
 };

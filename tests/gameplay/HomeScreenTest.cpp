@@ -150,6 +150,37 @@ TEST_F(HomeScreenTest, AnAdUpgradeIsGrantedAtOnceAndOncePerPress) {
     EXPECT_EQ(Data()->AttackSpeedLevel(), 1);
 }
 
+TEST_F(HomeScreenTest, AnUpgradeAdGrantsOnlyWhenWatchedAndIsAskedOnceWhileShowing) {
+    struct Case {
+        const char* button;
+        const char* placement;
+        int (DataManagerTarnwick::*level)() const;
+    };
+    const Case cases[] = {{"UpgradeSpeedAdButton", "UpgradeMoveSpeed", &DataManagerTarnwick::MoveSpeedLevel},
+                          {"UpgradeAttackAdButton", "UpgradeAtkSpeed", &DataManagerTarnwick::AttackSpeedLevel}};
+    ads.Install();
+    Data()->SetCoin(0);
+    HomeGUITarnwick* home = OpenHome();
+    ASSERT_NE(home, nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        ads.placements.clear();
+        ASSERT_TRUE(Press(*home, c.button));
+        world.Step();
+        ASSERT_TRUE(Press(*home, c.button));  // again while the ad shows
+        ASSERT_EQ(ads.placements, std::vector<std::string>{c.placement});
+        ads.Answer(false);
+        EXPECT_EQ((Data()->*c.level)(), 0) << "closed early: nothing";
+        world.Step();
+        ASSERT_TRUE(Press(*home, c.button));
+        EXPECT_EQ(ads.placements.size(), 2u);
+        ads.Answer(true);
+        EXPECT_EQ((Data()->*c.level)(), 1);
+        EXPECT_TRUE(ads.pending.empty());
+        world.Step();
+    }
+}
+
 TEST_F(HomeScreenTest, PressesDuringTheClosingSlideChangeNothing) {
     LoadLevelRecord(kFirstNormalLevel);
     Data()->SetCoin(1000);

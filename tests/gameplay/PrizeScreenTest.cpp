@@ -125,6 +125,33 @@ TEST_F(PrizeScreenTest, MoreKeysComeOncePerPressUntilNineBoxesAreOpen) {
     EXPECT_EQ(prize->keyCount, 0);
 }
 
+TEST_F(PrizeScreenTest, MoreKeysComeOnlyForAWatchedAdOfTheDealStillOpen) {
+    ads.Install();
+    PrizeGUITarnwick* prize = OpenPrize();
+    ASSERT_NE(prize, nullptr);
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(PressBox(*prize, ClosedBox(*prize, i == 2)));
+    world.Step();
+    ASSERT_TRUE(Press(*prize, "MoreKeysButton"));
+    world.Step();
+    Press(*prize, "MoreKeysButton");  // again while the ad shows
+    ASSERT_EQ(ads.placements, std::vector<std::string>{"add_key"});
+    ads.Answer(false);
+    EXPECT_EQ(prize->keyCount, 0) << "closed early: no keys";
+    EXPECT_TRUE(Shown(*prize, "HomeButton"));
+    EXPECT_TRUE(Shown(*prize, "MoreKeysButton"));
+
+    world.Step();
+    ASSERT_TRUE(Press(*prize, "MoreKeysButton"));
+    ASSERT_EQ(ads.pending.size(), 1u);
+    // The deal ends while the ad shows; the next deal has its own three keys.
+    prize->Close(nullptr);
+    world.Advance(1.0);
+    ASSERT_EQ(OpenPrize(), prize);
+    ASSERT_TRUE(PressBox(*prize, ClosedBox(*prize, false)));
+    ads.Answer(true);
+    EXPECT_EQ(prize->keyCount, 2) << "the old deal's ad gives the new deal nothing";
+}
+
 TEST_F(PrizeScreenTest, HomeButtonClosesThePrizeBoxAndOpensHomeOnce) {
     PrizeGUITarnwick* prize = OpenPrize();
     ASSERT_NE(prize, nullptr);

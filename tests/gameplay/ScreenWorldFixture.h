@@ -17,12 +17,39 @@
 #include "engine/ui/Screen.h"
 #include "engine/ui/Text.h"
 #include "screens/GUIController.h"
+#include "screens/RewardedAdTarnwick.h"
 #include "tests/gameplay/GameWorldFixture.h"
 
 namespace gameplay_test {
 
+// An ad service that holds each rewarded-ad request until the test answers it.
+struct HeldAdService {
+    std::vector<std::string> placements;
+    std::vector<RewardedAdTarnwick::Result> pending;
+    void Install() {
+        RewardedAdTarnwick::Service = [this](const std::string& placement, RewardedAdTarnwick::Result result) {
+            placements.push_back(placement);
+            pending.push_back(std::move(result));
+        };
+    }
+    // Answers the oldest request.
+    void Answer(bool watched) {
+        ASSERT_FALSE(pending.empty()) << "no ad is showing";
+        auto result = std::move(pending.front());
+        pending.erase(pending.begin());
+        result(watched);
+    }
+};
+
 class ScreenWorldTest : public GameWorldTest {
 protected:
+    HeldAdService ads;  // installed by the tests that need an ad service; none otherwise
+
+    void TearDown() override {
+        RewardedAdTarnwick::Service = nullptr;
+        GameWorldTest::TearDown();
+    }
+
     struct Size {
         int width, height;
     };
