@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "screens/DemoGUI.h"
+#include "screens/GamePlayGUITarnwick.h"
 #include "screens/HomeGUITarnwick.h"
 #include "screens/LoseGUITarnwick.h"
 #include "screens/MiniMapGUITarnwick.h"
@@ -21,6 +22,7 @@ struct Entry {
 // Sorted by name.
 constexpr Entry kScreens[] = {
     {FerroExtension::GUI::DemoGUI::kName, &FerroExtension::GUI::DemoGUI::RegisterTemplate, nullptr},
+    {GamePlayGUITarnwick::kName, &GamePlayGUITarnwick::RegisterTemplate, &GamePlayGUITarnwick::Sample},
     {HomeGUITarnwick::kName, &HomeGUITarnwick::RegisterTemplate, &HomeGUITarnwick::Sample},
     {LoseGUITarnwick::kName, &LoseGUITarnwick::RegisterTemplate, &LoseGUITarnwick::Sample},
     {MiniMapGUITarnwick::kName, &MiniMapGUITarnwick::RegisterTemplate, nullptr},
