@@ -20,6 +20,7 @@
 #include "app/MainSceneTarnwick.h"
 #include "app/PresentationTarnwick.h"
 #include "app/ShowScreenTarnwick.h"
+#include "app/StoreCommitLogTarnwick.h"
 #include "app/demo/DemoTarnwick.h"
 #include "content/ContentCheckTarnwick.h"
 #include "content/LevelScenesTarnwick.h"
@@ -38,6 +39,7 @@
 #include "engine/storage/SqliteKeyValueStore.h"
 #include "engine/storage/StoreAutoCommit.h"
 #include "engine/ui/FontLibrary.h"
+#include "game/GUINamesTarnwick.h"
 #include "screens/ScreenTemplatesTarnwick.h"
 
 namespace {
@@ -147,6 +149,12 @@ int RunGame(const AppOptions& options, const GameRunHooks& hooks) {
     }
     // Every other fault has been said once by the store; the game plays on with what it read.
     engine::KeyValueStore::Install(std::move(opening.store));
+    // The game itself (not the show-case, not a single screen).
+    const bool gameMode = !o.demoLevel && o.showScreen.empty();
+    // An autoplay run says what each commit writes (its crash test compares the store with it); the line
+    // comes before the commit, so this hook is added first.
+    std::unique_ptr<StoreCommitLogTarnwick> commitLog;
+    if (gameMode && o.autoplay) commitLog = std::make_unique<StoreCommitLogTarnwick>(engine);
     engine::StoreAutoCommit storeCommit(engine);
 
     // Sound only when asked for a window; no device means silence, not a failure.
@@ -181,16 +189,17 @@ int RunGame(const AppOptions& options, const GameRunHooks& hooks) {
     if (!o.showScreen.empty())
         engine::GameObject::Create("ShowScreen")->AddComponent<ShowScreenTarnwick>()->screenName = o.showScreen;
 
-    // The game itself (not the show-case, not a single screen): games start and end through the stand-in
-    // for the screens still missing; the autopilot plays when asked; the run keeps its games' records.
-    const bool gameMode = !o.demoLevel && o.showScreen.empty();
+    // Games go round through the screens; the stand-in does the steps of the flow's screens still missing
+    // and the reload stand-in the HUD's reload timer while the HUD is missing; the autopilot plays when
+    // asked; the run keeps its games' records.
     GameRunRecorderTarnwick* recorder = nullptr;
     AutopilotTarnwick* autopilot = nullptr;
     const bool recordGames = gameMode && (o.autoplay || o.games || !o.report.empty());
     if (gameMode) {
         auto* run = engine::GameObject::Create("GameRun");
-        auto* standIn = run->AddComponent<GameStartStandInTarnwick>();
-        run->AddComponent<ReloadStandInTarnwick>();
+        GameStartStandInTarnwick* standIn =
+            GameStartStandInTarnwick::Needed() ? run->AddComponent<GameStartStandInTarnwick>() : nullptr;
+        if (!ScreenTemplatesTarnwick::Has(GUINamesTarnwick::GamePlay)) run->AddComponent<ReloadStandInTarnwick>();
         if (o.autoplay) autopilot = run->AddComponent<AutopilotTarnwick>();
         if (recordGames) {
             if (!o.report.empty()) {
@@ -207,7 +216,7 @@ int RunGame(const AppOptions& options, const GameRunHooks& hooks) {
             recorder = run->AddComponent<GameRunRecorderTarnwick>();
             recorder->games = o.games ? *o.games : 0;
             if (o.autoplay) recorder->maxGameSeconds = o.maxGameSeconds;
-            recorder->standIn = standIn;
+            if (standIn) recorder->standIn = standIn;
             recorder->reportFile = o.report;
             recorder->onGame = hooks.onGame;
         }

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
@@ -10,57 +11,60 @@ namespace FerroExtension::GUI {
 class GUIController;
 }
 
-// Starts and ends games the way the screens that do not exist yet will: the
-// home screen's play button, team selection, and the result screens'
-// buttons. When the controller has a registered map, is not loading, not
-// playing and no game is in progress: on a tutorial level it starts the
-// level's own side at once (the no-argument start of its PlayerTeam);
-// otherwise it waits up to waitForRoleSeconds of real time for the key 1
-// (seeker) or 2 (hider) and starts that role's no-argument start, or a
-// random side (engine::Random) when no key came. After a game finishes, once
-// the controller has asked the screen manager for "WinGUI" or "LoseGUI" (the
-// result screen would now be up), it loads the level again, as the win
-// screen's collect button and the lose screen's home button will (a win has
-// already advanced the level counter). No revive is taken.
-// Only app code drives it (the autopilot presses keys like a person).
+// Does the steps of the flow's screens that have no template yet, as those
+// screens will, so a game goes round with whichever screens exist. It hears
+// every screen request (GUIController::OnShowRequested) and acts on those
+// naming a screen of the flow without a template:
+// - the win or lose screen: loads the level again (a win has already advanced
+//   the level counter; no coins, no revive) and goes on to the prize box at
+//   three keys, else home;
+// - the prize box: home;
+// - home: the play button: a tutorial level starts its own side at once (the
+//   no-argument start of its PlayerTeam), any other opens team selection;
+// - team selection: waits up to waitForRoleSeconds of real time, once the map
+//   is ready, for the key 1 (seeker) or 2 (hider) and starts that role's
+//   no-argument start, or a random side (engine::Random) when no key came.
+// Going on to a screen that exists opens it through the screen manager; to one
+// that does not, does its step here. At app start, when no first screen has
+// been asked for within firstScreenSeconds of real time after the progress
+// data loaded (no loading screen to open it), it goes on as after a result.
+// Only app code drives it (the autopilot presses keys like a person); it
+// needs the screen manager and does nothing without one.
 class GameStartStandInTarnwick : public engine::Behaviour {
 public:
-    float waitForRoleSeconds = 1.0f;  // real time, from when a game can start
-    // Without a screen manager to hear the result screen's request from: game time from the end of a
-    // game to when that screen would be up (the controller's wait).
-    float resultDelaySeconds = 3.0f;
+    float waitForRoleSeconds = 1.0f;   // real time, from when the map is ready
+    float firstScreenSeconds = 4.0f;   // real time, from when the progress data loaded
 
-    enum class Phase {
-        WaitingForLevel,  // no map yet, or a level is loading
-        ChoosingRole,     // a game can start: listening for 1 or 2
-        Started,          // a role start was called: role reveal, then play
-        Finished,         // the game ended: waiting for the result screen's moment
-        Reloading,        // LoadLevel called: waiting for the new map
-    };
-    Phase phase() const { return phase_; }
-    // Games this stand-in started / saw finish / left unfinished.
+    // The screens whose steps it stands in for.
+    static const std::vector<std::string>& FlowScreens();
+    // True while some screen of the flow has no template: the app needs the stand-in.
+    static bool Needed();
+
+    // Games this stand-in started a role for (team selection missing).
     int gamesStarted = 0;
-    int gamesFinished = 0;
-    int gamesAbandoned = 0;
+    // Screen steps it did in place of a missing screen.
+    int stepsDone = 0;
 
-    // Leaves the game in progress (started or in play) without finishing it
-    // and loads the level again: the autoplay run's time limit. Does nothing
-    // when no game is in progress.
-    void AbandonGame();
+    // Goes on from a game left or finished as the result screens do: the prize
+    // box at three stored keys, else home (each through its screen or here).
+    void GoOnAfterResult();
 
     void Start() override;
     void OnDestroy() override;
     void Update() override;
 
 private:
+    enum class Step { None, Result, Prize, Home, ChooseRole };
+    void Request(const std::string& screen);
+    void Heard(const std::string& screen);
+    void DoHome(GamePlayControllerTarnwick& controller);
     void StartRole(GamePlayControllerTarnwick& controller, bool hider);
-    void Reload(GamePlayControllerTarnwick& controller);
-    Phase phase_ = Phase::WaitingForLevel;
-    float chooseSince_ = 0.0f;    // real time the role wait began
-    float finishedAt_ = 0.0f;     // game time the game ended
-    bool sawPlaying_ = false;     // the started game has reached play
-    int reloadFromMapId_ = 0;     // the map that was current when LoadLevel was called
-    bool resultAsked_ = false;    // the controller asked for a result screen since the game ended
+    std::vector<Step> steps_;         // heard, done in order in Update
+    bool choosingRole_ = false;
+    bool roleClockStarted_ = false;
+    float chooseSince_ = 0.0f;        // real time the role wait began (map ready)
+    bool firstScreenSeen_ = false;
+    float dataLoadedAt_ = -1.0f;      // real time the progress data was first seen loaded
     engine::Handle<FerroExtension::GUI::GUIController> screens_;
     engine::EventToken showToken_ = 0;
 };

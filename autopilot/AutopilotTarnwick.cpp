@@ -25,7 +25,9 @@
 #include "game/GameCharactersControllerTarnwick.h"
 #include "game/GamePlayControllerTarnwick.h"
 #include "game/ItemsSpawnTarnwick.h"
+#include "game/GUINamesTarnwick.h"
 #include "game/MapTarnwick.h"
+#include "screens/ScreenTemplatesTarnwick.h"
 
 namespace {
 // Closer than this to the opponent it faces, a melee fighter stops pushing (it is in reach).
@@ -94,6 +96,7 @@ glm::vec2 AutopilotTarnwick::DragHome() const {
 
 void AutopilotTarnwick::OnDisable() {
     ReleaseFingers();
+    screens_.Cancel();
     for (Key& k : keys_)
         if (k.down)
             if (engine::InputSystem* input = engine::InputSystem::Current()) input->InjectKey(k.code, false);
@@ -101,7 +104,10 @@ void AutopilotTarnwick::OnDisable() {
 }
 
 void AutopilotTarnwick::OnApplicationPause(bool paused) {
-    if (paused) ReleaseFingers();
+    if (paused) {
+        ReleaseFingers();
+        screens_.Cancel();
+    }
 }
 
 void AutopilotTarnwick::ReleaseFingers() {
@@ -135,6 +141,7 @@ void AutopilotTarnwick::RunKeys() {
 
 void AutopilotTarnwick::Update() {
     RunKeys();
+    screens_.Update();
     GamePlayControllerTarnwick* controller = GamePlayControllerTarnwick::Ins();
     if (!controller) {
         ReleaseFingers();
@@ -173,15 +180,23 @@ void AutopilotTarnwick::ChooseRole(GamePlayControllerTarnwick& controller) {
     MapTarnwick* map = controller.CurrentMap.Get();
     if (!map || controller.IsLoadingLevel()) return;
     if (scannedMapId_ != map->GetInstanceID()) FindPlacedItems(*map);
-    if (map->GetInstanceID() == keyedMapId_) return;
     // A game left for a reload may still read as playing; its map is the old one.
     if (controller.IsPlaying && map->GetInstanceID() == playMapId_) return;
-    keyedMapId_ = map->GetInstanceID();
-    // A tutorial level has no choice: it starts on its own side.
+    // A tutorial level has no choice: it starts on its own side. Team selection, where it exists, is a screen.
     if (controller.CurrentLevelData && controller.CurrentLevelData->IsTutorial) return;
-    const bool hider = engine::Random::Range(0, 2) == 1;
-    PressKey(hider ? engine::KeyCode::Alpha2 : engine::KeyCode::Alpha1,
-             engine::Random::Range(minReactionSeconds, maxReactionSeconds));
+    if (ScreenTemplatesTarnwick::Has(GUINamesTarnwick::SelectTeam)) return;
+    const float now = engine::Time::unscaledTime();
+    if (map->GetInstanceID() != keyedMapId_) {
+        // One side per level loaded, first pressed after a reaction time.
+        keyedMapId_ = map->GetInstanceID();
+        keyHider_ = engine::Random::Range(0, 2) == 1;
+        nextRoleKeyAt_ = now + engine::Random::Range(minReactionSeconds, maxReactionSeconds);
+    }
+    // Until its game begins the key is pressed again now and then: nothing on screen says when the
+    // choice is listened for.
+    if (controller.IsPlaying || map->GetInstanceID() == playMapId_ || now < nextRoleKeyAt_) return;
+    PressKey(keyHider_ ? engine::KeyCode::Alpha2 : engine::KeyCode::Alpha1, 0.0f);
+    nextRoleKeyAt_ = now + engine::Random::Range(minReactionSeconds, maxReactionSeconds);
     ++roleKeysPressed;
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "autopilot/AutopilotRouteTarnwick.h"
+#include "autopilot/AutopilotScreensTarnwick.h"
 #include "autopilot/TouchFingerTarnwick.h"
 #include "autopilot/ViewTurnerTarnwick.h"
 #include "engine/core/Behaviour.h"
@@ -22,7 +23,9 @@ class PlayerTarnwick;
 // only through injected input: one finger held on the left half of the
 // screen as the floating joystick, one dragging on the right half to turn the
 // view, and keys (1 or 2 for the role when a game can start, Space to jump).
-// It never calls a game operation. Every choice it draws comes from
+// Around a game it goes through the screens by their buttons
+// (AutopilotScreensTarnwick); with no team selection screen it presses the
+// role key instead. It never calls a game operation. Every choice it draws comes from
 // engine::Random and every wait runs on the engine's clocks, so a seed and a
 // fresh data folder repeat a run exactly.
 //
@@ -48,7 +51,7 @@ public:
     float faceOpponentMetres = 14.0f;  // an opponent in open sight this near is faced rather than the way ahead
     float rangedStandOff = 0.6f;       // a ranged weapon stops walking at this share of its attack range
     float rangedTooClose = 2.5f;       // metres: nearer than this a ranged weapon backs away, still facing
-    float minReactionSeconds = 0.25f, maxReactionSeconds = 0.7f;  // real time before pressing the role key
+    float minReactionSeconds = 0.25f, maxReactionSeconds = 0.7f;  // real time before (and between) role key presses
     // As a person: an opponent newly faced is turned to only after a reaction
     // time (game seconds, drawn per opponent), first with an aim error (up to
     // this many degrees either way) that shrinks to nothing over aimSettleSeconds.
@@ -73,6 +76,7 @@ public:
     glm::vec2 JoystickHome() const;
     glm::vec2 DragHome() const;
     const ViewTurnerTarnwick& turner() const { return turner_; }
+    const AutopilotScreensTarnwick& screens() const { return screens_; }
 
     // Heading of a horizontal direction, degrees: 0 along +Z, 90 along +X.
     static float Heading(const glm::vec3& direction);
@@ -115,10 +119,13 @@ private:
     TouchFingerTarnwick joystick_{kJoystickFinger};
     TouchFingerTarnwick drag_{kDragFinger};
     ViewTurnerTarnwick turner_;
+    AutopilotScreensTarnwick screens_;
     AutopilotRouteTarnwick route_;
     std::vector<Key> keys_;
 
-    int keyedMapId_ = 0;   // instance id of the map the role key was pressed for
+    int keyedMapId_ = 0;   // instance id of the map the role key is pressed for
+    bool keyHider_ = false;       // the side chosen for it
+    float nextRoleKeyAt_ = 0.0f;  // real time of the next press
     int scannedMapId_ = 0;  // instance id of the map whose placed pick-ups are listed
     std::vector<engine::Handle<CollectableItemTarnwick>> placedItems_;
     // Pick-ups reached but not taken (out of reach of the body), with the game time until which they are left alone.
