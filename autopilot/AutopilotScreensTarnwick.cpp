@@ -106,8 +106,8 @@ bool AutopilotScreensTarnwick::OnHome() {
 
 bool AutopilotScreensTarnwick::OnPrize() {
     const std::string& s = GUINamesTarnwick::Prize;
-    // The done button shows once the deal's keys are used up.
-    if (Try(s, "DoneButton")) return true;
+    // The home (done) button shows once the deal's keys are used up.
+    if (Try(s, "HomeButton")) return true;
     for (int i = 0; i < kBoxes; ++i)
         if (aimedAt_ == s + "/Box" + std::to_string(i) && Try(s, "Box" + std::to_string(i))) return true;
     std::vector<int> closed;

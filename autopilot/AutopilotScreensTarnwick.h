@@ -22,7 +22,7 @@
 //   "UpgradeSpeedButton", "UpgradeAttackButton" show only then), then plays
 //   ("PlayButton");
 // - prize box: opens closed boxes ("Box0".."Box8") while it holds keys, then
-//   goes home ("DoneButton").
+//   goes home (its "HomeButton").
 // The role reveal and play need no button. A screen not created yet is never
 // looked at (nor created).
 class AutopilotScreensTarnwick {

@@ -157,7 +157,7 @@ TEST_F(AutopilotScreensTest, ThePrizeBoxOpensDifferentBoxesWhileKeysLastThenGoes
     const std::string& prize = GUINamesTarnwick::Prize;
     std::vector<std::string> names;
     for (int i = 0; i < 9; ++i) names.push_back("Box" + std::to_string(i));
-    names.push_back("DoneButton");
+    names.push_back("HomeButton");
     RegisterScreen(prize, names);
     Open(prize);
     int keys = 3;
@@ -167,14 +167,14 @@ TEST_F(AutopilotScreensTest, ThePrizeBoxOpensDifferentBoxesWhileKeysLastThenGoes
         OnClick(prize, box, [this, box, &keys, prize] {
             if (keys <= 0) return;
             Button(prize, box)->SetInteractable(false);
-            if (--keys == 0) Button(prize, "DoneButton")->gameObject()->SetActive(true);
+            if (--keys == 0) Button(prize, "HomeButton")->gameObject()->SetActive(true);
         });
     }
-    OnClick(prize, "DoneButton", [this, prize] { Close(prize); });
-    Button(prize, "DoneButton")->gameObject()->SetActive(false);
+    OnClick(prize, "HomeButton", [this, prize] { Close(prize); });
+    Button(prize, "HomeButton")->gameObject()->SetActive(false);
     Run(6.0);
     ASSERT_EQ(clicks.size(), 4u);
-    EXPECT_EQ(clicks.back(), prize + "/DoneButton");
+    EXPECT_EQ(clicks.back(), prize + "/HomeButton");
     EXPECT_EQ(std::set<std::string>(clicks.begin(), clicks.end() - 1).size(), 3u);
 }
 
