@@ -197,8 +197,7 @@ int RunGame(const AppOptions& options, const GameRunHooks& hooks) {
     const bool recordGames = gameMode && (o.autoplay || o.games || !o.report.empty());
     if (gameMode) {
         auto* run = engine::GameObject::Create("GameRun");
-        GameStartStandInTarnwick* standIn =
-            GameStartStandInTarnwick::Needed() ? run->AddComponent<GameStartStandInTarnwick>() : nullptr;
+        auto* standIn = run->AddComponent<GameStartStandInTarnwick>();
         if (!ScreenTemplatesTarnwick::Has(GUINamesTarnwick::GamePlay)) run->AddComponent<ReloadStandInTarnwick>();
         if (o.autoplay) autopilot = run->AddComponent<AutopilotTarnwick>();
         if (recordGames) {
@@ -216,7 +215,7 @@ int RunGame(const AppOptions& options, const GameRunHooks& hooks) {
             recorder = run->AddComponent<GameRunRecorderTarnwick>();
             recorder->games = o.games ? *o.games : 0;
             if (o.autoplay) recorder->maxGameSeconds = o.maxGameSeconds;
-            if (standIn) recorder->standIn = standIn;
+            recorder->standIn = standIn;
             recorder->reportFile = o.report;
             recorder->onGame = hooks.onGame;
         }

@@ -12,19 +12,6 @@
 #include "screens/GUIController.h"
 #include "screens/ScreenTemplatesTarnwick.h"
 
-const std::vector<std::string>& GameStartStandInTarnwick::FlowScreens() {
-    static const std::vector<std::string> names{GUINamesTarnwick::Home, GUINamesTarnwick::SelectTeam,
-                                                GUINamesTarnwick::Win, GUINamesTarnwick::Lose,
-                                                GUINamesTarnwick::Prize};
-    return names;
-}
-
-bool GameStartStandInTarnwick::Needed() {
-    for (const auto& name : FlowScreens())
-        if (!ScreenTemplatesTarnwick::Has(name)) return true;
-    return false;
-}
-
 void GameStartStandInTarnwick::Start() {
     auto* screens = FerroExtension::GUI::GUIController::Ins();
     if (!screens) return;

@@ -28,17 +28,13 @@ class GUIController;
 // that does not, does its step here. At app start, when no first screen has
 // been asked for within firstScreenSeconds of real time after the progress
 // data loaded (no loading screen to open it), it goes on as after a result.
-// Only app code drives it (the autopilot presses keys like a person); it
-// needs the screen manager and does nothing without one.
+// With every screen of the flow and a loading screen in the game it does
+// nothing. Only app code drives it (the autopilot presses keys like a
+// person); it needs the screen manager and does nothing without one.
 class GameStartStandInTarnwick : public engine::Behaviour {
 public:
     float waitForRoleSeconds = 1.0f;   // real time, from when the map is ready
     float firstScreenSeconds = 4.0f;   // real time, from when the progress data loaded
-
-    // The screens whose steps it stands in for.
-    static const std::vector<std::string>& FlowScreens();
-    // True while some screen of the flow has no template: the app needs the stand-in.
-    static bool Needed();
 
     // Games this stand-in started a role for (team selection missing).
     int gamesStarted = 0;

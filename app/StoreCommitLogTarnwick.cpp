@@ -1,8 +1,8 @@
 #include "app/StoreCommitLogTarnwick.h"
 
 #include <cstdio>
-#include <variant>
 
+#include "data/DataManagerTarnwick.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/storage/KeyValueStore.h"
@@ -14,12 +14,10 @@ StoreCommitLogTarnwick::StoreCommitLogTarnwick(engine::Engine& engine) : engine_
 StoreCommitLogTarnwick::~StoreCommitLogTarnwick() { engine_.RemoveHook(hook_); }
 
 void StoreCommitLogTarnwick::BeforeCommit() {
-    engine::KeyValueStore* store = engine::KeyValueStore::Current();
-    if (!store) return;
-    std::array<int, kKeys.size()> now{};
-    for (std::size_t i = 0; i < kKeys.size(); ++i)
-        if (const engine::KeyValueStore::Value* v = store->Find(kKeys[i]))
-            if (const int* n = std::get_if<int>(v)) now[i] = *n;
+    const DataManagerTarnwick* data = DataManagerTarnwick::Ins();
+    if (!data || !data->IsDataLoaded || !engine::KeyValueStore::Current()) return;
+    const std::array<int, 5> now{data->Coin(), data->Key(), data->MoveSpeedLevel(), data->AttackSpeedLevel(),
+                                 data->CurrentLevel()};
     if (printed_ && now == last_) return;
     printed_ = true;
     last_ = now;

@@ -5,7 +5,8 @@
 # order. With CHECK_STORE the store file must pass
 # SQLite's integrity check afterwards. With CHECK_BALANCE the stored coins,
 # keys and upgrade levels at the end must equal those the run's first commit
-# wrote plus what the report lines say was earned (bought) minus spent.
+# line showed (fresh progress) plus what the report lines say was earned
+# (bought) minus spent.
 file(REMOVE_RECURSE ${DIR})
 file(MAKE_DIRECTORY ${DIR})
 execute_process(COMMAND ${GAME} --headless --autoplay --data-dir ${DIR}/data --report ${DIR}/report.jsonl ${ARGS}
@@ -79,7 +80,8 @@ if(CHECK_BALANCE)
     execute_process(COMMAND sqlite3 ${DIR}/data/prefs.db "SELECT value FROM prefs WHERE key = '${key}'"
                     OUTPUT_VARIABLE stored OUTPUT_STRIP_TRAILING_WHITESPACE)
     if(stored STREQUAL "")
-      set(stored 0)
+      string(REGEX MATCH "${label} (-?[0-9]+)" m "${first}")  # never stored: still the fresh default
+      set(stored ${CMAKE_MATCH_1})
     endif()
     if(NOT stored EQUAL expected)
       message(FATAL_ERROR "stored ${key} is ${stored}; the run started at \"${first}\" and its report adds "

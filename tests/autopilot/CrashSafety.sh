@@ -21,11 +21,15 @@ fail() {
     exit 1
 }
 
-# The stored values in the order of the commit line: coins, keys, move speed, attack speed, level.
+# The stored values in the order of the commit line: coins, keys, move speed, attack speed, level. A value
+# never stored is still at its default: the one the first run's first commit line showed.
 stored() {
+    n=0
     for key in Coin Key MoveSpeedLevel AttackSpeedLevel CURRENT_LEVEL; do
+        n=$((n + 1))
         v=$(sqlite3 "$data/prefs.db" "SELECT value FROM prefs WHERE key = '$key'") || return 1
-        printf '%s ' "${v:-0}"
+        [ -z "$v" ] && v=$(echo "$defaults" | cut -d' ' -f$n)
+        printf '%s ' "$v"
     done
 }
 # A commit line's values in the same order.
@@ -36,6 +40,7 @@ values() {
 # Seconds of each run before its kill: the first a little longer (the level loads, play begins).
 moments=$(awk -v s="$seed" -v n="$kills" 'BEGIN { srand(s); for (k = 0; k < n; k++) printf "%.2f ", 0.4 + rand() * 2.6 }')
 previous=""  # the values the store held after the previous kill
+defaults=""  # the fresh progress
 changes=0
 i=0
 for moment in $moments; do
@@ -46,6 +51,8 @@ for moment in $moments; do
     kill -9 "$pid" 2>/dev/null
     wait "$pid" 2>/dev/null
     grep -q "moved it to" "$work/run$i.err" && fail "the store left by the previous kill was set aside"
+    [ -z "$defaults" ] && defaults=$(grep -m 1 "^committed: " "$work/run$i.out" | values)
+    [ -z "$defaults" ] && continue  # killed before its first commit: nothing to compare yet
     grep -q "ERROR: AddressSanitizer\|runtime error:" "$work/run$i.err" && fail "a sanitizer stopped the run"
     [ -s "$data/prefs.db" ] || { [ -z "$previous" ] && continue; fail "no store file after the kill"; }
     check=$(sqlite3 "$data/prefs.db" "PRAGMA integrity_check" 2>&1) || fail "the store does not open: $check"
