@@ -245,9 +245,10 @@ int RunGame(const AppOptions& options, const GameRunHooks& hooks) {
         for (const auto& line : recorder->summary().Lines()) std::printf("%s\n", line.c_str());
     }
     if (autopilot)
-        std::printf("autopilot: %d role keys, %d stalls (each a jump), %d detours; view turn learnt as %.3f degrees "
-                    "per pixel of drag\n",
-                    autopilot->roleKeysPressed, autopilot->stalls, autopilot->detours, autopilot->turner().gain());
+        std::printf("autopilot: %d role keys, %d button presses, %d stalls (each a jump), %d detours; view turn "
+                    "learnt as %.3f degrees per pixel of drag\n",
+                    autopilot->roleKeysPressed, autopilot->screens().presses(), autopilot->stalls,
+                    autopilot->detours, autopilot->turner().gain());
     engine.application().RequestQuit();
     presentation->Detach();
     engine.Shutdown();  // sources leave the audio system before it closes
