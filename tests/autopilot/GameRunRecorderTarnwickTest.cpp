@@ -39,7 +39,9 @@ TEST_F(GameRunRecorderTest, ALostGameRevivedAndWonIsOneWonRecordClosedByTheNextR
     Play(Team::Hider);
     Player()->BeKilled(nullptr);
     world.Advance(3.1);  // the lose screen is asked for
+    // As its revive button does: revive, then close (which lets the frozen game run again).
     Game()->Revive();
+    FerroExtension::GUI::GUIController::Ins()->HideGUI(GUINamesTarnwick::Lose);
     world.Step(2);
     KillOpponents();
     world.Advance(3.1);  // the win screen
