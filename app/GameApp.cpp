@@ -194,10 +194,11 @@ int RunGame(const AppOptions& options, const GameRunHooks& hooks) {
     // asked; the run keeps its games' records.
     GameRunRecorderTarnwick* recorder = nullptr;
     AutopilotTarnwick* autopilot = nullptr;
+    GameStartStandInTarnwick* standIn = nullptr;
     const bool recordGames = gameMode && (o.autoplay || o.games || !o.report.empty());
     if (gameMode) {
         auto* run = engine::GameObject::Create("GameRun");
-        auto* standIn = run->AddComponent<GameStartStandInTarnwick>();
+        standIn = run->AddComponent<GameStartStandInTarnwick>();
         if (!ScreenTemplatesTarnwick::Has(GUINamesTarnwick::GamePlay)) run->AddComponent<ReloadStandInTarnwick>();
         if (o.autoplay) autopilot = run->AddComponent<AutopilotTarnwick>();
         if (recordGames) {
@@ -244,6 +245,10 @@ int RunGame(const AppOptions& options, const GameRunHooks& hooks) {
         // The games still in play when the run stopped are not counted.
         for (const auto& line : recorder->summary().Lines()) std::printf("%s\n", line.c_str());
     }
+    // Which steps of the way round had no screen yet (none once every screen exists).
+    if (recorder && standIn && standIn->stepsDone > 0)
+        std::printf("stand-in: %d steps of missing screens, %d roles started\n", standIn->stepsDone,
+                    standIn->gamesStarted);
     if (autopilot)
         std::printf("autopilot: %d role keys, %d button presses, %d stalls (each a jump), %d detours; view turn "
                     "learnt as %.3f degrees per pixel of drag\n",

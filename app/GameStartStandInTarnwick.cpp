@@ -59,6 +59,7 @@ void GameStartStandInTarnwick::Update() {
         if (dataLoadedAt_ < 0.0f && data && data->IsDataLoaded) dataLoadedAt_ = now;
         if (dataLoadedAt_ >= 0.0f && now - dataLoadedAt_ >= firstScreenSeconds) {
             firstScreenSeen_ = true;
+            ++stepsDone;
             GoOnAfterResult();
         }
     }

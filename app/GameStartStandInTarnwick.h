@@ -38,7 +38,7 @@ public:
 
     // Games this stand-in started a role for (team selection missing).
     int gamesStarted = 0;
-    // Screen steps it did in place of a missing screen.
+    // Screen steps it did in place of a missing screen (the first screen's opening among them).
     int stepsDone = 0;
 
     // Goes on from a game left or finished as the result screens do: the prize
