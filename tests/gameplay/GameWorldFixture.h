@@ -45,6 +45,8 @@ protected:
         ASSERT_TRUE(ContentCheckTarnwick::Run(CatalogLoaderTarnwick::ResolveContentRoot(""), true).ok());
         MainSceneTarnwick::Settings settings;
         settings.music = false;  // headless: no tracks to render
+        // No app start: its first screen would be asked for three seconds in, amid a test's own screens.
+        settings.startScreens = false;
         MainSceneTarnwick::Register(settings);
         ASSERT_TRUE(world.engine().scenes().LoadNow(MainSceneTarnwick::kBuildIndex, engine::LoadSceneMode::Single));
         ASSERT_NE(Game(), nullptr);
