@@ -21,7 +21,6 @@
 #include "game/GamePlayControllerTarnwick.h"
 #include "game/MapTarnwick.h"
 #include "screens/GUIController.h"
-#include "screens/ScreenTemplatesTarnwick.h"
 
 namespace {
 // The prize box screen's boxes are named "Box0" up to this many.
@@ -131,7 +130,15 @@ void GameRunRecorderTarnwick::WatchProgress() {
 }
 
 void GameRunRecorderTarnwick::WatchPrizeBoxes() {
-    if (!ScreenTemplatesTarnwick::Has(GUINamesTarnwick::Prize)) return;
+    // Only an open prize box screen is looked into (the boxes are found by name, a walk of its tree).
+    FerroExtension::GUI::BaseGUI* prize = nullptr;
+    if (auto* screens = screens_.Get())
+        if (auto it = screens->listGuis.find(GUINamesTarnwick::Prize); it != screens->listGuis.end())
+            prize = it->second.Get();
+    if (!prize || !prize->isOpenning || !prize->gameObject()->activeInHierarchy()) {
+        boxOpenable_.assign(kPrizeBoxes, -1);
+        return;
+    }
     boxOpenable_.resize(kPrizeBoxes, -1);
     for (int i = 0; i < kPrizeBoxes; ++i) {
         engine::Button* box = ScreenButtonsTarnwick::Find(GUINamesTarnwick::Prize, "Box" + std::to_string(i));
