@@ -6,6 +6,7 @@
 #include "screens/LoseGUITarnwick.h"
 #include "screens/MiniMapGUITarnwick.h"
 #include "screens/RewardGUITarnwick.h"
+#include "screens/SelectTeamGUITarnwick.h"
 #include "screens/ShowRoleGUITarnwick.h"
 #include "screens/WinGUITarnwick.h"
 
@@ -21,6 +22,7 @@ constexpr Entry kScreens[] = {
     {LoseGUITarnwick::kName, &LoseGUITarnwick::RegisterTemplate, &LoseGUITarnwick::Sample},
     {MiniMapGUITarnwick::kName, &MiniMapGUITarnwick::RegisterTemplate, nullptr},
     {RewardGUITarnwick::kName, &RewardGUITarnwick::RegisterTemplate, &RewardGUITarnwick::Sample},
+    {SelectTeamGUITarnwick::kName, &SelectTeamGUITarnwick::RegisterTemplate, &SelectTeamGUITarnwick::Sample},
     {ShowRoleGUITarnwick::kName, &ShowRoleGUITarnwick::RegisterTemplate, &ShowRoleGUITarnwick::Sample},
     {WinGUITarnwick::kName, &WinGUITarnwick::RegisterTemplate, nullptr},
 };
