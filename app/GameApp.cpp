@@ -255,6 +255,12 @@ int RunGame(const AppOptions& options, const GameRunHooks& hooks) {
                     "learnt as %.3f degrees per pixel of drag\n",
                     autopilot->roleKeysPressed, autopilot->screens().presses(), autopilot->stalls,
                     autopilot->detours, autopilot->turner().gain());
+    if (autopilot && !autopilot->screens().pressed().empty()) {
+        std::string presses;
+        for (const auto& [button, n] : autopilot->screens().pressed())
+            presses += (presses.empty() ? "" : ", ") + button + " " + std::to_string(n);
+        std::printf("autopilot presses: %s\n", presses.c_str());
+    }
     engine.application().RequestQuit();
     presentation->Detach();
     engine.Shutdown();  // sources leave the audio system before it closes
