@@ -102,8 +102,12 @@ void GameRunRecorderTarnwick::Update() {
                         if (gui.Get() && gui->isOpenning) open += (open.empty() ? "" : ", ") + name;
                 engine::Debug::LogWarning("autoplay: no next game " + std::to_string(nextGameSeconds) +
                                           " s after game " + std::to_string(current_.game) +
-                                          "; screens open: " + (open.empty() ? "none" : open));
+                                          "; screens open: " + (open.empty() ? "none" : open) +
+                                          "; the run stops");
                 Close();
+                // The way round is stuck: the run ends short of its games rather than hang.
+                engine::Application::Quit();
+                done_ = true;
             }
             break;
     }

@@ -39,8 +39,8 @@ public:
     engine::Handle<GameStartStandInTarnwick> standIn;  // may be null: a game left goes home through the screens
     std::string reportFile;  // empty: no report; else one line appended per game
     bool printLines = true;  // each game's line on stdout
-    // Real seconds after play ended with no next game: the record closes anyway, with a warning naming
-    // the screens still open (a flow stuck on a screen must not hang the run).
+    // Real seconds after play ended with no next game: the record closes anyway and the run stops, with
+    // a warning naming the screens still open (a flow stuck on a screen must not hang the run).
     double nextGameSeconds = 120.0;
     // Told after each game's record is kept (benchmarks read memory here); may be empty.
     std::function<void(const GameRecordTarnwick&)> onGame;

@@ -118,4 +118,20 @@ TEST_F(GameRunRecorderTest, AGamePastTheTimeLimitIsATimeoutAndTheLevelIsLoadedAg
     EXPECT_EQ(Data()->CurrentLevel(), kFirstNormalLevel);
 }
 
+TEST_F(GameRunRecorderTest, AWayRoundStuckAfterAGameEndsTheRunInsteadOfHangingIt) {
+    recorder->nextGameSeconds = 5.0;
+    LoadLevelRecord(kFirstNormalLevel);
+    Play(Team::Seeker);
+    KillOpponents();
+    // Nothing leads to a next game (no screen answers): the record is kept and the run asked to stop.
+    world.Advance(4.0);
+    EXPECT_TRUE(Records().empty());
+    EXPECT_FALSE(world.engine().application().quitRequested);
+    world.Advance(2.0);
+    ASSERT_EQ(Records().size(), 1u);
+    EXPECT_EQ(Records()[0].result, GameRecordTarnwick::Result::Win);
+    EXPECT_TRUE(world.engine().application().quitRequested);
+    EXPECT_TRUE(world.log().Contains("no next game"));
+}
+
 }  // namespace
