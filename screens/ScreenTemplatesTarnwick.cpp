@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "screens/DemoGUI.h"
+#include "screens/GamePlayGUITarnwick.h"
 #include "screens/LoseGUITarnwick.h"
 #include "screens/MiniMapGUITarnwick.h"
 #include "screens/RewardGUITarnwick.h"
@@ -19,6 +20,7 @@ struct Entry {
 // Sorted by name.
 constexpr Entry kScreens[] = {
     {FerroExtension::GUI::DemoGUI::kName, &FerroExtension::GUI::DemoGUI::RegisterTemplate, nullptr},
+    {GamePlayGUITarnwick::kName, &GamePlayGUITarnwick::RegisterTemplate, &GamePlayGUITarnwick::Sample},
     {LoseGUITarnwick::kName, &LoseGUITarnwick::RegisterTemplate, &LoseGUITarnwick::Sample},
     {MiniMapGUITarnwick::kName, &MiniMapGUITarnwick::RegisterTemplate, nullptr},
     {RewardGUITarnwick::kName, &RewardGUITarnwick::RegisterTemplate, &RewardGUITarnwick::Sample},
