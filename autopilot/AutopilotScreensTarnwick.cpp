@@ -67,19 +67,26 @@ void AutopilotScreensTarnwick::Update() {
 bool AutopilotScreensTarnwick::OnSelectTeam(const Visit& v) {
     const std::string& s = GUINamesTarnwick::SelectTeam;
     // Waiting for the random role to grow in counts as acting: nothing else is pressed meanwhile.
-    if (Chance(v.choice, randomRoleChance)) return Try(s, "RandomRoleButton") || true;
+    if (Chance(v.choice, randomRoleChance)) {
+        Try(s, "RandomRoleButton");
+        return true;
+    }
     return Try(s, "Choice" + std::to_string((v.choice / kChoiceRange) % kChoices));
 }
 
 bool AutopilotScreensTarnwick::OnWin(const Visit& v) {
     const std::string& s = GUINamesTarnwick::Win;
     if (Chance(v.choice, multiplyChance) && Try(s, "MultiplyButton")) return true;
-    return Try(s, "CollectButton") || true;
+    // The collect button shows after a delay: the screen is this one's until then.
+    Try(s, "CollectButton");
+    return true;
 }
 
 bool AutopilotScreensTarnwick::OnLose() {
     const std::string& s = GUINamesTarnwick::Lose;
-    return Try(s, "ReviveButton") || Try(s, "HomeButton") || true;
+    // The home button replaces the revive offer once it is given up or runs out.
+    if (!Try(s, "ReviveButton")) Try(s, "HomeButton");
+    return true;
 }
 
 bool AutopilotScreensTarnwick::OnReward(const Visit& v) {

@@ -25,9 +25,10 @@ public:
     // Frames the finger stays down [Limit: >= 1].
     int holdFrames = 2;
 
-    // The button object named `object` under the open or closed screen `screen`; null when either is missing.
+    // The button on the object named `object` under the screen `screen`, open or not; null when the screen
+    // has not been created, or no such object carries a button.
     static engine::Button* Find(const std::string& screen, const std::string& object);
-    // Whether a person could press it now (see above); false while a press is in progress elsewhere too.
+    // Whether a person could press it now (see above), whatever this finger is doing.
     static bool CanPress(const std::string& screen, const std::string& object);
 
     // Lands the finger on the button's centre when it can be pressed and no press is in progress; true if it did.
