@@ -14,8 +14,6 @@
 
 #include "app/DataFolderTarnwick.h"
 #include "app/GameRunRecorderTarnwick.h"
-#include "app/GameStartStandInTarnwick.h"
-#include "app/ReloadStandInTarnwick.h"
 #include "autopilot/AutopilotTarnwick.h"
 #include "app/MainSceneTarnwick.h"
 #include "app/PresentationTarnwick.h"
@@ -39,7 +37,6 @@
 #include "engine/storage/SqliteKeyValueStore.h"
 #include "engine/storage/StoreAutoCommit.h"
 #include "engine/ui/FontLibrary.h"
-#include "game/GUINamesTarnwick.h"
 #include "screens/ScreenTemplatesTarnwick.h"
 
 namespace {
@@ -190,17 +187,13 @@ int RunGame(const AppOptions& options, const GameRunHooks& hooks) {
     if (!o.showScreen.empty())
         engine::GameObject::Create("ShowScreen")->AddComponent<ShowScreenTarnwick>()->screenName = o.showScreen;
 
-    // Games go round through the screens; the stand-in does the steps of the flow's screens still missing
-    // and the reload stand-in the HUD's reload timer while the HUD is missing; the autopilot plays when
-    // asked; the run keeps its games' records.
+    // Games go round through the screens; the autopilot plays when asked, pressing their buttons; the run
+    // keeps its games' records.
     GameRunRecorderTarnwick* recorder = nullptr;
     AutopilotTarnwick* autopilot = nullptr;
-    GameStartStandInTarnwick* standIn = nullptr;
     const bool recordGames = gameMode && (o.autoplay || o.games || !o.report.empty());
     if (gameMode) {
         auto* run = engine::GameObject::Create("GameRun");
-        standIn = run->AddComponent<GameStartStandInTarnwick>();
-        if (!ScreenTemplatesTarnwick::Has(GUINamesTarnwick::GamePlay)) run->AddComponent<ReloadStandInTarnwick>();
         if (o.autoplay) autopilot = run->AddComponent<AutopilotTarnwick>();
         if (recordGames) {
             if (!o.report.empty()) {
@@ -217,7 +210,6 @@ int RunGame(const AppOptions& options, const GameRunHooks& hooks) {
             recorder = run->AddComponent<GameRunRecorderTarnwick>();
             recorder->games = o.games ? *o.games : 0;
             if (o.autoplay) recorder->maxGameSeconds = o.maxGameSeconds;
-            recorder->standIn = standIn;
             recorder->reportFile = o.report;
             recorder->onGame = hooks.onGame;
         }
@@ -246,14 +238,10 @@ int RunGame(const AppOptions& options, const GameRunHooks& hooks) {
         // The games still in play when the run stopped are not counted.
         for (const auto& line : recorder->summary().Lines()) std::printf("%s\n", line.c_str());
     }
-    // Which steps of the way round had no screen yet (none once every screen exists).
-    if (recorder && standIn && standIn->stepsDone > 0)
-        std::printf("stand-in: %d steps of missing screens, %d roles started\n", standIn->stepsDone,
-                    standIn->gamesStarted);
     if (autopilot)
-        std::printf("autopilot: %d role keys, %d button presses, %d stalls (each a jump), %d detours; view turn "
-                    "learnt as %.3f degrees per pixel of drag\n",
-                    autopilot->roleKeysPressed, autopilot->screens().presses(), autopilot->stalls,
+        std::printf("autopilot: %d button presses, %d stalls (each a jump), %d detours; view turn learnt as %.3f "
+                    "degrees per pixel of drag\n",
+                    autopilot->screens().presses(), autopilot->stalls,
                     autopilot->detours, autopilot->turner().gain());
     if (autopilot && !autopilot->screens().pressed().empty()) {
         std::string presses;

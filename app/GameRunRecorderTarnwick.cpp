@@ -4,7 +4,6 @@
 #include <fstream>
 #include <iterator>
 
-#include "app/GameStartStandInTarnwick.h"
 #include "autopilot/ScreenButtonsTarnwick.h"
 #include "characters/BotTarnwick.h"
 #include "characters/PlayerTarnwick.h"
@@ -242,10 +241,6 @@ void GameRunRecorderTarnwick::LeaveGame() {
     GamePlayControllerTarnwick* controller = GamePlayControllerTarnwick::Ins();
     if (!controller) return;
     controller->LoadLevel();
-    if (GameStartStandInTarnwick* stand = standIn.Get()) {
-        stand->GoOnAfterResult();
-        return;
-    }
     DataManagerTarnwick* data = DataManagerTarnwick::Ins();
     if (auto* screens = screens_.Get())
         screens->ShowGUI(data && data->Key() >= ConstantsTarnwick::KEY_TO_OPEN_BOX ? GUINamesTarnwick::Prize

@@ -11,7 +11,6 @@
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
 
-class GameStartStandInTarnwick;
 namespace FerroExtension::GUI {
 class GUIController;
 }
@@ -28,15 +27,13 @@ class GUIController;
 // the screens asked for and the prize boxes opened, and books them on the
 // open record. A game past maxGameSeconds of game time is recorded as a
 // timeout and left as the settings screen's home button leaves it: the level
-// is loaded again and the game goes home (through the stand-in when there is
-// one). After `games` records it asks the application to quit (the frame loop
+// is loaded again and the home screen opens (the prize box at three keys). After `games` records it asks the application to quit (the frame loop
 // ends after the frame; the store commits on the way out).
 class GameRunRecorderTarnwick : public engine::Behaviour {
 public:
     // Settings (set before the first frame).
     long games = 0;  // 0: no limit
     double maxGameSeconds = std::numeric_limits<double>::infinity();
-    engine::Handle<GameStartStandInTarnwick> standIn;  // may be null: a game left goes home through the screens
     std::string reportFile;  // empty: no report; else one line appended per game
     bool printLines = true;  // each game's line on stdout
     // Real seconds after play ended with no next game: the record closes anyway and the run stops, with

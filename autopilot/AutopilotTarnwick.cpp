@@ -25,9 +25,7 @@
 #include "game/GameCharactersControllerTarnwick.h"
 #include "game/GamePlayControllerTarnwick.h"
 #include "game/ItemsSpawnTarnwick.h"
-#include "game/GUINamesTarnwick.h"
 #include "game/MapTarnwick.h"
-#include "screens/ScreenTemplatesTarnwick.h"
 
 namespace {
 // Closer than this to the opponent it faces, a melee fighter stops pushing (it is in reach).
@@ -151,7 +149,7 @@ void AutopilotTarnwick::Update() {
     // The map a game started on: a reload during a game brings another one.
     if (controller->IsPlaying && !controllerWasPlaying_ && map) playMapId_ = map->GetInstanceID();
     controllerWasPlaying_ = controller->IsPlaying;
-    ChooseRole(*controller);
+    WatchMap(*controller);
     PlayerTarnwick* player = controller->CurrentPlayer();
     const bool inPlay = controller->IsPlaying && map && map->GetInstanceID() == playMapId_ &&
                         !controller->IsLoadingLevel() && player && player->IsAlive && player->isActiving;
@@ -176,28 +174,10 @@ void AutopilotTarnwick::Update() {
     Play(*controller, *player);
 }
 
-void AutopilotTarnwick::ChooseRole(GamePlayControllerTarnwick& controller) {
+void AutopilotTarnwick::WatchMap(GamePlayControllerTarnwick& controller) {
     MapTarnwick* map = controller.CurrentMap.Get();
     if (!map || controller.IsLoadingLevel()) return;
     if (scannedMapId_ != map->GetInstanceID()) FindPlacedItems(*map);
-    // A game left for a reload may still read as playing; its map is the old one.
-    if (controller.IsPlaying && map->GetInstanceID() == playMapId_) return;
-    // A tutorial level has no choice: it starts on its own side. Team selection, where it exists, is a screen.
-    if (controller.CurrentLevelData && controller.CurrentLevelData->IsTutorial) return;
-    if (ScreenTemplatesTarnwick::Has(GUINamesTarnwick::SelectTeam)) return;
-    const float now = engine::Time::unscaledTime();
-    if (map->GetInstanceID() != keyedMapId_) {
-        // One side per level loaded, first pressed after a reaction time.
-        keyedMapId_ = map->GetInstanceID();
-        keyHider_ = engine::Random::Range(0, 2) == 1;
-        nextRoleKeyAt_ = now + engine::Random::Range(minReactionSeconds, maxReactionSeconds);
-    }
-    // Until its game begins the key is pressed again now and then: nothing on screen says when the
-    // choice is listened for.
-    if (controller.IsPlaying || map->GetInstanceID() == playMapId_ || now < nextRoleKeyAt_) return;
-    PressKey(keyHider_ ? engine::KeyCode::Alpha2 : engine::KeyCode::Alpha1, 0.0f);
-    nextRoleKeyAt_ = now + engine::Random::Range(minReactionSeconds, maxReactionSeconds);
-    ++roleKeysPressed;
 }
 
 void AutopilotTarnwick::FindPlacedItems(MapTarnwick& map) {
