@@ -166,7 +166,7 @@ int RunGame(const AppOptions& options, const GameRunHooks& hooks) {
     sceneSettings.devUnlockAll = o.devUnlockAll;
     sceneSettings.dev = o.dev;
     sceneSettings.game = !o.demoLevel;
-    sceneSettings.music = !o.headless;
+    sceneSettings.music = !o.headless && po.mode != Mode::Screenshot;  // a picture plays no sound
     sceneSettings.startScreens = !o.demoLevel && o.showScreen.empty();
     MainSceneTarnwick::Register(sceneSettings);
     if (!engine.scenes().LoadNow(MainSceneTarnwick::kBuildIndex, engine::LoadSceneMode::Single)) {
@@ -184,8 +184,11 @@ int RunGame(const AppOptions& options, const GameRunHooks& hooks) {
         }
     }
 
-    if (!o.showScreen.empty())
-        engine::GameObject::Create("ShowScreen")->AddComponent<ShowScreenTarnwick>()->screenName = o.showScreen;
+    ShowScreenTarnwick* showScreen = nullptr;
+    if (!o.showScreen.empty()) {
+        showScreen = engine::GameObject::Create("ShowScreen")->AddComponent<ShowScreenTarnwick>();
+        showScreen->screenName = o.showScreen;
+    }
 
     // Games go round through the screens; the autopilot plays when asked, pressing their buttons; the run
     // keeps its games' records.
@@ -226,6 +229,16 @@ int RunGame(const AppOptions& options, const GameRunHooks& hooks) {
     if (po.mode == Mode::Screenshot) {
         if (presentation->WriteScreenshot(o.screenshot)) {
             std::printf("screenshot: %s\n", o.screenshot.c_str());
+            // Beside the picture of a screen: where its texts and buttons were, for the layout checks.
+            if (showScreen) {
+                const std::string layout = o.screenshot + ".layout.json";
+                std::string why;
+                if (showScreen->WriteLayout(layout, why)) {
+                    std::printf("layout: %s\n", layout.c_str());
+                } else {
+                    std::fprintf(stderr, "tarnwick: no layout file: %s\n", why.c_str());
+                }
+            }
         } else {
             // The path was sound before the first frame; say what changed since, if anything.
             const std::string why = WhyFileCannotBeWritten(o.screenshot);

@@ -119,7 +119,7 @@ CatalogCheckTarnwick::Result CatalogCheckTarnwick::Check(const CatalogLoaderTarn
 
     // References by name.
     {
-        RefCheck pictures("picture", [](const std::string& n) { return PictureLibraryTarnwick::Get(n) != nullptr; },
+        RefCheck pictures("picture", [](const std::string& n) { return PictureLibraryTarnwick::Has(n); },
                           result);
         RefCheck models("template", registries.hasModel, result);
         RefCheck sounds("sound preset", registries.hasSound, result);
