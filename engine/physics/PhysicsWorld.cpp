@@ -169,9 +169,23 @@ btTransform ColliderPose(const Collider& c) {
 
 }  // namespace
 
+// Contacts are kept only where a simulated body takes part: the world's
+// responses, islands and sleep come from those alone, and trigger events and
+// queries are tested apart (contactTest, ray and sweep tests). A pair of two
+// static or script-moved shapes (a character's hit boxes against a wall) would
+// cost a narrow-phase test every step for a contact nothing reads.
+class DynamicPairDispatcher : public btCollisionDispatcher {
+public:
+    using btCollisionDispatcher::btCollisionDispatcher;
+    bool needsCollision(const btCollisionObject* a, const btCollisionObject* b) override {
+        if (a->isStaticOrKinematicObject() && b->isStaticOrKinematicObject()) return false;
+        return btCollisionDispatcher::needsCollision(a, b);
+    }
+};
+
 struct PhysicsWorld::Impl {
     btDefaultCollisionConfiguration config;
-    btCollisionDispatcher dispatcher{&config};
+    DynamicPairDispatcher dispatcher{&config};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
     btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};

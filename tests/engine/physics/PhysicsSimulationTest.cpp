@@ -151,6 +151,32 @@ TEST_F(PhysicsSimulationTest, KinematicBodyFollowsItsTransformAndIgnoresForces) 
     EXPECT_TRUE(engine::Physics::Raycast({3, 5, 0}, {0, -1, 0}, 10, -1));
 }
 
+// Contacts are worked out only for pairs with a simulated body in them: what a
+// script moves (a plain collider or a kinematic body) must still push one.
+TEST_F(PhysicsSimulationTest, WhatAScriptMovesPushesSimulatedBodies) {
+    struct Case {
+        const char* name;
+        bool kinematicBody;
+    };
+    for (const Case& c : {Case{"plain collider", false}, Case{"kinematic body", true}}) {
+        SCOPED_TRACE(c.name);
+        BoxCollider* floor = BoxAt("Floor", {0, -0.5f, 0}, {40, 1, 40});
+        BoxCollider* crate = BoxAt("Crate", {0, 0.5f, 0}, {1, 1, 1});
+        crate->gameObject()->AddComponent<engine::Rigidbody>();
+        BoxCollider* pusher = BoxAt("Pusher", {-3, 0.6f, 0}, {1, 1, 1});
+        if (c.kinematicBody) pusher->gameObject()->AddComponent<engine::Rigidbody>()->SetKinematic(true);
+        world.Advance(0.5);  // the crate settles
+        const float settledX = crate->transform().position().x;
+        // 2 m/s along +x for 2 s: the pusher's face reaches x = 0.5 and goes on by 1.5 m.
+        for (int frame = 1; frame <= 120; ++frame) {
+            pusher->transform().SetPosition({-3 + 4.0f * frame / 120.0f, 0.6f, 0});
+            world.Step(1);
+        }
+        EXPECT_GT(crate->transform().position().x, settledX + 1.0f);
+        for (BoxCollider* b : {floor, crate, pusher}) engine::DestroyImmediate(b->gameObject());
+    }
+}
+
 class CharacterControllerTest : public PhysicsSimulationTest {
 protected:
     void SetUp() override {
