@@ -47,6 +47,9 @@ struct Body {
     bool detect = true;
     int layer = 0;
     std::uint64_t version = 0;
+    // The trigger pass before which its pose or make-up last changed: a pair
+    // of two bodies unchanged since the last pass touches as it did then.
+    std::uint64_t changedPass = 0;
     glm::vec3 scale{1.0f};
 
     bool trigger() const { return collider->isTrigger(); }
@@ -85,6 +88,40 @@ struct TouchCallback : btCollisionWorld::ContactResultCallback {
     const btCollisionObject* self;
     std::function<bool(const Body&)> accept;
     std::set<Body*> touched;
+};
+
+// The bodies one trigger touches this pass. A candidate that, like the
+// trigger, has not changed since the last pass is not tested again: it
+// touches now exactly when its pair was on record (contact tests keep no
+// state, so the same poses give the same answer).
+struct TriggerCallback : btCollisionWorld::ContactResultCallback {
+    TriggerCallback(const Body& trigger, int mask, std::uint64_t pass, const std::set<std::pair<int, int>>& before,
+                    std::set<std::pair<int, int>>& now)
+        : trigger(trigger), mask(mask), pass(pass), before(before), now(now) {}
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        const Body* o = BodyOf(proxy);
+        if (!o || o == &trigger || !o->detect || !(mask & (1 << o->layer)) || !(trigger.mobile() || o->mobile()))
+            return false;
+        if (trigger.changedPass < pass && o->changedPass < pass) {
+            const auto key = std::minmax(trigger.colliderId, o->colliderId);
+            if (before.count(key)) now.insert(key);
+            return false;
+        }
+        return true;
+    }
+    btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int,
+                             const btCollisionObjectWrapper* w1, int, int) override {
+        if (cp.getDistance() > 1e-4f) return 0;
+        const btCollisionObject* self = trigger.object.get();
+        const btCollisionObject* other = w0->getCollisionObject() == self ? w1->getCollisionObject() : w0->getCollisionObject();
+        if (const Body* b = BodyOf(other)) now.insert(std::minmax(trigger.colliderId, b->colliderId));
+        return 0;
+    }
+    const Body& trigger;
+    int mask;
+    std::uint64_t pass;
+    const std::set<std::pair<int, int>>& before;
+    std::set<std::pair<int, int>>& now;
 };
 
 struct SweepCallback : btCollisionWorld::ClosestConvexResultCallback {
@@ -191,6 +228,7 @@ struct PhysicsWorld::Impl {
     btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
     std::vector<std::unique_ptr<Body>> bodies;
     std::set<std::pair<int, int>> pairs;  // trigger pairs by collider instance id, smaller id first
+    std::uint64_t triggerPass = 1;        // the number of the next trigger pass
     std::vector<std::unique_ptr<JointRecord>> joints;
     bool jointsPending = false;  // some joint may be linkable now
     std::vector<Body*> writeOrder;  // dynamic bodies, parents before children
@@ -309,6 +347,7 @@ void PhysicsWorld::Rebuild(Collider* c) {
     b.shape = MakeShape(*c, b.scale);
     b.layer = c->gameObject()->layer();
     b.version = t.worldVersion();
+    b.changedPass = impl_->triggerPass;
 
     Rigidbody* rb = c->GetComponent<Rigidbody>();
     // Only the first collider of an object carries its rigid body; later ones follow the transform.
@@ -372,6 +411,7 @@ void PhysicsWorld::RebuildAll(const Rigidbody* rb) {
 
 void PhysicsWorld::RefreshFilters() {
     for (auto& b : impl_->bodies) {
+        b->changedPass = impl_->triggerPass;  // which layers meet changed
         impl_->Extract(*b);
         impl_->Insert(*b, b->detect ? (1 << b->layer) : 0, b->detect ? matrix_[b->layer] : 0);
     }
@@ -394,6 +434,7 @@ void PhysicsWorld::SyncTransforms() {
         if (v == b.version) continue;
         b.version = v;
         b.moved = true;
+        b.changedPass = impl_->triggerPass;
         const glm::vec3 scale = c->transform().lossyScale();
         if (scale != b.scale) {
             Rebuild(c);
@@ -436,16 +477,12 @@ void PhysicsWorld::Step(float dt) {
 
     // Trigger pairs: a trigger touching another collider whose layer it meets, one of the two moving.
     std::set<std::pair<int, int>> current;
+    const std::uint64_t pass = impl_->triggerPass++;
     for (auto& tb : impl_->bodies) {
         Body& t = *tb;
         if (!t.trigger() || !t.detect) continue;
-        const int tmask = matrix_[t.layer];
-        TouchCallback cb(t.object.get(), [&](const Body& o) {
-            return o.detect && (tmask & (1 << o.layer)) && (t.mobile() || o.mobile());
-        });
+        TriggerCallback cb(t, matrix_[t.layer], pass, impl_->pairs, current);
         impl_->world.contactTest(t.object.get(), cb);
-        for (Body* o : cb.touched)
-            current.insert(std::minmax(t.colliderId, o->colliderId));
     }
     std::vector<std::pair<std::pair<int, int>, bool>> events;  // pair, entered
     for (auto& p : impl_->pairs)
@@ -508,6 +545,7 @@ void PhysicsWorld::WriteBack() {
         const glm::vec3 offset = r * (b->collider->center() * b->scale);
         t.SetPositionAndRotation(ToGlm(w.getOrigin()) - offset, r);
         b->version = t.worldVersion();
+        b->changedPass = impl_->triggerPass;
         b->rb->velocity_ = ToGlm(b->rigid->getLinearVelocity());
         b->rb->angularVelocity_ = ToGlm(b->rigid->getAngularVelocity());
     }
@@ -697,6 +735,7 @@ int PhysicsWorld::MoveCharacter(Collider* controller, const glm::vec3& offset, f
     self.object->setWorldTransform(btTransform(rot, pos));
     impl_->world.updateSingleAabb(self.object.get());
     self.version = t.worldVersion();
+    self.changedPass = impl_->triggerPass;
     if (grounded) *grounded = (flags & CollisionFlags::Below) != 0;
     return flags;
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -97,6 +98,57 @@ TEST_F(PhysicsSimulationTest, TriggersNeedMotionAndCollidingLayers) {
         if (c.walkerMoves) walker->transform().SetPosition({0, 0, 0.5f});
         local.Step(3);
         EXPECT_EQ(log->events.size(), c.events);
+    }
+}
+
+// A pair whose two colliders both stand still keeps its state from step to
+// step; whatever else changes it is seen at the next step. The walker's near
+// corner stands inside the round zone's bounding box, so only the shapes
+// themselves tell whether they touch.
+TEST_F(PhysicsSimulationTest, AStillPairChangesOnlyWithWhatMakesIt) {
+    using engine::SphereCollider;
+    struct Case {
+        const char* name;
+        std::function<void(GameObject& walker, SphereCollider& zone)> change;
+        std::vector<std::string> after;  // the zone's events from the change on
+    };
+    const Case cases[] = {
+        {"nothing changes", [](GameObject&, SphereCollider&) {}, {}},
+        // The corner at (0.7, 0.7) is 0.99 m from the centre.
+        {"the zone shrinks away from it", [](GameObject&, SphereCollider& zone) { zone.SetRadius(0.8f); },
+         {"exit Walker"}},
+        {"the zone moves back from it",
+         [](GameObject&, SphereCollider& zone) { zone.transform().SetPosition({-0.5f, -0.5f, 0}); }, {"exit Walker"}},
+        {"the matrix stops the pair", [](GameObject&, SphereCollider&) { engine::Physics::IgnoreLayerCollision(6, 9); },
+         {"exit Walker"}},
+        {"the walker goes to a layer the zone ignores",
+         [](GameObject& walker, SphereCollider&) {
+             engine::Physics::IgnoreLayerCollision(7, 9);
+             walker.SetLayer(7);
+         },
+         {"exit Walker"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testing_support::TestWorld local;
+        GameObject* zoneObject = local.NewObject("Zone");
+        zoneObject->SetLayer(9);
+        auto* zone = zoneObject->AddComponent<SphereCollider>();
+        zone->SetRadius(1.5f);
+        zone->SetTrigger(true);
+        auto* log = zoneObject->AddComponent<TriggerLog>();
+        GameObject* walker = local.NewObject("Walker");
+        walker->SetLayer(6);
+        walker->transform().SetPosition({1.2f, 1.2f, 5});
+        walker->AddComponent<BoxCollider>();
+        local.Step(2);
+        walker->transform().SetPosition({1.2f, 1.2f, 0});  // walks in and stands there
+        local.Step(10);
+        ASSERT_EQ(log->events, (std::vector<std::string>{"enter Walker"}));
+        log->events.clear();
+        c.change(*walker, *zone);
+        local.Step(10);
+        EXPECT_EQ(log->events, c.after);
     }
 }
 
