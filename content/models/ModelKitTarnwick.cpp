@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 #include <tuple>
+#include <glm/gtc/quaternion.hpp>
 
 #include "content/models/BotTemplatesTarnwick.h"
 #include "content/models/CharacterModelsTarnwick.h"
@@ -11,6 +12,7 @@
 #include "content/models/PetModelsTarnwick.h"
 #include "content/models/PlayerTemplateTarnwick.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
@@ -116,6 +118,21 @@ struct MergeKey {
 struct MergedMeshes {
     std::weak_ptr<engine::Mesh> full, nearer, farther;  // the stand-ins empty when no part has a coarser one
 };
+// A part's placement in the node's space, from the local poses in between:
+// the same in every copy wherever the copy stands (a product through world
+// space differs in its last bits from copy to copy).
+glm::mat4 PlacementIn(const engine::Transform& node, const engine::Transform& part) {
+    glm::mat4 m(1.0f);
+    for (const engine::Transform* t = &part; t && t != &node; t = t->parent()) {
+        const glm::mat3 r = glm::mat3_cast(t->localRotation());
+        const glm::vec3 s = t->localScale();
+        const glm::mat4 local(glm::vec4(r[0] * s.x, 0.0f), glm::vec4(r[1] * s.y, 0.0f), glm::vec4(r[2] * s.z, 0.0f),
+                              glm::vec4(t->localPosition(), 1.0f));
+        m = local * m;
+    }
+    return m;
+}
+
 std::map<MergeKey, MergedMeshes>& MergeCache() {
     static std::map<MergeKey, MergedMeshes> cache;
     return cache;
@@ -136,12 +153,11 @@ void ModelKitTarnwick::MergeStatic(GameObject& node, bool deep, const std::vecto
     std::vector<Part> inputs;
     inputs.reserve(parts.size());
     MergeKey key;
-    const glm::mat4 toNode = node.transform().worldToLocalMatrix();
     bool coarser = false;
     std::size_t size[3][2] = {};  // vertices and indices of the full, near and far merge
     for (GameObject* g : parts) {
         auto* r = g->GetComponent<engine::MeshRenderer>();
-        Part p{r->mesh().get(), {r->mesh().get(), r->mesh().get()}, toNode * g->transform().localToWorldMatrix(),
+        Part p{r->mesh().get(), {r->mesh().get(), r->mesh().get()}, PlacementIn(node.transform(), g->transform()),
                r->sharedMaterial()->color()};
         // The merged stand-ins: each part's own stand-in at that distance, or its mesh.
         for (int l = 0; l < 2; ++l) {
