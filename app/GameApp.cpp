@@ -162,6 +162,7 @@ int RunGame(const AppOptions& options, const GameRunHooks& hooks) {
     sceneSettings.dev = o.dev;
     sceneSettings.game = !o.demoLevel;
     sceneSettings.music = !o.headless;
+    sceneSettings.startScreens = !o.demoLevel && o.showScreen.empty();
     MainSceneTarnwick::Register(sceneSettings);
     if (!engine.scenes().LoadNow(MainSceneTarnwick::kBuildIndex, engine::LoadSceneMode::Single)) {
         std::fputs("tarnwick: the main scene could not be built\n", stderr);

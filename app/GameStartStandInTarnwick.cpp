@@ -88,6 +88,12 @@ void GameStartStandInTarnwick::Reload(GamePlayControllerTarnwick& controller) {
     reloadFromMapId_ = map ? map->GetInstanceID() : 0;
     phase_ = Phase::Reloading;
     sawPlaying_ = false;
+    // A result screen still up is left as its button would leave it (the lose
+    // screen's close unfreezes the game); nothing is paid.
+    if (auto* screens = screens_.Get())
+        for (const std::string& name : {GUINamesTarnwick::Win, GUINamesTarnwick::Lose})
+            if (auto it = screens->listGuis.find(name); it != screens->listGuis.end())
+                if (auto* gui = it->second.Get(); gui && gui->isOpenning) gui->Close(nullptr);
     controller.LoadLevel();
 }
 

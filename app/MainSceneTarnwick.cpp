@@ -1,8 +1,10 @@
 #include "app/MainSceneTarnwick.h"
 
+#include <cmath>
 #include <memory>
 #include <string>
 
+#include "audio/AudioManager.h"
 #include "audio/AudioSceneTarnwick.h"
 #include "audio/SoundLibraryTarnwick.h"
 #include "engine/core/Event.h"  // before BotTarnwick.h, which uses engine::EventToken without it
@@ -22,6 +24,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/Texture2D.h"
 #include "engine/render/VirtualCamera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
@@ -29,6 +32,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SpriteFactory.h"
+#include "foundation/ButtonScale.h"
 #include "foundation/PoolObjects.h"
 #include "game/GameCharactersControllerTarnwick.h"
 #include "game/GamePlayControllerTarnwick.h"
@@ -38,7 +42,9 @@
 #include "input/DragController.h"
 #include "input/InputSystemController.h"
 #include "input/NewJoystickController.h"
+#include "screens/AppManagerTarnwick.h"
 #include "screens/GUIController.h"
+#include "screens/LoadingGUITarnwick.h"
 #include "screens/ScreenTemplatesTarnwick.h"
 
 namespace {
@@ -93,6 +99,33 @@ GameCharactersControllerTarnwick* BuildRoster(GameObject& controller) {
     roster->modelData = engine::Resources::Load<CharacterDataTarnwick>(CatalogManifestTarnwick::HiderBot);
     roster->timeDelayChangeCharacterNearestTaget = M::kNearestOpponentInterval;
     return roster;
+}
+
+// An arrow pointing up the picture (the player's forward once laid flat), white on transparent.
+std::shared_ptr<engine::Texture2D> ArrowPicture() {
+    const int n = M::kPlayerMarkerPixels;
+    auto t = std::make_shared<engine::Texture2D>(n, n, "PlayerMiniMapIcon");
+    for (int y = 0; y < n; ++y)
+        for (int x = 0; x < n; ++x) {
+            // A triangle from the bottom corners to the top middle, with a notch cut from its base.
+            const float u = (x + 0.5f) / n - 0.5f, v = (y + 0.5f) / n;
+            const bool inside = v <= 1.0f - 2.0f * std::abs(u) && v >= 0.35f * (1.0f - 2.0f * std::abs(u)) + 0.05f;
+            t->SetPixel(x, y, inside ? glm::vec4(1.0f) : glm::vec4(0.0f));
+        }
+    return t;
+}
+
+// The player's marker on the mini-map layer, above the body like the bots' and turning with it.
+void AddPlayerMarker(PlayerTarnwick& player) {
+    GameObject* marker = GameObject::Create("PlayerMiniMapIcon", &player.transform());
+    marker->SetLayer(M::kMiniMapLayer);
+    marker->transform().SetLocalPosition({0, BotTemplatesTarnwick::kMiniMapHeight + 0.1f, 0});
+    // Flat, facing the camera above, the arrow's tip towards the player's forward (+Z).
+    marker->transform().SetLocalEulerAngles({90, 0, 0});
+    auto* sprite = marker->AddComponent<engine::SpriteRenderer>();
+    sprite->size = {M::kPlayerMarkerSize, M::kPlayerMarkerSize};
+    sprite->SetSprite(ArrowPicture());
+    sprite->SetColor({1.0f, 0.85f, 0.1f, 1.0f});
 }
 
 // The one player object of the run, a copy of its template; null without one.
@@ -212,6 +245,7 @@ void BuildStage(const M::Settings& settings) {
     game->skyboxMat.assign(std::begin(kSkies), std::end(kSkies));
 
     game->player = BuildPlayer(settings);
+    if (game->player) AddPlayerMarker(*game->player);
     BuildCameras();
     BuildMiniMap(*game);
     BuildTouchLayer();
@@ -252,6 +286,17 @@ void MainSceneTarnwick::Build(engine::Scene&, const Settings& settings) {
     engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
     auto* gui = engine::GameObject::Create("GUIController")->AddComponent<FerroExtension::GUI::GUIController>();
     gui->findMainCamera = [] { return engine::Camera::main(); };
+    // Every scaling button clicks and gives the soft pulse (which the controller checks against the setting).
+    ButtonScale::OnPressFeedback.Add([] {
+        if (auto* audio = AudioManager::Ins()) audio->PlayButtonClickSFX();
+        if (auto* game = GamePlayControllerTarnwick::Ins()) game->SoftVibrate();
+    });
+
+    // The app start: the loading screen, drawn over everything, then the first screen.
+    if (settings.startScreens) {
+        LoadingGUITarnwick::Create();
+        engine::GameObject::Create("AppManagerTarnwick")->AddComponent<AppManagerTarnwick>()->devKeys = settings.dev;
+    }
 
     if (settings.game) BuildStage(settings);
 }

@@ -25,6 +25,9 @@ public:
         // The game tracks as the controller's bgAudios. Rendering them takes seconds; a run
         // without sound (headless) leaves the list empty, and a game then changes no music.
         bool music = true;
+        // The app start: the loading screen over everything, then the first screen. Off for a
+        // single screen (--show-screen) and the level show-case.
+        bool startScreens = true;
     };
 
     // Templates the stage is wired with.
@@ -46,6 +49,8 @@ public:
     static constexpr int kMiniMapLayer = BotTemplatesTarnwick::kMiniMapLayer;
     static constexpr int kMiniMapTextureSize = 256;         // pixels, square
     static constexpr float kMiniMapPictureSize = 40.0f;     // metres, the side of mapRada's square
+    static constexpr float kPlayerMarkerSize = 2.0f;        // metres, the player's arrow on the mini-map
+    static constexpr int kPlayerMarkerPixels = 32;          // its picture, square
     // The touch layer, in canvas units of the 1920 x 1080 reference.
     static constexpr float kJoystickPadSize = 260.0f;   // pad diameter; the knob's reach is half of it
     static constexpr float kJoystickKnobSize = 120.0f;  // knob diameter

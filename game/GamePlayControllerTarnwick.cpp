@@ -25,6 +25,7 @@
 #include "game/GameCharactersControllerTarnwick.h"
 #include "game/MapTarnwick.h"
 #include "screens/GUIController.h"
+#include "screens/LoseGUITarnwick.h"
 #include "screens/ShowRoleGUITarnwick.h"
 
 engine::StaticEvent<> GamePlayControllerTarnwick::OnRecyleItems;
@@ -291,7 +292,7 @@ engine::Coroutine GamePlayControllerTarnwick::DelayedResult(bool win) {
     co_await engine::WaitForSeconds{3.0f};
     // Without an ad service CanShowFull is false: the screen comes straight after the wait.
     if (win) ShowGUI(GUINamesTarnwick::Win);
-    else ShowGUI(GUINamesTarnwick::Lose, Params{std::any(reviveTime <= 0)});
+    else ShowGUI(GUINamesTarnwick::Lose, LoseGUITarnwick::Args{reviveTime <= 0}.Write());
 }
 
 void GamePlayControllerTarnwick::Revive() {

@@ -3,7 +3,11 @@
 #include <algorithm>
 
 #include "screens/DemoGUI.h"
+#include "screens/LoseGUITarnwick.h"
+#include "screens/MiniMapGUITarnwick.h"
+#include "screens/RewardGUITarnwick.h"
 #include "screens/ShowRoleGUITarnwick.h"
+#include "screens/WinGUITarnwick.h"
 
 namespace {
 struct Entry {
@@ -14,7 +18,11 @@ struct Entry {
 // Sorted by name.
 constexpr Entry kScreens[] = {
     {FerroExtension::GUI::DemoGUI::kName, &FerroExtension::GUI::DemoGUI::RegisterTemplate, nullptr},
+    {LoseGUITarnwick::kName, &LoseGUITarnwick::RegisterTemplate, &LoseGUITarnwick::Sample},
+    {MiniMapGUITarnwick::kName, &MiniMapGUITarnwick::RegisterTemplate, nullptr},
+    {RewardGUITarnwick::kName, &RewardGUITarnwick::RegisterTemplate, &RewardGUITarnwick::Sample},
     {ShowRoleGUITarnwick::kName, &ShowRoleGUITarnwick::RegisterTemplate, &ShowRoleGUITarnwick::Sample},
+    {WinGUITarnwick::kName, &WinGUITarnwick::RegisterTemplate, nullptr},
 };
 }  // namespace
 

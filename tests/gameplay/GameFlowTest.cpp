@@ -75,6 +75,7 @@ TEST_F(GameFlowTest, ReviveOnlyOnceAndItRestoresPlay) {
     Player()->BeKilled(nullptr);
     world.Advance(3.1);
     Game()->Revive();
+    LeaveResultScreens();  // as the lose screen closes itself after a revive
     EXPECT_TRUE(Game()->IsPlaying);
     EXPECT_EQ(Game()->reviveTime, 1);
     EXPECT_TRUE(Player()->IsAlive);

@@ -15,6 +15,7 @@
 #include "data/LevelDataVelmora.h"
 #include "engine/core/SceneManager.h"
 #include "engine/input/InputSystem.h"
+#include "game/GUINamesTarnwick.h"
 #include "game/GameCharactersControllerTarnwick.h"
 #include "game/GamePlayControllerTarnwick.h"
 #include "game/MapTarnwick.h"
@@ -44,6 +45,8 @@ protected:
         ASSERT_TRUE(ContentCheckTarnwick::Run(CatalogLoaderTarnwick::ResolveContentRoot(""), true).ok());
         MainSceneTarnwick::Settings settings;
         settings.music = false;  // headless: no tracks to render
+        // No app start: its first screen would be asked for three seconds in, amid a test's own screens.
+        settings.startScreens = false;
         MainSceneTarnwick::Register(settings);
         ASSERT_TRUE(world.engine().scenes().LoadNow(MainSceneTarnwick::kBuildIndex, engine::LoadSceneMode::Single));
         ASSERT_NE(Game(), nullptr);
@@ -69,11 +72,21 @@ protected:
         return pred();
     }
 
-    // Loads the level of record `level` and waits for its map.
+    // Loads the level of record `level` and waits for its map. A result
+    // screen still up from the last game is left first, as its buttons leave
+    // it (the lose screen's close unfreezes the game).
     void LoadLevelRecord(int level) {
+        LeaveResultScreens();
         Data()->SetCurrentLevel(level);
         Game()->LoadLevel();
         ASSERT_TRUE(StepUntil([] { return Map() != nullptr; }, 600));
+    }
+
+    static void LeaveResultScreens() {
+        auto* screens = FerroExtension::GUI::GUIController::Ins();
+        for (const std::string& name : {GUINamesTarnwick::Win, GUINamesTarnwick::Lose})
+            if (auto it = screens->listGuis.find(name); it != screens->listGuis.end())
+                if (auto* gui = it->second.Get(); gui && gui->isOpenning) gui->Close(nullptr);
     }
 
     // Starts a role (as team selection would) and waits for the role reveal to close and play to begin.

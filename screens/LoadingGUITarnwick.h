@@ -1,0 +1,51 @@
+#pragma once
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "foundation/Singleton.h"
+
+namespace engine {
+class Graphic;
+class Image;
+}  // namespace engine
+
+// The loading screen shown once, when the app starts (not a screen of the
+// screen manager): a bar that fills in timeLoad seconds of real time, held
+// full until the progress store has loaded the catalog, then every graphic
+// fades out over timeFade seconds of real time and stays, transparent and
+// in place, for the rest of the run. None of its graphics is a touch target:
+// touches always reach what lies beneath.
+class LoadingGUITarnwick : public FerroExtension::Common::Singleton<LoadingGUITarnwick> {
+public:
+    using Callback = std::function<void()>;
+    static constexpr int kSortingOrder = 1000;  // over every screen's canvas
+
+    engine::Image* loadingProgress = nullptr;  // scene data: the bar's fill; may be null
+    std::vector<engine::Graphic*> images;      // scene data: every graphic, faded together
+    float timeLoad = 3.0f;                     // seconds of real time the bar takes to fill
+    float timeFade = 0.5f;                     // seconds of real time of the fade-out
+    std::string loadingTweenID = "loadingTween";
+
+    // The loading screen's canvas, laid out on the 1920 x 1080 reference,
+    // with this component wired to its graphics. The title reads "Tarnwick".
+    static LoadingGUITarnwick* Create();
+
+    // Runs the loading sequence; `finish` (may be empty) runs in the frame the fade begins.
+    void FirstLoad(Callback finish);
+    // Every graphic at opacity 1 (true) or 0 (false) at once.
+    void ActiveAll(bool isActive);
+    // Every graphic fades to 0 over timeFade.
+    void FadeAll();
+
+    // The bar has filled (the sequence may still wait for the data).
+    bool IsBarFull() const { return barFull_; }
+    // The fade has begun: the first screen is open.
+    bool IsFinished() const { return finished_; }
+
+private:
+    engine::Coroutine Load(Callback finish);
+    long long TweenId() const;
+    bool barFull_ = false;
+    bool finished_ = false;
+};

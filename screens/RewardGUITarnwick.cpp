@@ -1,0 +1,247 @@
+#include "screens/RewardGUITarnwick.h"
+
+#include <any>
+#include <string>
+
+#include "data/DataManagerTarnwick.h"
+#include "data/HatDataTarnwick.h"
+#include "data/PetDataTarnwick.h"
+#include "data/PictureLibraryTarnwick.h"
+#include "data/ShopDataTarnwick.h"
+#include "data/SkinDataTarnwick.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Outline.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/SpriteFactory.h"
+#include "engine/ui/Text.h"
+#include "foundation/ButtonScale.h"
+#include "screens/GUIController.h"
+#include "screens/GUIParamsTarnwick.h"
+#include "screens/RewardedAdTarnwick.h"
+#include "screens/SlideAnim.h"
+#include "screens/SpinRewardItemTarnwick.h"
+
+namespace {
+using engine::GameObject;
+using engine::RectTransform;
+
+RectTransform* Node(const char* name, engine::Transform& parent, glm::vec2 pos, glm::vec2 size) {
+    GameObject* go = GameObject::Create(name, &parent);
+    auto* rt = go->AddComponent<RectTransform>();
+    rt->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    rt->SetSizeDelta(size);
+    rt->SetAnchoredPosition(pos);
+    return rt;
+}
+
+engine::Image* Panel(RectTransform* rt, glm::vec4 color, int radius) {
+    auto* img = rt->gameObject()->AddComponent<engine::Image>();
+    img->SetSprite(engine::SpriteFactory::RoundedRect(4 * radius, 4 * radius, radius));
+    img->SetType(engine::Image::Type::Sliced);
+    img->SetColor(color);
+    return img;
+}
+
+engine::Text* Label(RectTransform* rt, const std::string& text, int size) {
+    auto* t = rt->gameObject()->AddComponent<engine::Text>();
+    t->SetText(text);
+    t->SetFontSize(size);
+    t->SetAlignment(engine::TextAnchor::MiddleCenter);
+    t->raycastTarget = false;
+    rt->gameObject()->AddComponent<engine::Outline>()->effectColor = {0, 0, 0, 0.8f};
+    return t;
+}
+
+engine::Button* MakeButton(const char* name, engine::Transform& parent, glm::vec2 pos, glm::vec2 size,
+                           glm::vec4 color, const std::string& text) {
+    RectTransform* rt = Node(name, parent, pos, size);
+    Panel(rt, color, 24);
+    auto* button = rt->gameObject()->AddComponent<ButtonScale>();
+    RectTransform* label = Node("Label", rt->transform(), {0, 0}, size - glm::vec2(24, 8));
+    Label(label, text, 44);
+    return button;
+}
+
+// On the 1920 × 1080 landscape reference: a dimmed backdrop that takes every
+// touch off the screen beneath, a centred card of 880 × 680 units (inside the
+// 1662 × 978 units the narrowest and the widest screens leave) with the
+// title, the picture, the name and one row of buttons.
+void Build(GameObject& root) {
+    root.AddComponent<RectTransform>();
+    root.AddComponent<engine::Canvas>()->sortingOrder = 20;  // over the screen it pops up on
+    auto* scaler = root.AddComponent<engine::CanvasScaler>();
+    scaler->referenceResolution = {1920, 1080};
+    scaler->matchWidthOrHeight = 0.5f;
+    auto* gui = root.AddComponent<RewardGUITarnwick>();
+
+    GameObject* backdrop = GameObject::Create("Backdrop", &root.transform());
+    auto* backRect = backdrop->AddComponent<RectTransform>();
+    backRect->SetAnchors({0, 0}, {1, 1});
+    backRect->SetSizeDelta({0, 0});
+    backdrop->AddComponent<engine::Image>()->SetColor({0, 0, 0, 0.6f});
+
+    RectTransform* card = Node("Card", root.transform(), {0, 0}, {880, 680});
+    Panel(card, {0.14f, 0.17f, 0.27f, 0.97f}, 28);
+    auto* slide = root.AddComponent<FerroExtension::GUI::Animation::SlideAnim>();
+    slide->openDirection = FerroExtension::GUI::Animation::SlideAnimDirection::Up;
+    slide->closeDirection = FerroExtension::GUI::Animation::SlideAnimDirection::Up;
+    slide->openEase = engine::Ease::OutBack;
+    slide->closeEase = engine::Ease::InBack;
+    slide->timeMove = 0.35f;
+    slide->rootMotion = card;
+    gui->anim = slide;
+
+    Label(Node("Title", card->transform(), {0, 270}, {800, 90}), "获得奖励", 60)->SetColor({1, 0.85f, 0.3f, 1});
+
+    RectTransform* icon = Node("RewardIcon", card->transform(), {0, 60}, {300, 300});
+    gui->rewardIcon = icon->gameObject()->AddComponent<engine::Image>();
+    gui->rewardIcon->raycastTarget = false;
+
+    RectTransform* coins = Node("CoinGroup", card->transform(), {0, 60}, {300, 300});
+    auto* coinIcon = coins->gameObject()->AddComponent<engine::Image>();
+    coinIcon->SetSprite(engine::SpriteFactory::IconSprite(engine::SpriteFactory::Icon::Coin, 256));
+    coinIcon->SetColor({1, 0.82f, 0.2f, 1});
+    coinIcon->raycastTarget = false;
+    gui->coinGroup = coins->gameObject();
+
+    gui->rewardText = Label(Node("RewardText", card->transform(), {0, -140}, {800, 80}), "", 48);
+
+    gui->getItButton = MakeButton("GetItButton", card->transform(), {-200, -260}, {360, 110}, {0.25f, 0.72f, 0.3f, 1},
+                                  "免费领取");
+    gui->loseItButton =
+        MakeButton("LoseItButton", card->transform(), {200, -260}, {360, 110}, {0.45f, 0.47f, 0.52f, 1}, "放弃");
+    gui->claimButton =
+        MakeButton("ClaimButton", card->transform(), {0, -260}, {400, 110}, {0.95f, 0.55f, 0.15f, 1}, "领取");
+    gui->getItButton->gameObject()->SetActive(false);
+    gui->loseItButton->gameObject()->SetActive(false);
+    gui->claimButton->gameObject()->SetActive(false);
+    root.SetActive(false);
+}
+
+// A shop record of any kind boxed at `index`, or null.
+std::shared_ptr<ShopDataTarnwick> ShopRecordAt(const FerroExtension::GUI::BaseGUI::Params& params, std::size_t index) {
+    const std::any& v = params[index];
+    if (auto* p = std::any_cast<std::shared_ptr<ShopDataTarnwick>>(&v)) return *p;
+    if (auto* p = std::any_cast<std::shared_ptr<SkinDataTarnwick>>(&v)) return *p;
+    if (auto* p = std::any_cast<std::shared_ptr<HatDataTarnwick>>(&v)) return *p;
+    if (auto* p = std::any_cast<std::shared_ptr<PetDataTarnwick>>(&v)) return *p;
+    return nullptr;
+}
+
+}  // namespace
+
+RewardGUITarnwick::Params RewardGUITarnwick::Args::Write() const {
+    Params p{std::any(type)};
+    if (type == RewardTypeTarnwick::Coin) p.emplace_back(coin);
+    else p.emplace_back(item);
+    if (mustUnlock) p.emplace_back(*mustUnlock);
+    return p;
+}
+
+RewardGUITarnwick::Args RewardGUITarnwick::Args::Read(const Params* params) {
+    const GUIParamsTarnwick list(kName, params);
+    Args args;
+    const RewardTypeTarnwick* type = list.Get<RewardTypeTarnwick>(0, "a RewardTypeTarnwick");
+    if (!type) return args;
+    args.type = *type;
+    if (args.type == RewardTypeTarnwick::Coin) {
+        args.coin = list.GetOr<int>(1, "the coins (int)", 0);
+    } else if (list.Has(1)) {
+        args.item = ShopRecordAt(*params, 1);
+        if (!args.item) list.Get<std::shared_ptr<ShopDataTarnwick>>(1, "a shop record");  // logs what it holds
+    } else {
+        list.Get<std::shared_ptr<ShopDataTarnwick>>(1, "a shop record");
+    }
+    if (const bool* b = list.GetOptional<bool>(2, "a bool (must unlock)")) args.mustUnlock = *b;
+    return args;
+}
+
+RewardGUITarnwick::Params RewardGUITarnwick::Sample() {
+    Args args;
+    args.mustUnlock = true;
+    if (auto* data = DataManagerTarnwick::Ins())
+        if (auto skins = data->GetListShopData(InventoryType::Skin)) {
+            for (const auto& item : skins->datas)
+                if (item && !data->IsUnLockSkin(*item)) {
+                    args.item = item;
+                    break;
+                }
+            if (!args.item && !skins->datas.empty()) args.item = skins->datas.front();
+        }
+    return args.Write();
+}
+
+void RewardGUITarnwick::RegisterTemplate() { FerroExtension::GUI::GUIController::RegisterTemplate(kName, Build); }
+
+void RewardGUITarnwick::SetUp() {
+    BaseGUI::SetUp();
+    if (getItButton) getItButton->onClick.Add([this] { OnClickGetItButton(); });
+    if (loseItButton) loseItButton->onClick.Add([this] { OnClickLoseItButton(); });
+    if (claimButton) claimButton->onClick.Add([this] { OnClickLoseItButton(); });
+}
+
+void RewardGUITarnwick::Open(const Params* initParams, Callback finish) {
+    BaseGUI::Open(initParams, std::move(finish));
+    ++openSerial_;
+    adPending_ = false;
+    if (coinGroup) coinGroup->SetActive(false);
+    if (rewardIcon) rewardIcon->gameObject()->SetActive(false);
+    if (claimButton) claimButton->gameObject()->SetActive(SpinRewardItemTarnwick::IsSpinReward.get());
+    if (!initParams) return;
+    const Args args = Args::Read(initParams);
+    if (args.type == RewardTypeTarnwick::Coin && initParams->size() > 1) SetUp(args.coin);
+    else if (args.type == RewardTypeTarnwick::Skin && args.item) SetUp(args.item);
+    if (args.mustUnlock) {
+        mustUnlock = *args.mustUnlock;
+        if (getItButton) getItButton->gameObject()->SetActive(mustUnlock);
+        if (loseItButton) loseItButton->gameObject()->SetActive(mustUnlock);
+    }
+}
+
+void RewardGUITarnwick::SetUp(const std::shared_ptr<ShopDataTarnwick>& data) {
+    currentData = data;
+    if (!data) return;
+    if (rewardText) rewardText->SetText(data->ID);
+    if (!rewardIcon) return;
+    // A record whose picture the library lacks shows none rather than the missing-texture pattern.
+    auto texture = PictureLibraryTarnwick::Texture(data->Avatar);
+    rewardIcon->gameObject()->SetActive(texture != nullptr);
+    if (texture) rewardIcon->SetSprite(std::make_shared<engine::Sprite>(texture));
+}
+
+void RewardGUITarnwick::SetUp(int coin) {
+    coinReward = coin;
+    if (coinGroup) coinGroup->SetActive(true);
+    if (rewardText) rewardText->SetText("+" + std::to_string(coin));
+}
+
+void RewardGUITarnwick::OnClickGetItButton() {
+    if (!CanPress() || !mustUnlock || !currentData) return;
+    // No analytics sender exists in this build: "btn_winReward" is not sent.
+    adPending_ = true;
+    const engine::Handle<RewardGUITarnwick> self(this);
+    const int serial = openSerial_;
+    std::shared_ptr<ShopDataTarnwick> item = currentData;
+    RewardedAdTarnwick::ShowRewardedAd(kPlacement, [self, serial, item](bool watched) {
+        RewardGUITarnwick* gui = self.Get();
+        if (!gui || gui->openSerial_ != serial || !gui->adPending_) return;
+        gui->adPending_ = false;
+        // An ad not watched to the end grants nothing and leaves the offer standing.
+        if (!watched) return;
+        gui->mustUnlock = false;
+        if (auto* data = DataManagerTarnwick::Ins()) data->UnLockSkin(item);
+        gui->Close(nullptr);
+    });
+}
+
+void RewardGUITarnwick::OnClickLoseItButton() {
+    if (!CanPress()) return;
+    Close(nullptr);
+    SpinRewardItemTarnwick::IsSpinReward = false;
+}

@@ -1,0 +1,439 @@
+#include "screens/WinGUITarnwick.h"
+
+#include <any>
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "data/DataManagerTarnwick.h"
+#include "data/PictureLibraryTarnwick.h"
+#include "data/ShopDataTarnwick.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Outline.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/SpriteFactory.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiTweens.h"
+#include "foundation/ButtonScale.h"
+#include "game/ConstantsTarnwick.h"
+#include "game/GUINamesTarnwick.h"
+#include "game/GamePlayControllerTarnwick.h"
+#include "screens/GUIController.h"
+#include "screens/CoinBarTarnwick.h"
+#include "screens/GUIParamsTarnwick.h"
+#include "screens/MultipleCoinAnimationTarnwick.h"
+#include "screens/RewardGUITarnwick.h"
+#include "screens/RewardedAdTarnwick.h"
+#include "screens/SlideAnim.h"
+
+namespace {
+using engine::GameObject;
+using engine::RectTransform;
+using FerroExtension::GUI::GUIController;
+
+RectTransform* Node(const char* name, engine::Transform& parent, glm::vec2 pos, glm::vec2 size,
+                    glm::vec2 anchor = {0.5f, 0.5f}) {
+    GameObject* go = GameObject::Create(name, &parent);
+    auto* rt = go->AddComponent<RectTransform>();
+    rt->SetAnchors(anchor, anchor);
+    rt->SetPivot(anchor);
+    rt->SetSizeDelta(size);
+    rt->SetAnchoredPosition(pos);
+    return rt;
+}
+
+engine::Image* Panel(RectTransform* rt, glm::vec4 color, int radius) {
+    auto* img = rt->gameObject()->AddComponent<engine::Image>();
+    img->SetSprite(engine::SpriteFactory::RoundedRect(4 * radius, 4 * radius, radius));
+    img->SetType(engine::Image::Type::Sliced);
+    img->SetColor(color);
+    return img;
+}
+
+engine::Text* Label(RectTransform* rt, const std::string& text, int size, glm::vec4 color = {1, 1, 1, 1}) {
+    auto* t = rt->gameObject()->AddComponent<engine::Text>();
+    t->SetText(text);
+    t->SetFontSize(size);
+    t->SetAlignment(engine::TextAnchor::MiddleCenter);
+    t->SetColor(color);
+    t->raycastTarget = false;
+    rt->gameObject()->AddComponent<engine::Outline>()->effectColor = {0, 0, 0, 0.8f};
+    return t;
+}
+
+engine::Image* Icon(RectTransform* rt, engine::SpriteFactory::Icon icon, glm::vec4 color) {
+    auto* img = rt->gameObject()->AddComponent<engine::Image>();
+    img->SetSprite(engine::SpriteFactory::IconSprite(icon, 128));
+    img->SetColor(color);
+    img->raycastTarget = false;
+    return img;
+}
+
+// The bar of bands in the needle's own units (-140 .. 140, bands as the
+// multiplier table has them), drawn 2.2 times larger by its node's scale.
+constexpr float kBarHalfWidth = 140.0f;
+constexpr float kBarScale = 2.2f;
+constexpr float kNeedleEnd = 134.0f;  // the sweep's ends, just inside the outer x2 bands
+
+void BuildMultiplierBar(GameObject& root, WinGUITarnwick& gui) {
+    RectTransform* bar = Node("MultiplierBar", root.transform(), {0, 190}, {2 * kBarHalfWidth, 40});
+    bar->transform().SetLocalScale({kBarScale, kBarScale, 1});
+    struct Band {
+        float from, to;
+        const char* text;
+        glm::vec4 color;
+    };
+    const Band bands[] = {{-140, -118, "x2", {0.35f, 0.55f, 0.85f, 1}}, {-118, -38, "x5", {0.85f, 0.35f, 0.75f, 1}},
+                          {-38, 38, "x6", {0.95f, 0.6f, 0.15f, 1}},     {38, 118, "x4", {0.3f, 0.75f, 0.4f, 1}},
+                          {118, 140, "x2", {0.35f, 0.55f, 0.85f, 1}}};
+    for (const Band& b : bands) {
+        RectTransform* rt = Node("Band", bar->transform(), {(b.from + b.to) / 2, 0}, {b.to - b.from - 1, 40});
+        auto* img = rt->gameObject()->AddComponent<engine::Image>();
+        img->SetColor(b.color);
+        img->raycastTarget = false;
+        Label(Node("Label", rt->transform(), {0, 0}, {b.to - b.from - 2, 36}), b.text, 14);
+    }
+    auto* needle = bar->gameObject()->AddComponent<MultipleCoinAnimationTarnwick>();
+    RectTransform* start = Node("StartPos", bar->transform(), {-kNeedleEnd, 0}, {1, 1});
+    RectTransform* end = Node("EndPos", bar->transform(), {kNeedleEnd, 0}, {1, 1});
+    RectTransform* arrow = Node("Arrow", bar->transform(), {-kNeedleEnd, 0}, {5, 58});
+    Panel(arrow, {1, 1, 1, 1}, 2)->raycastTarget = false;
+    needle->arrow = &arrow->transform();
+    needle->startPos = &start->transform();
+    needle->endPos = &end->transform();
+    needle->timeMove = 1.0f;
+    gui.multiplier = needle;
+}
+
+engine::Button* MakeButton(const char* name, engine::Transform& parent, glm::vec2 pos, glm::vec2 size,
+                           glm::vec4 color) {
+    RectTransform* rt = Node(name, parent, pos, size);
+    Panel(rt, color, 26);
+    return rt->gameObject()->AddComponent<ButtonScale>();
+}
+
+// On the 1920 × 1080 landscape reference, inside the 1662 × 978 units that
+// every screen from 1024 × 768 to 2340 × 1080 shows: the title on top, the
+// multiplier bar, the multiplied collect, the base collect below it, the
+// skin reward panel sliding in on the left, the coin bar's corner top right.
+void Build(GameObject& root) {
+    root.AddComponent<RectTransform>();
+    root.AddComponent<engine::Canvas>()->sortingOrder = 10;
+    auto* scaler = root.AddComponent<engine::CanvasScaler>();
+    scaler->referenceResolution = {1920, 1080};
+    scaler->matchWidthOrHeight = 0.5f;
+    auto* gui = root.AddComponent<WinGUITarnwick>();
+
+    GameObject* backdrop = GameObject::Create("Backdrop", &root.transform());
+    auto* backRect = backdrop->AddComponent<RectTransform>();
+    backRect->SetAnchors({0, 0}, {1, 1});
+    backRect->SetSizeDelta({0, 0});
+    backdrop->AddComponent<engine::Image>()->SetColor({0.02f, 0.03f, 0.08f, 0.55f});
+
+    // Everything but the backdrop and the corner slides in from above.
+    RectTransform* content = Node("Content", root.transform(), {0, 0}, {1600, 960});
+    auto* slide = root.AddComponent<FerroExtension::GUI::Animation::SlideAnim>();
+    slide->openDirection = FerroExtension::GUI::Animation::SlideAnimDirection::Up;
+    slide->closeDirection = FerroExtension::GUI::Animation::SlideAnimDirection::Down;
+    slide->openEase = engine::Ease::OutBack;
+    slide->closeEase = engine::Ease::InBack;
+    slide->timeMove = 0.4f;
+    slide->rootMotion = content;
+    gui->anim = slide;
+
+    Label(Node("Title", content->transform(), {0, 390}, {800, 130}), "胜利!", 104, {1, 0.85f, 0.3f, 1});
+    BuildMultiplierBar(*content->gameObject(), *gui);
+
+    gui->collectMultipleCoinButton =
+        MakeButton("MultiplyButton", content->transform(), {0, -10}, {560, 140}, {0.25f, 0.72f, 0.3f, 1});
+    engine::Transform& mul = gui->collectMultipleCoinButton->transform();
+    Icon(Node("AdIcon", mul, {-205, 0}, {84, 84}), engine::SpriteFactory::Icon::Play, {1, 1, 1, 1});
+    gui->multipleCoinText = Label(Node("Amount", mul, {10, 0}, {300, 110}), "600", 72);
+    Icon(Node("CoinIcon", mul, {205, 0}, {80, 80}), engine::SpriteFactory::Icon::Coin, {1, 0.82f, 0.2f, 1});
+
+    // The base collect grows in as a group: the button's own scale is its press feedback's.
+    RectTransform* collect = Node("CollectGroup", content->transform(), {0, -200}, {420, 100});
+    gui->collectCoinGroup = &collect->transform();
+    gui->collectCoinButton =
+        MakeButton("CollectButton", collect->transform(), {0, 0}, {420, 100}, {0.45f, 0.47f, 0.52f, 1});
+    gui->coinText = Label(Node("Label", gui->collectCoinButton->transform(), {0, 0}, {396, 90}), "领取 100", 48);
+
+    // The skin reward panel: parked off screen (and inactive) until a win moves the bar.
+    gui->skinRewardEnd = Node("SkinRewardEnd", content->transform(), {-640, 0}, {1, 1});
+    gui->skinRewardStart = Node("SkinRewardStart", content->transform(), {-1500, 0}, {1, 1});
+    RectTransform* group = Node("SkinReward", content->transform(), {-1500, 0}, {340, 440});
+    Panel(group, {0.14f, 0.17f, 0.27f, 0.95f}, 24)->raycastTarget = false;
+    Label(Node("Title", group->transform(), {0, 180}, {320, 60}), "皮肤奖励", 40, {1, 0.85f, 0.3f, 1});
+    RectTransform* bgPic = Node("SkinBg", group->transform(), {0, 10}, {240, 240});
+    gui->bgSkinRewardImage = bgPic->gameObject()->AddComponent<engine::Image>();
+    gui->bgSkinRewardImage->SetColor({0.25f, 0.25f, 0.3f, 0.9f});
+    gui->bgSkinRewardImage->raycastTarget = false;
+    RectTransform* pic = Node("SkinFill", group->transform(), {0, 10}, {240, 240});
+    gui->skinRewardImage = pic->gameObject()->AddComponent<engine::Image>();
+    gui->skinRewardImage->SetType(engine::Image::Type::Filled);
+    gui->skinRewardImage->SetFillMethod(engine::Image::FillMethod::Vertical);
+    gui->skinRewardImage->raycastTarget = false;
+    gui->rewardPercent = Label(Node("Percent", group->transform(), {0, -170}, {320, 70}), "0%", 52);
+    gui->skinRewardGroup = group;
+    group->gameObject()->SetActive(false);
+
+    // The coin balance in the top-right corner, outside the sliding content.
+    gui->coinBar = CoinBarTarnwick::Build(root.transform(), {1, 1}, {-40, -40});
+    root.SetActive(false);
+}
+
+void Show(const std::string& name) {
+    if (auto* gui = GUIController::Ins()) gui->ShowGUI(name);
+}
+
+}  // namespace
+
+WinGUITarnwick::Params WinGUITarnwick::Args::Write() const {
+    if (!coin) return {};
+    return {std::any(*coin)};
+}
+
+WinGUITarnwick::Args WinGUITarnwick::Args::Read(const Params* params) {
+    const GUIParamsTarnwick list(kName, params);
+    Args args;
+    if (const int* coin = list.GetOptional<int>(0, "the base coins (int)")) args.coin = *coin;
+    return args;
+}
+
+int WinGUITarnwick::MultipliedCoins(float multiplier, int coins) {
+    // nearbyint rounds in the current mode, to nearest with ties to even by default.
+    return static_cast<int>(std::nearbyint(static_cast<double>(multiplier) * coins));
+}
+
+std::string WinGUITarnwick::FormatAmount(float amount) {
+    char buf[32];
+    if (std::nearbyint(amount) == amount && std::fabs(amount) < 1e9f)
+        std::snprintf(buf, sizeof buf, "%lld", static_cast<long long>(amount));
+    else
+        std::snprintf(buf, sizeof buf, "%g", static_cast<double>(amount));
+    return buf;
+}
+
+void WinGUITarnwick::RegisterTemplate() { GUIController::RegisterTemplate(kName, Build); }
+
+void WinGUITarnwick::SetUp() {
+    BaseGUI::SetUp();
+    if (collectCoinButton) collectCoinButton->onClick.Add([this] { OnClickNoThanksButton(); });
+    if (collectMultipleCoinButton)
+        collectMultipleCoinButton->onClick.Add([this] { OnClickCollectMultipleCoinButton(); });
+}
+
+void WinGUITarnwick::Open(const Params* initParams, Callback finish) {
+    // A second show of the open screen is the same win: nothing is paid or
+    // stepped again, and what runs keeps running.
+    const bool wasOpen = isOpenning;
+    BaseGUI::Open(initParams, std::move(finish));
+    if (wasOpen) return;
+    ++openSerial_;
+    collected_ = false;
+    adPending_ = false;
+    if (engine::Transform* group = CollectGroup()) {
+        engine::Tweens::KillTarget(group);
+        group->gameObject()->SetActive(false);
+        group->SetLocalScale({0, 0, 0});
+    }
+    const Args args = Args::Read(initParams);
+    if (args.coin) currentCoin = *args.coin;
+    if (coinText) coinText->SetText("领取 " + std::to_string(currentCoin));
+    if (multiplier) multiplier->StartAnimation();
+    if (skinRewardGroup && skinRewardStart) {
+        if (rewardMoveTween) rewardMoveTween->Kill(false);
+        skinRewardGroup->transform().SetLocalPosition(skinRewardStart->transform().localPosition());
+        skinRewardGroup->gameObject()->SetActive(false);
+    }
+    isPlayingEffect = false;
+    CheckShowSkinReward();
+    StartCoroutine(ShowCollectAfterDelay());
+}
+
+engine::Coroutine WinGUITarnwick::ShowCollectAfterDelay() {
+    co_await engine::WaitForSecondsRealtime{kCollectDelay};
+    ShowCollectCoinButton();
+}
+
+engine::Transform* WinGUITarnwick::CollectGroup() const {
+    if (collectCoinGroup) return collectCoinGroup;
+    return collectCoinButton ? &collectCoinButton->transform() : nullptr;
+}
+
+void WinGUITarnwick::ShowCollectCoinButton() {
+    engine::Transform* group = CollectGroup();
+    if (!group) return;
+    engine::Transform& t = *group;
+    engine::Tweens::KillTarget(&t);
+    t.gameObject()->SetActive(true);
+    t.SetLocalScale({0, 0, 0});
+    engine::TransformTweens::DOScale(t, 1.0f, kCollectGrow)->SetUpdate(true);
+}
+
+void WinGUITarnwick::Update() {
+    if (!multipleCoinText) return;
+    const float mult = multiplier ? multiplier->GetMultiply() : 2.0f;
+    multipleCoinText->SetText(FormatAmount(mult * static_cast<float>(currentCoin)));
+}
+
+void WinGUITarnwick::CheckShowSkinReward() {
+    auto* data = DataManagerTarnwick::Ins();
+    if (!data) return;
+    std::shared_ptr<ShopDataTarnwick> target = data->CurrentSkinRewardData();
+    if (!target || data->IsUnLockSkin(*target)) {
+        data->SetSkinRewardProgress(0);
+        target = data->GetRandomSkinLocked();
+    }
+    currentRewardData = target;
+    if (!target) return;  // every skin owned: the panel stays out of view
+    // The step comes a frame later; the collect buttons wait for it from now on.
+    isPlayingEffect = true;
+    StartCoroutine(AdvanceSkinReward());
+}
+
+engine::Coroutine WinGUITarnwick::AdvanceSkinReward() {
+    co_await engine::NextFrame{};
+    auto* data = DataManagerTarnwick::Ins();
+    if (!data || !currentRewardData) {
+        isPlayingEffect = false;
+        co_return;
+    }
+    rewardStep_ = data->SkinRewardProgress() + 1;
+    data->SetSkinRewardProgress(rewardStep_);
+    if (auto texture = PictureLibraryTarnwick::Texture(currentRewardData->Avatar)) {
+        auto sprite = std::make_shared<engine::Sprite>(texture);
+        if (bgSkinRewardImage) bgSkinRewardImage->SetSprite(sprite);
+        if (skinRewardImage) skinRewardImage->SetSprite(sprite);
+    }
+    rewardSteps_ = SkinRewardSteps(data->CurrentLevel());
+    if (rewardStep_ >= rewardSteps_) {
+        // The bar is full: the next win works toward a new target; this screen completes its own.
+        data->SetSkinRewardProgress(0);
+        data->GetRandomSkinLocked();
+    }
+    lastPercent = static_cast<float>(rewardStep_ - 1) / static_cast<float>(rewardSteps_);
+    currentPercent = static_cast<float>(rewardStep_) / static_cast<float>(rewardSteps_);
+    if (skinRewardImage) skinRewardImage->SetFillAmount(lastPercent);
+    if (rewardPercent) rewardPercent->SetText(std::to_string(static_cast<int>(lastPercent * 100.0f)) + "%");
+    isPlayingEffect = true;
+    ActiveSkinRewardGroup(true, [this] { ShowSkinProgress(nullptr); });
+}
+
+void WinGUITarnwick::ActiveSkinRewardGroup(bool isShow, Callback finish) {
+    if (rewardMoveTween) rewardMoveTween->Kill(false);
+    rewardMoveTween.reset();
+    RectTransform* to = isShow ? skinRewardEnd : skinRewardStart;
+    if (!skinRewardGroup || !to) {
+        if (finish) finish();
+        return;
+    }
+    if (isShow) skinRewardGroup->gameObject()->SetActive(true);
+    rewardMoveTween = engine::TransformTweens::DOLocalMove(skinRewardGroup->transform(),
+                                                           to->transform().localPosition(), timeShowRewardSkin);
+    rewardMoveTween->SetUpdate(true).OnComplete([this, isShow, finish = std::move(finish)] {
+        if (!isShow && skinRewardGroup) skinRewardGroup->gameObject()->SetActive(false);
+        if (finish) finish();
+    });
+}
+
+void WinGUITarnwick::ShowSkinProgress(Callback finish) {
+    const auto done = [this, finish = std::move(finish)] {
+        isPlayingEffect = false;
+        if (rewardStep_ >= rewardSteps_ && currentRewardData) {
+            ActiveSkinRewardGroup(false, nullptr);
+            RewardGUITarnwick::Args offer;
+            offer.type = RewardTypeTarnwick::Skin;
+            offer.item = currentRewardData;
+            offer.mustUnlock = true;
+            if (auto* gui = GUIController::Ins()) gui->ShowGUI(GUINamesTarnwick::Reward, offer.Write());
+        }
+        if (finish) finish();
+    };
+    if (!skinRewardImage) {
+        done();
+        return;
+    }
+    engine::Tweens::KillTarget(this);
+    engine::UiTweens::DOFillAmount(*skinRewardImage, currentPercent, kFillTime)
+        ->SetUpdate(true)
+        .SetTarget(this)
+        .OnComplete(done);
+    engine::Tweens::Number(lastPercent, currentPercent, kFillTime,
+                           [this](float x) {
+                               if (rewardPercent) rewardPercent->SetText(std::to_string(static_cast<int>(x * 100.0f)) + "%");
+                           })
+        ->SetUpdate(true)
+        .SetTarget(this);
+}
+
+void WinGUITarnwick::OnClickNoThanksButton() {
+    if (!CanPress()) return;
+    NextAndCollect(currentCoin);
+}
+
+void WinGUITarnwick::OnClickCollectMultipleCoinButton() {
+    if (!CanPress()) return;
+    // The multiplier is the one shown at the press: the needle stops there
+    // and the ad's answer, however late, pays that value.
+    if (multiplier) multiplier->StopAnimation();
+    const float mult = multiplier ? multiplier->GetMultiply() : 2.0f;
+    const int amount = MultipliedCoins(mult, currentCoin);
+    // No analytics sender exists in this build: "btn_xPrize" is not sent.
+    adPending_ = true;
+    const engine::Handle<WinGUITarnwick> self(this);
+    const int serial = openSerial_;
+    RewardedAdTarnwick::ShowRewardedAd(kPlacement, [self, serial, amount](bool watched) {
+        WinGUITarnwick* gui = self.Get();
+        if (!gui || gui->openSerial_ != serial || !gui->adPending_) return;
+        gui->adPending_ = false;
+        if (watched) {
+            gui->NextAndCollect(amount);
+        } else if (gui->multiplier && gui->isOpenning) {
+            gui->multiplier->StartAnimation();  // not watched: the offer stands as it was
+        }
+    });
+}
+
+void WinGUITarnwick::NextAndCollect(int amount) {
+    if (collected_) return;
+    collected_ = true;
+    if (auto* data = DataManagerTarnwick::Ins()) data->SetCoin(data->Coin() + amount);
+    // An ad watched to its end while the screen was closed from outside still
+    // pays; the level and the way on are then no longer this screen's to choose.
+    if (!isOpenning) return;
+    if (auto* game = GamePlayControllerTarnwick::Ins()) game->LoadLevel();
+    Leave();
+}
+
+void WinGUITarnwick::Leave() {
+    Close(nullptr);
+    auto* data = DataManagerTarnwick::Ins();
+    if (data && (data->NumLevelPlay == 3 || data->NumLevelPlay == 8)) Show(GUINamesTarnwick::Rate);
+    const bool prize = data && data->Key() >= ConstantsTarnwick::KEY_TO_OPEN_BOX;
+    Show(prize ? GUINamesTarnwick::Prize : GUINamesTarnwick::Home);
+}
+
+void WinGUITarnwick::Close(Callback finish) {
+    BaseGUI::Close(std::move(finish));
+    // Nothing grows in or steps on during the closing slide.
+    StopAllCoroutines();
+    if (engine::Transform* group = CollectGroup()) engine::Tweens::KillTarget(group);
+}
+
+void WinGUITarnwick::OnDisable() {
+    StopAllCoroutines();
+    engine::Tweens::KillTarget(this);
+    if (rewardMoveTween) rewardMoveTween->Kill(false);
+    rewardMoveTween.reset();
+    if (multiplier) multiplier->StopAnimation();
+    isPlayingEffect = false;
+}
