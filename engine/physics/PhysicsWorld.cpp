@@ -95,16 +95,16 @@ struct TouchCallback : btCollisionWorld::ContactResultCallback {
 // touches now exactly when its pair was on record (contact tests keep no
 // state, so the same poses give the same answer).
 struct TriggerCallback : btCollisionWorld::ContactResultCallback {
-    TriggerCallback(const Body& trigger, int mask, std::uint64_t pass, const std::set<std::pair<int, int>>& before,
-                    std::set<std::pair<int, int>>& now)
+    TriggerCallback(const Body& trigger, int mask, std::uint64_t pass, const std::vector<std::pair<int, int>>& before,
+                    std::vector<std::pair<int, int>>& now)
         : trigger(trigger), mask(mask), pass(pass), before(before), now(now) {}
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         const Body* o = BodyOf(proxy);
         if (!o || o == &trigger || !o->detect || !(mask & (1 << o->layer)) || !(trigger.mobile() || o->mobile()))
             return false;
         if (trigger.changedPass < pass && o->changedPass < pass) {
-            const auto key = std::minmax(trigger.colliderId, o->colliderId);
-            if (before.count(key)) now.insert(key);
+            const std::pair<int, int> key = std::minmax(trigger.colliderId, o->colliderId);
+            if (std::binary_search(before.begin(), before.end(), key)) now.push_back(key);
             return false;
         }
         return true;
@@ -114,14 +114,14 @@ struct TriggerCallback : btCollisionWorld::ContactResultCallback {
         if (cp.getDistance() > 1e-4f) return 0;
         const btCollisionObject* self = trigger.object.get();
         const btCollisionObject* other = w0->getCollisionObject() == self ? w1->getCollisionObject() : w0->getCollisionObject();
-        if (const Body* b = BodyOf(other)) now.insert(std::minmax(trigger.colliderId, b->colliderId));
+        if (const Body* b = BodyOf(other)) now.push_back(std::minmax(trigger.colliderId, b->colliderId));
         return 0;
     }
     const Body& trigger;
     int mask;
     std::uint64_t pass;
-    const std::set<std::pair<int, int>>& before;
-    std::set<std::pair<int, int>>& now;
+    const std::vector<std::pair<int, int>>& before;  // sorted
+    std::vector<std::pair<int, int>>& now;           // in any order, repeats allowed
 };
 
 struct SweepCallback : btCollisionWorld::ClosestConvexResultCallback {
@@ -227,7 +227,9 @@ struct PhysicsWorld::Impl {
     btSequentialImpulseConstraintSolver solver;
     btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
     std::vector<std::unique_ptr<Body>> bodies;
-    std::set<std::pair<int, int>> pairs;  // trigger pairs by collider instance id, smaller id first
+    // Trigger pairs by collider instance id, smaller id first, sorted and
+    // unique; `next` is the pass's scratch list (kept for its capacity).
+    std::vector<std::pair<int, int>> pairs, next;
     std::uint64_t triggerPass = 1;        // the number of the next trigger pass
     std::vector<std::unique_ptr<JointRecord>> joints;
     bool jointsPending = false;  // some joint may be linkable now
@@ -319,8 +321,7 @@ void PhysicsWorld::Remove(Collider* c) {
     impl_->orderDirty = true;
     // Pairs of a collider that leaves end without an exit event.
     const int id = b->colliderId;
-    for (auto it = impl_->pairs.begin(); it != impl_->pairs.end();)
-        it = (it->first == id || it->second == id) ? impl_->pairs.erase(it) : std::next(it);
+    std::erase_if(impl_->pairs, [id](const auto& p) { return p.first == id || p.second == id; });
     auto& list = impl_->bodies;
     const std::size_t i = b->index;
     std::swap(list[i], list.back());
@@ -476,7 +477,8 @@ void PhysicsWorld::Step(float dt) {
     WriteBack();
 
     // Trigger pairs: a trigger touching another collider whose layer it meets, one of the two moving.
-    std::set<std::pair<int, int>> current;
+    std::vector<std::pair<int, int>>& current = impl_->next;
+    current.clear();
     const std::uint64_t pass = impl_->triggerPass++;
     for (auto& tb : impl_->bodies) {
         Body& t = *tb;
@@ -484,12 +486,15 @@ void PhysicsWorld::Step(float dt) {
         TriggerCallback cb(t, matrix_[t.layer], pass, impl_->pairs, current);
         impl_->world.contactTest(t.object.get(), cb);
     }
-    std::vector<std::pair<std::pair<int, int>, bool>> events;  // pair, entered
+    std::sort(current.begin(), current.end());
+    current.erase(std::unique(current.begin(), current.end()), current.end());
+    if (current == impl_->pairs) return;  // no event this step
+    std::vector<std::pair<std::pair<int, int>, bool>> events;  // pair, entered: exits first, each list in pair order
     for (auto& p : impl_->pairs)
-        if (!current.count(p)) events.push_back({p, false});
+        if (!std::binary_search(current.begin(), current.end(), p)) events.push_back({p, false});
     for (auto& p : current)
-        if (!impl_->pairs.count(p)) events.push_back({p, true});
-    impl_->pairs = std::move(current);
+        if (!std::binary_search(impl_->pairs.begin(), impl_->pairs.end(), p)) events.push_back({p, true});
+    impl_->pairs.swap(current);
 
     if (events.empty()) return;
     // Callbacks may destroy colliders: each is looked up again, through its handle, before it is told.
