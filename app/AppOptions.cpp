@@ -169,7 +169,8 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
                              ->type_name("K");
     auto* showScreenOpt =
         cli.add_option("--show-screen", o.showScreen,
-                       "Open the screen NAME over the main scene (with --frames N --screenshot FILE: a picture of it)")
+                       "Open the screen NAME over a level in play (with --frames N --screenshot FILE: a picture of it and "
+                       "FILE.layout.json, where its texts and buttons lie)")
             ->type_name("NAME");
     cli.add_flag("--autoplay", o.autoplay, "The autopilot plays the user's side, through touches and keys as a person "
                                            "would");

@@ -161,7 +161,7 @@ int RunGame(const AppOptions& options, const GameRunHooks& hooks) {
     sceneSettings.devUnlockAll = o.devUnlockAll;
     sceneSettings.dev = o.dev;
     sceneSettings.game = !o.demoLevel;
-    sceneSettings.music = !o.headless;
+    sceneSettings.music = !o.headless && po.mode != Mode::Screenshot;  // a picture plays no sound
     sceneSettings.startScreens = !o.demoLevel && o.showScreen.empty();
     MainSceneTarnwick::Register(sceneSettings);
     if (!engine.scenes().LoadNow(MainSceneTarnwick::kBuildIndex, engine::LoadSceneMode::Single)) {
@@ -179,8 +179,11 @@ int RunGame(const AppOptions& options, const GameRunHooks& hooks) {
         }
     }
 
-    if (!o.showScreen.empty())
-        engine::GameObject::Create("ShowScreen")->AddComponent<ShowScreenTarnwick>()->screenName = o.showScreen;
+    ShowScreenTarnwick* showScreen = nullptr;
+    if (!o.showScreen.empty()) {
+        showScreen = engine::GameObject::Create("ShowScreen")->AddComponent<ShowScreenTarnwick>();
+        showScreen->screenName = o.showScreen;
+    }
 
     // The game itself (not the show-case, not a single screen): games start and end through the stand-in
     // for the screens still missing; the autopilot plays when asked; the run keeps its games' records.
@@ -225,6 +228,16 @@ int RunGame(const AppOptions& options, const GameRunHooks& hooks) {
     if (po.mode == Mode::Screenshot) {
         if (presentation->WriteScreenshot(o.screenshot)) {
             std::printf("screenshot: %s\n", o.screenshot.c_str());
+            // Beside the picture of a screen: where its texts and buttons were, for the layout checks.
+            if (showScreen) {
+                const std::string layout = o.screenshot + ".layout.json";
+                std::string why;
+                if (showScreen->WriteLayout(layout, why)) {
+                    std::printf("layout: %s\n", layout.c_str());
+                } else {
+                    std::fprintf(stderr, "tarnwick: no layout file: %s\n", why.c_str());
+                }
+            }
         } else {
             // The path was sound before the first frame; say what changed since, if anything.
             const std::string why = WhyFileCannotBeWritten(o.screenshot);

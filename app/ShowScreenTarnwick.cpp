@@ -1,12 +1,161 @@
 #include "app/ShowScreenTarnwick.h"
 
+#include <algorithm>
+#include <fstream>
+#include <glm/mat4x4.hpp>
+#include <limits>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <vector>
+
+#include "data/LevelDataVelmora.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Screen.h"
+#include "engine/ui/Text.h"
+#include "game/GUINamesTarnwick.h"
+#include "game/GamePlayControllerTarnwick.h"
+#include "game/MapTarnwick.h"
 #include "screens/GUIController.h"
 #include "screens/ScreenTemplatesTarnwick.h"
 
-void ShowScreenTarnwick::Start() {
-    auto* gui = FerroExtension::GUI::GUIController::Ins();
+using FerroExtension::GUI::GUIController;
+
+void ShowScreenTarnwick::Update() {
+    auto* gui = GUIController::Ins();
     if (!gui) return;
+    if (phase_ == Phase::Shown) {
+        // Screens that open on their own (a timed flow, a result) would cover the one asked for.
+        for (auto& [name, handle] : gui->listGuis)
+            if (auto* other = handle.Get(); other && name != screenName && other->isOpenning) other->Close(nullptr);
+        return;
+    }
+    if (auto* game = GamePlayControllerTarnwick::Ins()) {
+        const MapTarnwick* map = game->CurrentMap.Get();
+        if (!map || game->IsLoadingLevel()) {
+            mapFrames_ = 0;
+            return;
+        }
+        // The new map turns the camera to its overview at the end of its first frame: the game starts after.
+        if (++mapFrames_ <= kMapSettleFrames) return;
+        if (!game->IsPlaying) {
+            const auto& level = game->CurrentLevelData;
+            const bool hider = !(level && level->IsTutorial) || level->PlayerTeam == Team::Hider;
+            if (hider) game->StartPlayWithHiderRole();
+            else game->StartPlayWithSeekerRole();
+            // The reveal's close starts play, as when its time is up.
+            gui->HideGUI(GUINamesTarnwick::ShowRole);
+        }
+    }
+    gui->HideAllGUI();
     const auto sample = ScreenTemplatesTarnwick::Sample(screenName);
     if (sample.empty()) gui->ShowGUI(screenName);
     else gui->ShowGUI(screenName, sample);
+    phase_ = Phase::Shown;
+}
+
+namespace {
+std::string PathOf(const engine::GameObject& g, const engine::GameObject& screen) {
+    std::string path = g.name();
+    for (const engine::GameObject* at = &g; at != &screen && at->transform().parent();) {
+        at = at->transform().parent()->gameObject();
+        path = at->name() + "/" + path;
+    }
+    return path;
+}
+
+nlohmann::json Rect(const glm::vec4& r) { return nlohmann::json::array({r.x, r.y, r.z, r.w}); }
+}  // namespace
+
+bool ShowScreenTarnwick::WriteLayout(const std::string& path, std::string& why) const {
+    auto* gui = GUIController::Ins();
+    auto it = gui ? gui->listGuis.find(screenName) : decltype(gui->listGuis)::iterator{};
+    FerroExtension::GUI::BaseGUI* screen = gui && it != gui->listGuis.end() ? it->second.Get() : nullptr;
+    if (!screen || !screen->gameObject()->activeInHierarchy()) {
+        why = "the screen " + screenName + " is not open";
+        return false;
+    }
+    engine::Canvas::UpdateAllLayouts();
+    engine::GameObject& root = *screen->gameObject();
+    // How each graphic was drawn: its alpha (groups fade whole subtrees) and the mask's clip above it.
+    std::map<const engine::Graphic*, const engine::Canvas::DrawItem*> drawn;
+    for (engine::Canvas* canvas : engine::Canvas::ActiveRootCanvases())
+        for (const auto& item : canvas->drawOrder()) drawn[item.graphic] = &item;
+    const auto* canvas = root.GetComponent<engine::Canvas>();
+
+    nlohmann::json widgets = nlohmann::json::array();
+    std::vector<engine::Transform*> open{&root.transform()};
+    for (std::size_t i = 0; i < open.size(); ++i) {
+        engine::GameObject* g = open[i]->gameObject();
+        if (!g->activeInHierarchy()) continue;
+        for (engine::Transform* c : open[i]->children()) open.push_back(c);
+        auto* rt = g->GetComponent<engine::RectTransform>();
+        if (!rt) continue;
+        auto* button = g->GetComponent<engine::Button>();
+        auto* graphic = g->GetComponent<engine::Graphic>();
+        auto* text = dynamic_cast<engine::Text*>(graphic);
+        const bool buttonOn = button && button->enabled();
+        const bool graphicOn = graphic && graphic->enabled();
+        if (!buttonOn && !(graphicOn && (text || graphic->raycastTarget))) continue;
+        nlohmann::json w;
+        w["path"] = PathOf(*g, root);
+        w["rect"] = Rect(rt->ScreenBounds());
+        float alpha = 0.0f;
+        if (graphicOn)
+            if (auto d = drawn.find(graphic); d != drawn.end()) {
+                alpha = d->second->alpha * graphic->color().a;
+                if (d->second->clipped) w["clip"] = Rect(d->second->clip);
+            }
+        w["alpha"] = alpha;
+        if (buttonOn) {
+            w["kind"] = "Button";
+            w["touchable"] = true;
+            widgets.push_back(w);
+        }
+        if (!(graphicOn && (text || graphic->raycastTarget))) continue;
+        w["kind"] = text ? "Text" : "Graphic";
+        w["touchable"] = graphic->raycastTarget;
+        if (text) {
+            w["text"] = text->text();
+            const glm::vec4 c = text->color() * text->tint();
+            w["colour"] = nlohmann::json::array({c.r, c.g, c.b, c.a});
+            // A glyph atlas that starts over mid-layout leaves the mesh to the next ask.
+            if (text->mesh().vertices.empty()) text->mesh();
+            const engine::UiMesh& mesh = text->mesh();
+            if (!mesh.vertices.empty()) {
+                glm::vec2 lo(std::numeric_limits<float>::max()), hi(-std::numeric_limits<float>::max());
+                const glm::mat4& toScreen = g->transform().localToWorldMatrix();
+                for (const auto& v : mesh.vertices) {
+                    const glm::vec2 p = glm::vec2(toScreen * glm::vec4(v.position, 0.0f, 1.0f));
+                    lo = glm::min(lo, p);
+                    hi = glm::max(hi, p);
+                }
+                w["glyphs"] = Rect({lo.x, lo.y, hi.x - lo.x, hi.y - lo.y});
+            }
+        }
+        // A button's own graphic is listed once, as the button.
+        if (!buttonOn || text) widgets.push_back(w);
+    }
+    nlohmann::json doc;
+    doc["screen"] = screenName;
+    doc["width"] = engine::Screen::width();
+    doc["height"] = engine::Screen::height();
+    doc["unit"] = canvas ? canvas->scaleFactor() : 1.0f;
+    doc["widgets"] = std::move(widgets);
+    std::ofstream out(path, std::ios::trunc);
+    if (!out) {
+        why = "cannot write " + path;
+        return false;
+    }
+    out << doc.dump(1) << "\n";
+    out.close();
+    if (!out) {
+        why = "cannot write " + path;
+        return false;
+    }
+    return true;
 }

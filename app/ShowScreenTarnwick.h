@@ -3,10 +3,36 @@
 
 #include "engine/core/Behaviour.h"
 
-// Opens one screen by name when it starts: after the screen manager's own
-// start, which hides every screen (--show-screen).
+// --show-screen: opens one screen by name over a level in play. Once the
+// current level's map is in, it starts a game as the role reveal's close
+// would (the level's own side on a tutorial, else a hider), then closes every
+// other screen (the HUD included) and opens the named one with its sample
+// parameters (ScreenTemplatesTarnwick::Sample); screens that open on their
+// own later are closed again, so a picture shows that screen alone.
 class ShowScreenTarnwick final : public engine::Behaviour {
 public:
     std::string screenName;
-    void Start() override;
+
+    // The open screen's widgets at the current layout, as the layout file
+    // beside a screenshot: {"screen", "width", "height", "unit" (pixels per
+    // canvas unit), "widgets": [{"path", "kind" ("Text", "Button" or
+    // "Graphic"), "touchable", "rect" [x, y, w, h] in screen pixels from the
+    // bottom left, "alpha" (as drawn), "clip" [x, y, w, h] under a mask (only
+    // that part shows and takes touches), and for a Text "text", "colour" and,
+    // with any glyph, "glyphs" [x, y, w, h]}]}. Every active Text, Button and
+    // raycast-target Graphic is listed. False (with the reason) when the
+    // screen is not open or the file cannot be written.
+    bool WriteLayout(const std::string& path, std::string& why) const;
+
+    bool shown() const { return phase_ == Phase::Shown; }
+
+    void Update() override;
+
+private:
+    enum class Phase { WaitingForLevel, Shown };
+    // Frames the map is in before the game starts (a map ready in the frame it registers
+    // turns the camera to its overview at that frame's end).
+    static constexpr int kMapSettleFrames = 2;
+    Phase phase_ = Phase::WaitingForLevel;
+    int mapFrames_ = 0;
 };

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <string>
 
 #include "data/CatalogLoaderTarnwick.h"
 #include "data/CatalogManifestTarnwick.h"
@@ -58,9 +59,11 @@ CatalogCheckTarnwick::Result CatalogCheckTarnwick::Check(const CatalogLoaderTarn
     for (const auto& name : M::ShopLists) shops.emplace_back("Data/" + name, Resources::Load<ListShopDataTarnwick>("Data/" + name));
     const auto wheel = Resources::Load<SpinRewardDataTarnwick>(M::SpinRewards);
     std::vector<std::pair<std::string, std::shared_ptr<CharacterDataTarnwick>>> characters;
+    int seekers = 0;  // seeker records that loaded
     for (const auto& name : M::Ghosts) {
         const std::string path = "Data/ModelData/Ghost/" + name;
         characters.emplace_back(path, Resources::Load<CharacterDataTarnwick>(path));
+        seekers += characters.back().second ? 1 : 0;
     }
     for (const auto& path : {M::HiderPlayer, M::HiderBot})
         characters.emplace_back(path, Resources::Load<CharacterDataTarnwick>(path));
@@ -81,12 +84,17 @@ CatalogCheckTarnwick::Result CatalogCheckTarnwick::Check(const CatalogLoaderTarn
         }
         if (static_cast<int>(weapons->listWeapon.size()) <= ListWeaponDataTarnwick::TUTORIAL_WEAPON_ID)
             fail(weaponsFile, "listWeapon", "needs a weapon with id 4, the tutorial weapon");
-        if (melee < 1) fail(weaponsFile, "listWeapon", "needs at least one melee weapon (team selection)");
-        if (ranged < 3) fail(weaponsFile, "listWeapon", "needs at least three ranged weapons (team selection)");
+        if (melee < 1) fail(weaponsFile, "listWeapon", "needs at least one melee weapon (team selection); has none");
+        if (ranged < 3)
+            fail(weaponsFile, "listWeapon",
+                 "needs at least three ranged weapons (team selection); has " + std::to_string(ranged));
         if (botUsable < 1) fail(weaponsFile, "listWeapon", "needs at least one weapon with BotCanUse");
     }
     if (boosters && boosters->listBooster.empty()) fail(M::Boosters + ".json", "listBooster", "needs at least one booster");
-    if (M::Ghosts.size() < 4) fail("", "", "the seeker character list needs at least four records (team selection)");
+    // Team selection shows four seekers, one melee and three ranged weapons: every slot must be fillable.
+    if (seekers < 4)
+        fail("Data/ModelData/Ghost", "", "needs at least four seeker characters (team selection); " +
+                                             std::to_string(seekers) + " loaded");
 
     std::map<std::string, std::string> idOwner;  // ID -> file, over every shop list
     std::map<InventoryType, int> kinds;
@@ -111,7 +119,7 @@ CatalogCheckTarnwick::Result CatalogCheckTarnwick::Check(const CatalogLoaderTarn
 
     // References by name.
     {
-        RefCheck pictures("picture", [](const std::string& n) { return PictureLibraryTarnwick::Get(n) != nullptr; },
+        RefCheck pictures("picture", [](const std::string& n) { return PictureLibraryTarnwick::Has(n); },
                           result);
         RefCheck models("template", registries.hasModel, result);
         RefCheck sounds("sound preset", registries.hasSound, result);

@@ -219,11 +219,16 @@ std::shared_ptr<PetDataTarnwick> DataManagerTarnwick::GetRandomPetData() const {
     return std::dynamic_pointer_cast<PetDataTarnwick>(RandomOfKind(InventoryType::Pet));
 }
 
+std::shared_ptr<ShopDataTarnwick> DataManagerTarnwick::Pick(const std::vector<std::shared_ptr<ShopDataTarnwick>>& pool,
+                                                            int minIndex) {
+    if (static_cast<int>(pool.size()) <= minIndex) return nullptr;
+    return pool[static_cast<std::size_t>(engine::Random::Range(minIndex, static_cast<int>(pool.size())))];
+}
+
 std::shared_ptr<ShopDataTarnwick> DataManagerTarnwick::PickAndRemember(
     const std::vector<std::shared_ptr<ShopDataTarnwick>>& pool, int minIndex) {
-    if (static_cast<int>(pool.size()) <= minIndex) return nullptr;
-    const auto& item = pool[static_cast<std::size_t>(engine::Random::Range(minIndex, static_cast<int>(pool.size())))];
-    SetCurrentRewardSkinID(item->ID);
+    auto item = Pick(pool, minIndex);
+    if (item) SetCurrentRewardSkinID(item->ID);
     return item;
 }
 
@@ -247,8 +252,9 @@ std::shared_ptr<ShopDataTarnwick> DataManagerTarnwick::GetRandomBestPrizeLocked(
     const InventoryType kind = d < kBestPrizeHatPercent ? InventoryType::Hat : InventoryType::Skin;
     std::vector<std::shared_ptr<ShopDataTarnwick>> locked;
     AppendLocked(*this, GetListShopData(kind), locked);
-    // At least one item beyond the skipped ones, else nothing.
-    return PickAndRemember(locked, kBestPrizeSkippedItems);
+    // At least one item beyond the skipped ones, else nothing. Not remembered:
+    // the win screen's skin target stays, with the wins already counted towards it.
+    return Pick(locked, kBestPrizeSkippedItems);
 }
 
 std::shared_ptr<ShopDataTarnwick> DataManagerTarnwick::GetRandomSkinLockedAll() {

@@ -119,7 +119,9 @@ public:
     std::shared_ptr<SkinDataTarnwick> GetRandomSkinData() const;
     std::shared_ptr<HatDataTarnwick> GetRandomHatData() const;
     std::shared_ptr<PetDataTarnwick> GetRandomPetData() const;
-    // The locked-item draws store the drawn item's ID as CurrentRewardSkinID.
+    // The locked-item draws store the drawn item's ID as CurrentRewardSkinID,
+    // except the prize box's: its draw leaves the win screen's skin-reward
+    // target (and so the progress counted towards it) as it was.
     std::shared_ptr<ShopDataTarnwick> GetRandomSkinLocked();
     std::shared_ptr<ShopDataTarnwick> GetRandomBestPrizeLocked();
     std::shared_ptr<ShopDataTarnwick> GetRandomSkinLockedAll();
@@ -139,6 +141,9 @@ private:
     template <class T>
     engine::Coroutine LoadEach(const std::string& folder, const std::vector<std::string>& names,
                                std::vector<std::shared_ptr<T>>& into);
+    // An item of pool[minIndex..] drawn uniformly, null when there is none; PickAndRemember also stores its ID.
+    static std::shared_ptr<ShopDataTarnwick> Pick(const std::vector<std::shared_ptr<ShopDataTarnwick>>& pool,
+                                                  int minIndex);
     std::shared_ptr<ShopDataTarnwick> PickAndRemember(const std::vector<std::shared_ptr<ShopDataTarnwick>>& pool,
                                                       int minIndex);
     std::shared_ptr<ShopDataTarnwick> RandomOfKind(InventoryType type) const;

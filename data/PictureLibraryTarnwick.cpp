@@ -7,9 +7,35 @@
 #include <map>
 
 #include "engine/core/Resources.h"
+#include "engine/core/Statics.h"
 #include "engine/render/Texture2D.h"
 
 namespace {
+// The hook and its renders: the renders read the loaded catalog and the
+// registered templates, which a test world replaces, so both reset with it.
+struct ModelPictureState {
+    PictureLibraryTarnwick::ModelPictures hook;
+    std::map<std::string, std::shared_ptr<engine::Texture2D>> rendered;  // a null entry: the render failed
+};
+ModelPictureState& Models() {
+    static ModelPictureState state;
+    return state;
+}
+const int modelPicturesResetId = engine::Statics::Register([] { Models() = {}; });
+
+// The model's render, made once; null when the name is no model picture or its render failed.
+std::shared_ptr<engine::Texture2D> ModelPicture(const std::string& name) {
+    ModelPictureState& m = Models();
+    if (!m.hook.has || !m.hook.render || !m.hook.has(name)) return nullptr;
+    if (auto it = m.rendered.find(name); it != m.rendered.end()) return it->second;
+    // Held as failed while it renders: a render that asks for its own picture (a texture named
+    // like it) gets the procedural one instead of rendering itself again.
+    m.rendered.emplace(name, nullptr);
+    auto picture = m.hook.render(name);
+    Models().rendered[name] = picture;
+    return picture;
+}
+
 enum class Pattern { Solid, Stripes, Checker, Dots, Ring, Gradient, Rooms, Skin };
 
 // The skins: outfits that stay apart at a glance, by hue and pattern. The
@@ -165,8 +191,24 @@ void PictureLibraryTarnwick::RegisterAll() {
     for (const PictureSpec& s : kPictures) engine::Resources::Register<engine::Texture2D>(kPathPrefix + s.name, Make(s.name));
 }
 
+void PictureLibraryTarnwick::SetModelPictures(ModelPictures hook) {
+    Models().hook = std::move(hook);
+    Models().rendered.clear();
+}
+
+bool PictureLibraryTarnwick::IsModelPicture(const std::string& name) {
+    const ModelPictureState& m = Models();
+    return m.hook.has && m.hook.render && m.hook.has(name);
+}
+
 std::shared_ptr<engine::Texture2D> PictureLibraryTarnwick::Get(const std::string& name) {
+    if (auto model = ModelPicture(name)) return model;
     return engine::Resources::Load<engine::Texture2D>(kPathPrefix + name);
+}
+
+bool PictureLibraryTarnwick::Has(const std::string& name) {
+    if (IsModelPicture(name)) return true;
+    return engine::Resources::Load<engine::Texture2D>(kPathPrefix + name) != nullptr;
 }
 
 std::shared_ptr<engine::Texture2D> PictureLibraryTarnwick::Texture(const std::string& name) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -8,21 +9,41 @@ namespace engine {
 class Texture2D;
 }
 
-// The game's pictures (icons, skin textures, mini-maps), drawn procedurally
-// and registered with engine::Resources as Texture2D under "Pictures/" + name.
+// The game's pictures. Names that stand for a model (a character's face or
+// body, a shop item, a weapon, a pick-up) are renders of that model, made by
+// the model pictures hook on first use and kept until the engine's statics
+// reset; the rest (skin textures, mini-maps, and every name while no hook is
+// set) are drawn procedurally and registered with engine::Resources as
+// Texture2D under "Pictures/" + name.
 class PictureLibraryTarnwick {
 public:
     static inline const std::string kPathPrefix = "Pictures/";
 
+    // What makes model pictures. `has` answers cheaply whether a name stands
+    // for a model; `render` draws it (null when it cannot: the procedural
+    // picture is used instead).
+    struct ModelPictures {
+        std::function<bool(const std::string&)> has;
+        std::function<std::shared_ptr<engine::Texture2D>(const std::string&)> render;
+    };
+    // Replaces the hook (empty functions: none) and forgets the renders made so far.
+    static void SetModelPictures(ModelPictures hook);
+
     // Registers every picture with the current engine (again: replaces them).
     static void RegisterAll();
-    // The registered picture, or null.
+    // The model's render for a model picture, else the registered picture, or null.
     static std::shared_ptr<engine::Texture2D> Get(const std::string& name);
+    // Whether the name is a picture of the library (a model picture or a
+    // registered one), without drawing anything.
+    static bool Has(const std::string& name);
+    // Whether the name is a model picture of the current hook.
+    static bool IsModelPicture(const std::string& name);
+    // The names of the procedural pictures.
     static std::vector<std::string> Names();
     // Draws the named picture afresh; null for a name the library does not know.
     static std::shared_ptr<engine::Texture2D> Make(const std::string& name);
-    // The registered picture, else one drawn once and kept for the run; null
-    // for a name the library does not know. Skin textures ("tex_s01" ...)
+    // The model's render, else the registered picture, else one drawn once
+    // and kept for the run; null for a name the library does not know. Skin textures ("tex_s01" ...)
     // come from here for the shop and the models alike.
     static std::shared_ptr<engine::Texture2D> Texture(const std::string& name);
     // A skin-like texture for a name outside the library, picked by `seed`.

@@ -76,7 +76,7 @@ std::string Timer::GetMinuteFormat(float second) {
 }
 
 std::string Timer::GetSecondFormat(int second) {
-    return second < 10 ? "0" + std::to_string(second) : std::to_string(second);
+    return fmt::format("{}{}", second < 10 ? "0" : "", second);
 }
 
 }  // namespace FerroExtension

@@ -25,6 +25,7 @@
 #include "game/GameCharactersControllerTarnwick.h"
 #include "game/MapTarnwick.h"
 #include "screens/GUIController.h"
+#include "screens/GamePlayGUITarnwick.h"
 #include "screens/LoseGUITarnwick.h"
 #include "screens/ShowRoleGUITarnwick.h"
 
@@ -227,15 +228,16 @@ void GamePlayControllerTarnwick::StartPlay() {
             audio->ChangeBGMusic(bgAudios[engine::Random::Range(0, static_cast<int>(bgAudios.size()))]);
     if (charactersController) charactersController->AddPlayer(player);
     player->StartPlay();
-    std::vector<CharacterTarnwick*> hiders, seekers;
+    GamePlayGUITarnwick::Args hud;
+    hud.newGame = true;
     if (charactersController) {
-        hiders = charactersController->activingHiders;
-        seekers = charactersController->activingSeekers;
+        hud.hiders = charactersController->activingHiders;
+        hud.seekers = charactersController->activingSeekers;
     }
-    const float maxHP = player->MaxHP();
-    ShowGUI(GUINamesTarnwick::GamePlay, Params{std::any(true), std::any(hiders), std::any(seekers),
-                                               std::any(player->CurrentTeam), std::any(startWeaponData),
-                                               std::any(maxHP)});
+    hud.team = player->CurrentTeam;
+    hud.weapon = startWeaponData;
+    hud.fullHP = player->MaxHP();
+    ShowGUI(GUINamesTarnwick::GamePlay, hud.Write());
     if (charactersController) charactersController->CallAllCharacterToPlay();
 }
 
@@ -301,7 +303,7 @@ void GamePlayControllerTarnwick::Revive() {
     if (IsPlaying || lastGameWon_ || reviveTime >= ConstantsTarnwick::MAX_TIME_REVIVE || !player) return;
     IsPlaying = true;
     reviveTime += 1;
-    ShowGUI(GUINamesTarnwick::GamePlay, Params{std::any(false)});
+    ShowGUI(GUINamesTarnwick::GamePlay, GamePlayGUITarnwick::Args{}.Write());  // the short form: newGame false
     if (charactersController) {
         charactersController->Revive();
         // A bullet in flight may have killed the last opponent after the
@@ -328,8 +330,10 @@ void GamePlayControllerTarnwick::SetPlayerSpeed(bool isOn) {
     if (player) player->SetBoosterSpeed(isOn);
 }
 
+// Each use of the skill adds its bullets to those granted before (the player's
+// AddExtraBullet sets the total it is given).
 void GamePlayControllerTarnwick::AddPlayerBullet() {
-    if (player) player->AddExtraBullet(ConstantsTarnwick::NUM_ADD_BULLET_SKILL);
+    if (player) player->AddExtraBullet(player->numBulletAdds + ConstantsTarnwick::NUM_ADD_BULLET_SKILL);
 }
 
 void GamePlayControllerTarnwick::ResetPlayerBullet() {

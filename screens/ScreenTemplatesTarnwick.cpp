@@ -3,9 +3,13 @@
 #include <algorithm>
 
 #include "screens/DemoGUI.h"
+#include "screens/GamePlayGUITarnwick.h"
+#include "screens/HomeGUITarnwick.h"
 #include "screens/LoseGUITarnwick.h"
 #include "screens/MiniMapGUITarnwick.h"
+#include "screens/PrizeGUITarnwick.h"
 #include "screens/RewardGUITarnwick.h"
+#include "screens/SelectTeamGUITarnwick.h"
 #include "screens/ShowRoleGUITarnwick.h"
 #include "screens/WinGUITarnwick.h"
 
@@ -18,9 +22,13 @@ struct Entry {
 // Sorted by name.
 constexpr Entry kScreens[] = {
     {FerroExtension::GUI::DemoGUI::kName, &FerroExtension::GUI::DemoGUI::RegisterTemplate, nullptr},
+    {GamePlayGUITarnwick::kName, &GamePlayGUITarnwick::RegisterTemplate, &GamePlayGUITarnwick::Sample},
+    {HomeGUITarnwick::kName, &HomeGUITarnwick::RegisterTemplate, &HomeGUITarnwick::Sample},
     {LoseGUITarnwick::kName, &LoseGUITarnwick::RegisterTemplate, &LoseGUITarnwick::Sample},
     {MiniMapGUITarnwick::kName, &MiniMapGUITarnwick::RegisterTemplate, nullptr},
+    {PrizeGUITarnwick::kName, &PrizeGUITarnwick::RegisterTemplate, &PrizeGUITarnwick::Sample},
     {RewardGUITarnwick::kName, &RewardGUITarnwick::RegisterTemplate, &RewardGUITarnwick::Sample},
+    {SelectTeamGUITarnwick::kName, &SelectTeamGUITarnwick::RegisterTemplate, &SelectTeamGUITarnwick::Sample},
     {ShowRoleGUITarnwick::kName, &ShowRoleGUITarnwick::RegisterTemplate, &ShowRoleGUITarnwick::Sample},
     {WinGUITarnwick::kName, &WinGUITarnwick::RegisterTemplate, nullptr},
 };

@@ -1,5 +1,6 @@
 #include "screens/ShowRoleGUITarnwick.h"
 
+#include <algorithm>
 #include <any>
 
 #include "data/CharacterDataTarnwick.h"
@@ -20,6 +21,7 @@
 #include "game/EnumsTarnwick.h"
 #include "screens/GUIController.h"
 #include "screens/GUIParamsTarnwick.h"
+#include "screens/RoleArtTarnwick.h"
 #include "data/DataManagerTarnwick.h"
 
 engine::StaticEvent<> ShowRoleGUITarnwick::OnClose;
@@ -42,8 +44,9 @@ RectTransform* Node(const char* name, engine::Transform& parent, glm::vec2 pos, 
     return rt;
 }
 
-// Laid out on the 1920 × 1080 landscape reference: a banner across the
-// middle, the picture above its centre, the name below.
+// Laid out on the 1920 × 1080 landscape reference, for canvases down to
+// 1662 x 978 units: a banner across the middle, the picture above its
+// centre, the name below it.
 void Build(GameObject& root) {
     root.AddComponent<RectTransform>();
     root.AddComponent<engine::Canvas>();
@@ -54,16 +57,12 @@ void Build(GameObject& root) {
 
     RectTransform* banner = Node("Banner", root.transform(), {0, 0}, {1500, 360});
     gui->effectImage = banner->gameObject()->AddComponent<engine::Image>();
-    gui->effectImage->SetSprite(engine::SpriteFactory::RoundedRect(96, 96, 24));
-    gui->effectImage->SetType(engine::Image::Type::Sliced);
     gui->effectImage->raycastTarget = false;
-    gui->effectImage->SetColor({0.12f, 0.14f, 0.20f, 0.92f});  // until a side's look is set up
-    gui->bgSprites = {nullptr, nullptr};
+    gui->bgSprites = {RoleArtTarnwick::Banner(Team::Seeker), RoleArtTarnwick::Banner(Team::Hider)};
 
-    RectTransform* avatar = Node("Avatar", banner->transform(), {0, 40}, {220, 220});
+    RectTransform* avatar = Node("Avatar", banner->transform(), {0, 45}, gui->avatarFit);
     gui->roleAvatarImage = avatar->gameObject()->AddComponent<engine::Image>();
     gui->roleAvatarImage->raycastTarget = false;
-    avatar->gameObject()->SetActive(false);  // shown once a record's picture is set
 
     RectTransform* name = Node("RoleName", banner->transform(), {0, -120}, {1300, 90});
     gui->roleNameText = name->gameObject()->AddComponent<engine::Text>();
@@ -102,10 +101,14 @@ ShowRoleGUITarnwick::Params ShowRoleGUITarnwick::Sample() {
 
 void ShowRoleGUITarnwick::RegisterTemplate() { FerroExtension::GUI::GUIController::RegisterTemplate(kName, Build); }
 
-void ShowRoleGUITarnwick::SetUp() { BaseGUI::SetUp(); }
+void ShowRoleGUITarnwick::SetUp() {
+    BaseGUI::SetUp();
+    ShowNeutral();
+}
 
 void ShowRoleGUITarnwick::Open(const Params* initParams, Callback finish) {
     BaseGUI::Open(initParams, std::move(finish));
+    ShowNeutral();
     if (initParams && initParams->size() >= 2) {
         const Args args = Args::Read(initParams);
         if (args.team == Team::Hider && args.weapon) SetUpWithHiderWeapon(*args.weapon);
@@ -133,17 +136,11 @@ void ShowRoleGUITarnwick::SetUpWithSeeker(const CharacterDataTarnwick& data) {
         if (!roleTextColors.empty()) roleNameText->SetColor(roleTextColors[0]);
     }
     ShowAvatar(data.FullBodyAvatar);
-    if (effectImage) {
-        if (!bgSprites.empty() && bgSprites[0]) effectImage->SetSprite(SpriteOf(bgSprites[0]));
-        effectImage->SetColor({0.42f, 0.12f, 0.12f, 0.92f});
-    }
+    ShowBanner(0);
 }
 
 void ShowRoleGUITarnwick::SetUpWithHiderWeapon(const WeaponDataTarnwick& data) {
-    if (effectImage) {
-        if (bgSprites.size() > 1 && bgSprites[1]) effectImage->SetSprite(SpriteOf(bgSprites[1]));
-        effectImage->SetColor({0.10f, 0.26f, 0.45f, 0.92f});
-    }
+    ShowBanner(1);
     if (roleNameText) {
         roleNameText->SetText(data.DisplayName);
         if (roleTextColors.size() > 1) roleNameText->SetColor(roleTextColors[1]);
@@ -151,14 +148,36 @@ void ShowRoleGUITarnwick::SetUpWithHiderWeapon(const WeaponDataTarnwick& data) {
     ShowAvatar(data.Avatar);
 }
 
+void ShowRoleGUITarnwick::ShowNeutral() {
+    if (roleNameText) roleNameText->SetText("");
+    if (roleAvatarImage) roleAvatarImage->gameObject()->SetActive(false);
+    if (effectImage) {
+        effectImage->SetSprite(engine::SpriteFactory::RoundedRect(96, 96, 24));
+        effectImage->SetType(engine::Image::Type::Sliced);
+        effectImage->SetColor(kNeutralBanner);
+    }
+}
+
+void ShowRoleGUITarnwick::ShowBanner(std::size_t side) {
+    if (!effectImage) return;
+    if (side >= bgSprites.size() || !bgSprites[side]) return;  // the neutral banner stays
+    effectImage->SetSprite(SpriteOf(bgSprites[side]));
+    effectImage->SetType(engine::Image::Type::Simple);
+    effectImage->SetColor({1, 1, 1, 1});
+}
+
 void ShowRoleGUITarnwick::ShowAvatar(const std::string& picture) {
     if (!roleAvatarImage) return;
     // A record whose picture the library lacks shows no picture rather than the missing-texture pattern.
-    std::shared_ptr<engine::Texture2D> texture = PictureLibraryTarnwick::Get(picture);
+    std::shared_ptr<engine::Texture2D> texture = PictureLibraryTarnwick::Texture(picture);
     roleAvatarImage->gameObject()->SetActive(texture != nullptr);
     if (!texture) return;
     roleAvatarImage->SetSprite(SpriteOf(texture));
     roleAvatarImage->SetNativeSize();
+    auto* rect = roleAvatarImage->gameObject()->GetComponent<RectTransform>();
+    const glm::vec2 own = rect ? rect->sizeDelta() : glm::vec2(0);
+    if (own.x <= 0 || own.y <= 0) return;
+    rect->SetSizeDelta(own * std::min({1.0f, avatarFit.x / own.x, avatarFit.y / own.y}));
 }
 
 void ShowRoleGUITarnwick::PlayScaleEffect() {
@@ -166,5 +185,6 @@ void ShowRoleGUITarnwick::PlayScaleEffect() {
     engine::Transform& t = effectImage->transform();
     t.SetLocalScale({0.0f, t.localScale().y, t.localScale().z});
     engine::Tweens::Number(0.0f, 1.0f, 0.5f, [&t](float x) { t.SetLocalScale({x, t.localScale().y, t.localScale().z}); })
-        ->SetTarget(&t);
+        ->SetTarget(&t)
+        .SetUpdate(true);
 }

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstddef>
+#include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 #include <memory>
 #include <string>
@@ -29,7 +31,12 @@ public:
     engine::Image* effectImage = nullptr;      // the banner; template part, may be null
     float timeShow = 2.0f;                     // seconds of real time
     std::vector<std::shared_ptr<engine::Texture2D>> bgSprites;  // [0] seeker banner, [1] hider banner
-    std::vector<glm::vec4> roleTextColors{{1.0f, 0.45f, 0.35f, 1.0f}, {0.45f, 0.85f, 1.0f, 1.0f}};
+    std::vector<glm::vec4> roleTextColors{{1.0f, 0.68f, 0.48f, 1.0f}, {0.45f, 0.85f, 1.0f, 1.0f}};
+    // The largest the picture may be, in canvas units: a larger one is shrunk
+    // to fit keeping its proportions, a smaller one keeps its own size.
+    glm::vec2 avatarFit{320, 230};
+    // The banner's colour while no side's banner picture is shown.
+    static constexpr glm::vec4 kNeutralBanner{0.12f, 0.14f, 0.20f, 0.92f};
     static engine::StaticEvent<> OnClose;
 
     // The parameter list: [0] the Team, [1] the record (a seeker's
@@ -61,4 +68,8 @@ public:
 private:
     void PlayScaleEffect();
     void ShowAvatar(const std::string& picture);
+    // side: 0 seeker, 1 hider; a missing picture keeps the neutral banner.
+    void ShowBanner(std::size_t side);
+    // No name, no picture, the neutral banner: what an open without a record shows.
+    void ShowNeutral();
 };

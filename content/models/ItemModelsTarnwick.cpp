@@ -143,6 +143,21 @@ void ItemModelsTarnwick::BuildBox(GameObject& root, float s) {
     chips->burstCount = 30;
 }
 
+void ItemModelsTarnwick::BuildPrizeBox(GameObject& root) {
+    const glm::vec4 red{0.78f, 0.16f, 0.18f, 1}, darkRed{0.52f, 0.08f, 0.10f, 1};
+    GameObject* b = K::Node(&root, "Body", {0, 0, 0});
+    K::Part(b, "Chest", Shape::Box, {0, 0.22f, 0}, {0.8f, 0.44f, 0.55f}, red);
+    // The rounded lid: half a cylinder lying along X above the chest.
+    K::Part(b, "Lid", Shape::Cylinder, {0, 0.44f, 0}, {0.55f, 0.4f, 0.55f}, darkRed, {0, 0, 90});
+    for (float x : {-0.28f, 0.28f}) {
+        K::Part(b, "Band", Shape::Box, {x, 0.22f, 0}, {0.07f, 0.46f, 0.57f}, kGold);
+        K::Part(b, "LidBand", Shape::Cylinder, {x, 0.44f, 0}, {0.57f, 0.036f, 0.57f}, kGold, {0, 0, 90});
+    }
+    K::Part(b, "Lock", Shape::Box, {0, 0.38f, 0.29f}, {0.14f, 0.18f, 0.05f}, kGold);
+    K::Part(b, "Keyhole", Shape::Box, {0, 0.37f, 0.315f}, {0.03f, 0.07f, 0.01f}, kBlack);
+    K::MergeStatic(*b, false);
+}
+
 void ItemModelsTarnwick::Register() {
     using engine::PrefabRegistry;
     PrefabRegistry::Register("Bullet", [](GameObject& r) {
@@ -193,5 +208,6 @@ void ItemModelsTarnwick::Register() {
             Collectable<CollectableWeaponTarnwick>(r);
         });
     PrefabRegistry::Register("BreakableBox", [](GameObject& r) { BuildBox(r, 1.0f); });
+    PrefabRegistry::Register("PrizeBox", [](GameObject& r) { BuildPrizeBox(r); });
     PrefabRegistry::Register("Door", [](GameObject& r) { BuildDoor(r, 1.2f, 2.2f, 0.12f); });
 }

@@ -9,7 +9,8 @@ class Renderer;
 // Weapons, projectiles, pick-ups, the breakable box and the door. Template
 // names: "Bullet", "Arrow", "CoinPickup", "KeyPickup", "BoosterPickupSpeed",
 // "BoosterPickupInvisible", "WeaponPickup<Name>" for Pan, Pistol, Bow,
-// Blaster, Trainer, Rifle and Sword, "BreakableBox", "Door". Pick-ups carry
+// Blaster, Trainer, Rifle and Sword, "BreakableBox", "Door", "PrizeBox" (the
+// chest the prize box screen's pictures show; nothing in a level uses it). Pick-ups carry
 // their game kind (CoinTarnwick, KeyTarnwick, CollectableBoosterTarnwick with
 // its type, CollectableWeaponTarnwick) and a trigger sphere on layer 0.
 class ItemModelsTarnwick {
@@ -27,5 +28,7 @@ public:
     // edge: the "Hinge" child turns about Y to open it.
     static void BuildDoor(engine::GameObject& root, float width, float height, float thickness);
     static void BuildBox(engine::GameObject& root, float size);
+    // A closed treasure chest about 0.8 m wide standing on y = 0, under a "Body" child.
+    static void BuildPrizeBox(engine::GameObject& root);
     static void Register();
 };

@@ -9,6 +9,7 @@
 #include "content/models/CharacterModelsTarnwick.h"
 #include "content/models/KitAnimationSetsTarnwick.h"
 #include "content/models/ItemModelsTarnwick.h"
+#include "content/models/ModelPictureRendererTarnwick.h"
 #include "content/models/PetModelsTarnwick.h"
 #include "content/models/PlayerTemplateTarnwick.h"
 #include "engine/core/GameObject.h"
@@ -225,4 +226,5 @@ void ModelKitTarnwick::RegisterAll() {
     ItemModelsTarnwick::Register();
     BotTemplatesTarnwick::Register();
     PlayerTemplateTarnwick::Register();
+    ModelPictureRendererTarnwick::Install();  // the screens' pictures of these models
 }

@@ -53,6 +53,7 @@ public:
     // MergeStatic on every node of a model, each folding its own direct children.
     static void MergeModel(engine::GameObject& root, const std::vector<const engine::Renderer*>& keep);
 
-    // Registers the animation sets and every model builder as a template by its name, on the current engine.
+    // Registers the animation sets and every model builder as a template by its name, on the current engine,
+    // and makes the picture library draw model pictures from them.
     static void RegisterAll();
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "engine/core/Transform.h"
@@ -82,19 +83,19 @@ float Text::preferredWidth() {
     const int px = PixelSize();
     const float unit = static_cast<float>(fontSize_) / static_cast<float>(px);
     float best = 0, w = 0;
-    const FontLibrary::Glyph* prev = nullptr;
+    std::optional<FontLibrary::Glyph> prev;  // a copy, as in PopulateMesh
     for (char32_t cp : DecodeUtf8(text_)) {
         if (cp == U'\n') {
             best = std::max(best, w);
             w = 0;
-            prev = nullptr;
+            prev.reset();
             continue;
         }
         const FontLibrary::Glyph* g = lib.GetGlyph(cp, px);
         if (!g) continue;
         if (prev) w += lib.Kerning(*prev, *g, px);
         w += g->advance;
-        prev = g;
+        prev = *g;
     }
     return std::max(best, w) * unit;
 }
@@ -123,14 +124,15 @@ void Text::PopulateMesh(UiMesh& mesh) {
     const std::u32string cps = DecodeUtf8(text_);
     const std::uint64_t generation = lib.atlasGeneration();
     int lastBreak = -1;  // index in the current line after which it may break
-    const FontLibrary::Glyph* prev = nullptr;
+    // A copy: asking for the next glyph may start the atlas over, which frees the ones it held.
+    std::optional<FontLibrary::Glyph> prev;
     float pen = 0;
     for (char32_t cp : cps) {
         if (cp == U'\n') {
             lines.back().width = pen;
             lines.emplace_back();
             pen = 0;
-            prev = nullptr;
+            prev.reset();
             lastBreak = -1;
             continue;
         }
@@ -156,7 +158,7 @@ void Text::PopulateMesh(UiMesh& mesh) {
         if (cp == U' ' || BreaksAnywhere(cp)) lastBreak = static_cast<int>(cur.glyphs.size());
         cur.glyphs.push_back({g, pen});
         pen += g.advance;
-        prev = gp;
+        prev = g;
     }
     lines.back().width = pen;
     for (Line& l : lines)  // trailing spaces do not count for alignment

@@ -313,7 +313,6 @@ TEST_F(DataManagerTest, BestPrizeNeedsThreeLockedItemsAndSkipsTheFirstTwo) {
     for (int i = 0; i < 400; ++i) {
         if (auto prize = store->GetRandomBestPrizeLocked()) {
             drawn.insert(prize->ID);
-            EXPECT_EQ(store->CurrentRewardSkinID(), prize->ID);
         } else {
             ++none;
         }
@@ -321,6 +320,18 @@ TEST_F(DataManagerTest, BestPrizeNeedsThreeLockedItemsAndSkipsTheFirstTwo) {
     EXPECT_EQ(drawn, (std::set<std::string>{"h4", "h5"}));
     EXPECT_GT(none, 300) << "85 in 100 draws take the skins";
     EXPECT_LT(none, 390);
+}
+
+TEST_F(DataManagerTest, BestPrizeDrawLeavesTheWinScreensRewardTargetAndProgress) {
+    auto* store = LoadedStore();
+    store->SetCurrentRewardSkinID("s02");
+    store->SetSkinRewardProgress(1);
+    int drawn = 0;
+    for (int i = 0; i < 50; ++i) drawn += store->GetRandomBestPrizeLocked() != nullptr;
+    ASSERT_GT(drawn, 0);
+    EXPECT_EQ(store->CurrentRewardSkinID(), "s02");
+    EXPECT_EQ(store->CurrentSkinRewardData(), skins->datas[1]);
+    EXPECT_EQ(store->SkinRewardProgress(), 1);
 }
 
 TEST_F(DataManagerTest, LockedDrawsGiveOnlyLockedItemsOrNothing) {

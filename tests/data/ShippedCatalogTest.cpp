@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <set>
 
 #include "data/CatalogCheckTarnwick.h"
@@ -208,6 +209,61 @@ TEST_F(CatalogFileTest, MissingNamesAndScenesPastTheEndAreErrorsAndAbsentRegistr
     for (const auto& e : result.errors) scenePastEnd |= e.reason.find("past the last level scene (2)") != std::string::npos;
     EXPECT_TRUE(scenePastEnd);
 }
+
+// Team selection fills four seeker slots, one melee and three ranged: a
+// catalog that cannot is refused at validation, naming what is short.
+struct ShortCatalog {
+    const char* what;
+    int keepRanged;           // ranged weapons left ranged (the rest become melee); -1: all stay
+    bool noMelee;             // every weapon made ranged
+    const char* removeGhost;  // a seeker record removed; may be null
+    const char* expected;     // the one team-selection error, as printed
+};
+
+class TeamSelectionCatalogTest : public CatalogFileTest, public ::testing::WithParamInterface<ShortCatalog> {};
+
+TEST_P(TeamSelectionCatalogTest, IsAnErrorNamingWhatIsShort) {
+    const ShortCatalog& c = GetParam();
+    fs::copy(TARNWICK_TEST_CONTENT_DIR "/Data", root / "Data", fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    std::ifstream in(root / "Data" / "Weapons.json");
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string ranged = "\"IsMeele\": false", melee = "\"IsMeele\": true";
+    // A weapon made ranged also gets the bullets a ranged weapon must have.
+    auto replaceAll = [&text](const std::string& from, const std::string& to) {
+        for (auto at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+            text.replace(at, from.size(), to);
+    };
+    if (c.noMelee) {
+        replaceAll(melee, ranged);
+        replaceAll("\"BulletSpeed\": 0,", "\"BulletSpeed\": 30,");
+        replaceAll("\"BulletNum\": 0,", "\"BulletNum\": 6,");
+        replaceAll("\"ReloadTime\": 0,", "\"ReloadTime\": 1,");
+    }
+    int seen = 0;
+    if (c.keepRanged >= 0)
+        for (auto at = text.find(ranged); at != std::string::npos; at = text.find(ranged, at + 1))
+            if (++seen > c.keepRanged) text.replace(at, ranged.size(), melee);
+    Write("Data/Weapons.json", text);
+    if (c.removeGhost) fs::remove(root / "Data" / "ModelData" / "Ghost" / c.removeGhost);
+
+    PictureLibraryTarnwick::RegisterAll();
+    const auto result = CatalogCheckTarnwick::Check(*loader, {});
+    std::vector<std::string> selection;
+    for (const auto& e : result.errors)
+        if (e.reason.find("team selection") != std::string::npos) selection.push_back(e.ToString());
+    EXPECT_EQ(selection, std::vector<std::string>{c.expected});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shortfalls, TeamSelectionCatalogTest,
+    ::testing::Values(
+        ShortCatalog{"NoMelee", -1, true, nullptr,
+                     "Data/Weapons.json: listWeapon: needs at least one melee weapon (team selection); has none"},
+        ShortCatalog{"TwoRanged", 2, false, nullptr,
+                     "Data/Weapons.json: listWeapon: needs at least three ranged weapons (team selection); has 2"},
+        ShortCatalog{"ThreeSeekers", -1, false, "Slime.json",
+                     "Data/ModelData/Ghost: needs at least four seeker characters (team selection); 3 loaded"}),
+    [](const ::testing::TestParamInfo<ShortCatalog>& info) { return std::string(info.param.what); });
 
 TEST(PictureLibrary, EveryNameDrawsAPictureAndUnknownNamesNone) {
     testing_support::TestWorld world;

@@ -125,6 +125,23 @@ TEST_F(TextTest, GlyphsLandInTheAtlasWithCoverage) {
     }
 }
 
+TEST_F(TextTest, AGlyphAtlasThatStartsOverMidTextLaysTheTextOutAfresh) {
+    // A small atlas: the first text nearly fills it, the second fills it half-way through.
+    FontLibrary small(FontLibrary::DefaultPaths(), 128);
+    ASSERT_TRUE(small.ok()) << small.error();
+    Text* first = Label("ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+    first->SetFontLibrary(&small);
+    ASSERT_EQ(first->visibleGlyphCount(), 26);
+    Text* second = Label("abcdefghijklmnopqrstuvwxyz");
+    second->SetFontLibrary(&small);
+    const std::uint64_t generation = small.atlasGeneration();
+    // The layout that met the full atlas leaves its mesh to the next ask, which finds every glyph.
+    second->mesh();
+    EXPECT_GT(small.atlasGeneration(), generation) << "the atlas never started over: the case tests nothing";
+    EXPECT_EQ(second->visibleGlyphCount(), 26);
+    EXPECT_GT(second->preferredWidth(), 0.0f);
+}
+
 TEST_F(TextTest, AlignmentWrappingAndOutline) {
     Text* t = Label("领取 100");
     EXPECT_EQ(t->visibleGlyphCount(), 5);  // the space has no coverage

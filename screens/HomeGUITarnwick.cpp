@@ -1,0 +1,433 @@
+#include "screens/HomeGUITarnwick.h"
+
+#include <any>
+#include <string>
+
+#include "audio/AudioManager.h"
+#include "audio/SoundLibraryTarnwick.h"
+#include "data/DataManagerTarnwick.h"
+#include "data/LevelDataVelmora.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Outline.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/SpriteFactory.h"
+#include "engine/ui/Text.h"
+#include "foundation/ButtonScale.h"
+#include "foundation/ScaleAnim.h"
+#include "game/GUINamesTarnwick.h"
+#include "game/GamePlayControllerTarnwick.h"
+#include "screens/CoinBarTarnwick.h"
+#include "screens/GUIController.h"
+#include "screens/RewardedAdTarnwick.h"
+#include "screens/SlideAnim.h"
+
+namespace {
+using engine::GameObject;
+using engine::RectTransform;
+using Icon = engine::SpriteFactory::Icon;
+
+// Layout of the 1920 x 1080 reference, in canvas units. Everything hangs from
+// a corner or an edge, and the middle stays free for the level behind, so the
+// screen fits from 4:3 (1662 units wide) to 19.5:9 (978 units high).
+constexpr float kMargin = 40;
+constexpr glm::vec2 kSideButtonSize{150, 150};  // spin, shop and settings, down the right edge
+constexpr float kSideButtonGap = 16;
+constexpr glm::vec2 kCardSize{330, 310};  // one upgrade row, bottom left
+constexpr float kCardGap = 24;
+constexpr glm::vec2 kPlaySize{420, 160};
+constexpr int kKeySlots = 3;  // at least KEY_TO_OPEN_BOX
+constexpr float kKeyIconSize = 84;
+
+const glm::vec4 kPanelColour{0.10f, 0.13f, 0.20f, 0.88f};
+const glm::vec4 kGold{1.0f, 0.82f, 0.25f, 1.0f};
+const glm::vec4 kWhite{1, 1, 1, 1};
+
+RectTransform* Node(const char* name, engine::Transform& parent, glm::vec2 anchor, glm::vec2 pos, glm::vec2 size) {
+    GameObject* go = GameObject::Create(name, &parent);
+    auto* rt = go->AddComponent<RectTransform>();
+    rt->SetAnchors(anchor, anchor);
+    rt->SetSizeDelta(size);
+    rt->SetAnchoredPosition(pos);
+    return rt;
+}
+
+engine::Image* Panel(RectTransform* rt, glm::vec4 colour, int radius, bool raycast) {
+    auto* img = rt->gameObject()->AddComponent<engine::Image>();
+    img->SetSprite(engine::SpriteFactory::RoundedRect(4 * radius, 4 * radius, radius));
+    img->SetType(engine::Image::Type::Sliced);
+    img->SetColor(colour);
+    img->raycastTarget = raycast;
+    return img;
+}
+
+engine::Text* Label(RectTransform* rt, const std::string& text, int size, glm::vec4 colour) {
+    auto* t = rt->gameObject()->AddComponent<engine::Text>();
+    t->SetText(text);
+    t->SetFontSize(size);
+    t->SetAlignment(engine::TextAnchor::MiddleCenter);
+    t->SetColor(colour);
+    t->raycastTarget = false;
+    t->gameObject()->AddComponent<engine::Outline>()->effectColor = {0, 0, 0, 0.75f};
+    return t;
+}
+
+engine::Image* IconImage(const char* name, engine::Transform& parent, Icon icon, glm::vec2 pos, float size,
+                         glm::vec4 colour) {
+    RectTransform* rt = Node(name, parent, {0.5f, 0.5f}, pos, {size, size});
+    auto* img = rt->gameObject()->AddComponent<engine::Image>();
+    img->SetSprite(engine::SpriteFactory::IconSprite(icon, static_cast<int>(size)));
+    img->SetColor(colour);
+    img->raycastTarget = false;
+    return img;
+}
+
+engine::Button* MakeButton(RectTransform* rt, glm::vec4 colour) {
+    Panel(rt, colour, 24, true);
+    return rt->gameObject()->AddComponent<ButtonScale>();
+}
+
+// A square button of the right edge: its icon above its caption.
+engine::Button* SideButton(const char* name, engine::Transform& parent, int slot, Icon icon, const char* caption) {
+    const float y = -kMargin - kSideButtonSize.y / 2 - slot * (kSideButtonSize.y + kSideButtonGap);
+    RectTransform* rt = Node(name, parent, {1, 1}, {-kMargin - kSideButtonSize.x / 2, y}, kSideButtonSize);
+    engine::Button* button = MakeButton(rt, {0.22f, 0.42f, 0.78f, 0.95f});
+    IconImage("Icon", rt->transform(), icon, {0, 20}, 72, kWhite);
+    Label(Node("Caption", rt->transform(), {0.5f, 0.5f}, {0, -48}, {kSideButtonSize.x - 12, 40}), caption, 28, kWhite);
+    return button;
+}
+
+struct Row {
+    engine::Text* lv;
+    engine::Text* price;
+    engine::Button* coin;
+    engine::Button* ad;
+};
+
+// One upgrade card: its name, the level, and the buy button (coin form or ad
+// form, one of them shown) in the same place at the bottom.
+Row UpgradeCard(const char* name, engine::Transform& parent, int slot, const char* title, const char* coinName,
+                const char* adName) {
+    const glm::vec2 pos{kMargin + kCardSize.x / 2 + slot * (kCardSize.x + kCardGap), kMargin + kCardSize.y / 2};
+    RectTransform* card = Node(name, parent, {0, 0}, pos, kCardSize);
+    Panel(card, kPanelColour, 24, false);
+    Label(Node("Title", card->transform(), {0.5f, 1}, {0, -40}, {kCardSize.x - 20, 52}), title, 38, kWhite);
+    engine::Text* lv =
+        Label(Node("LvText", card->transform(), {0.5f, 1}, {0, -108}, {kCardSize.x - 20, 64}), "Lv.1", 50, kGold);
+
+    const glm::vec2 buySize{kCardSize.x - 40, 96};
+    const glm::vec2 buyPos{0, 20 + buySize.y / 2};
+    RectTransform* coinRect = Node(coinName, card->transform(), {0.5f, 0}, buyPos, buySize);
+    engine::Button* coin = MakeButton(coinRect, {0.16f, 0.55f, 0.30f, 1});
+    IconImage("CoinIcon", coinRect->transform(), Icon::Coin, {-88, 0}, 56, kGold);
+    auto* priceRect = Node("PriceText", coinRect->transform(), {0.5f, 0.5f}, {34, 0}, {170, 70});
+    engine::Text* price = Label(priceRect, "100", 44, kWhite);
+
+    RectTransform* adRect = Node(adName, card->transform(), {0.5f, 0}, buyPos, buySize);
+    engine::Button* ad = MakeButton(adRect, {0.55f, 0.30f, 0.80f, 1});
+    IconImage("AdIcon", adRect->transform(), Icon::Play, {-88, 0}, 56, kWhite);
+    Label(Node("Caption", adRect->transform(), {0.5f, 0.5f}, {34, 0}, {170, 70}), "免费", 44, kWhite);
+    adRect->gameObject()->SetActive(false);
+    return {lv, price, coin, ad};
+}
+
+void Build(GameObject& root) {
+    root.AddComponent<RectTransform>();
+    root.AddComponent<engine::Canvas>();
+    auto* scaler = root.AddComponent<engine::CanvasScaler>();
+    scaler->referenceResolution = {1920, 1080};
+    scaler->matchWidthOrHeight = 0.5f;
+    auto* gui = root.AddComponent<HomeGUITarnwick>();
+    if (!SoundLibraryTarnwick::MusicNames().empty()) gui->bgMusicName = SoundLibraryTarnwick::MusicNames().front();
+
+    // The panel that slides: the whole screen, with no picture of its own.
+    RectTransform* panel = Node("Panel", root.transform(), {0.5f, 0.5f}, {0, 0}, {0, 0});
+    panel->SetAnchors({0, 0}, {1, 1});
+    auto* slide = root.AddComponent<FerroExtension::GUI::Animation::SlideAnim>();
+    slide->openDirection = FerroExtension::GUI::Animation::SlideAnimDirection::Up;
+    slide->closeDirection = FerroExtension::GUI::Animation::SlideAnimDirection::Up;
+    slide->openEase = engine::Ease::OutQuad;
+    slide->closeEase = engine::Ease::InQuad;
+    slide->timeMove = 0.35f;
+    slide->rootMotion = panel;
+    gui->anim = slide;
+    engine::Transform& p = panel->transform();
+
+    // Top left: the coin balance.
+    CoinBarTarnwick::Build(p, {0, 1}, {kMargin, -kMargin});
+
+    // Top middle: the next level and the keys.
+    RectTransform* level = Node("LevelText", p, {0.5f, 1}, {0, -kMargin - 50}, {640, 100});
+    gui->levelText = Label(level, "Level 1", 76, kWhite);
+    // 16 before the icons, then the "+N" label in the last 112 (96 and its margins).
+    const float keyRowWidth = kKeySlots * kKeyIconSize + (kKeySlots - 1) * 18 + 16 + 120;
+    RectTransform* keys = Node("KeyRow", p, {0.5f, 1}, {0, -kMargin - 150}, {keyRowWidth, kKeyIconSize + 16});
+    Panel(keys, kPanelColour, 20, false);
+    gui->keySprites = {engine::SpriteFactory::Frame(96, 96, 24, 8), engine::SpriteFactory::IconSprite(Icon::Key, 96)};
+    for (int i = 0; i < kKeySlots; ++i) {
+        const std::string name = "Key" + std::to_string(i);
+        const float x = -keyRowWidth / 2 + 16 + kKeyIconSize / 2 + i * (kKeyIconSize + 18);
+        RectTransform* icon = Node(name.c_str(), keys->transform(), {0.5f, 0.5f}, {x, 0}, {kKeyIconSize, kKeyIconSize});
+        auto* img = icon->gameObject()->AddComponent<engine::Image>();
+        img->SetColor(kGold);
+        img->raycastTarget = false;
+        gui->keyIcons.push_back(img);
+    }
+    RectTransform* extra = Node("ExtraKeys", keys->transform(), {1, 0.5f}, {-60, 0}, {96, 64});
+    gui->extraKeysText = Label(extra, "+0", 40, kGold);
+    extra->gameObject()->SetActive(false);
+
+    // Right edge: spin, shop, settings.
+    gui->settingButton = SideButton("SettingButton", p, 0, Icon::Cog, "设置");
+    gui->shopButton = SideButton("ShopButton", p, 1, Icon::Cart, "商店");
+    gui->spinButton = SideButton("SpinButton", p, 2, Icon::Star, "转盘");
+
+    // Bottom left: the two upgrades.
+    const Row move = UpgradeCard("MoveSpeedCard", p, 0, "移动速度", "UpgradeSpeedButton", "UpgradeSpeedAdButton");
+    gui->moveSpeedLvText = move.lv;
+    gui->moveSpeedPriceText = move.price;
+    gui->upgradeMoveSpeedButton = move.coin;
+    gui->upgradeMoveSpeedWithAdsButton = move.ad;
+    const Row attack = UpgradeCard("AttackSpeedCard", p, 1, "攻击速度", "UpgradeAttackButton", "UpgradeAttackAdButton");
+    gui->attackSpeedLvText = attack.lv;
+    gui->attackSpeedPriceText = attack.price;
+    gui->upgradeAttackSpeedButton = attack.coin;
+    gui->upgradeAttackSpeedWithAdsButton = attack.ad;
+
+    // Bottom right: play.
+    RectTransform* play =
+        Node("PlayButton", p, {1, 0}, {-kMargin - kPlaySize.x / 2, kMargin + kPlaySize.y / 2}, kPlaySize);
+    gui->playButton = MakeButton(play, {0.95f, 0.45f, 0.15f, 1});
+    // The triangle pulses (the button itself shrinks when held, so the pulse lives on its child).
+    IconImage("Icon", play->transform(), Icon::Play, {-140, 0}, 84, kWhite)
+        ->gameObject()
+        ->AddComponent<FerroExtension::UI::Animation::ScaleAnim>();
+    Label(Node("Caption", play->transform(), {0.5f, 0.5f}, {50, 0}, {260, 100}), "开始游戏", 60, kWhite);
+}
+
+void Connect(engine::Button* button, HomeGUITarnwick* gui, void (HomeGUITarnwick::*handler)()) {
+    if (button) button->onClick.Add([gui, handler] { (gui->*handler)(); });
+}
+
+void SetShown(engine::Button* button, bool shown) {
+    if (button) button->gameObject()->SetActive(shown);
+}
+
+void ShowScreen(const std::string& name, const FerroExtension::GUI::BaseGUI::Params& params) {
+    auto* screens = FerroExtension::GUI::GUIController::Ins();
+    if (!screens) return;
+    if (params.empty()) screens->ShowGUI(name);
+    else screens->ShowGUI(name, params);
+}
+
+void PlayClick() {
+    if (AudioManager* audio = AudioManager::Ins()) audio->PlayButtonClickSFX();
+}
+}  // namespace
+
+void HomeGUITarnwick::RegisterTemplate() { FerroExtension::GUI::GUIController::RegisterTemplate(kName, Build); }
+
+void HomeGUITarnwick::SetUp() {
+    BaseGUI::SetUp();
+    instance_ = engine::Handle<HomeGUITarnwick>(this);
+    Connect(spinButton, this, &HomeGUITarnwick::OnClickSpinButton);
+    Connect(settingButton, this, &HomeGUITarnwick::OnClickSettingButton);
+    Connect(shopButton, this, &HomeGUITarnwick::OnClickShopButton);
+    Connect(playButton, this, &HomeGUITarnwick::OnPlayButton);
+    if (DataManagerTarnwick* data = DataManagerTarnwick::Ins())
+        keyToken_ = data->OnKeyChange.Add([this] { OnKeyNumChange(); });
+    OnKeyNumChange();
+}
+
+void HomeGUITarnwick::OnEnable() {
+    if (upgradesWired_) return;
+    upgradesWired_ = true;
+    Connect(upgradeMoveSpeedButton, this, &HomeGUITarnwick::OnUpgradeMoveSpeedCoinButtonClick);
+    Connect(upgradeAttackSpeedButton, this, &HomeGUITarnwick::OnUpgradeAttackSpeedCoinButtonClick);
+    Connect(upgradeMoveSpeedWithAdsButton, this, &HomeGUITarnwick::OnUpgradeMoveSpeedVideoButtonClick);
+    Connect(upgradeAttackSpeedWithAdsButton, this, &HomeGUITarnwick::OnUpgradeAttackSpeedVideoButtonClick);
+    if (DataManagerTarnwick* data = DataManagerTarnwick::Ins()) {
+        moveToken_ = data->OnMoveSpeedLevelChange.Add([this] { UpdateUpgradeButtonUI(); });
+        attackToken_ = data->OnAttackSpeedLevelChange.Add([this] { UpdateUpgradeButtonUI(); });
+    }
+}
+
+void HomeGUITarnwick::OnDestroy() {
+    // The store outlives screens in a run, but not necessarily at teardown: leave it no handler of ours.
+    if (DataManagerTarnwick* data = DataManagerTarnwick::Ins()) {
+        data->OnKeyChange.Remove(keyToken_);
+        data->OnMoveSpeedLevelChange.Remove(moveToken_);
+        data->OnAttackSpeedLevelChange.Remove(attackToken_);
+    }
+    if (Ins() == this) instance_ = engine::Handle<HomeGUITarnwick>();
+}
+
+void HomeGUITarnwick::Open(const Params* initParams, Callback finish) {
+    BaseGUI::Open(initParams, std::move(finish));
+    if (AudioManager* audio = AudioManager::Ins()) {
+        // Music is rendered only in runs that play it: those whose game got its tracks.
+        const GamePlayControllerTarnwick* game = GamePlayControllerTarnwick::Ins();
+        if (!bgAudioClip && !bgMusicName.empty() && game && !game->bgAudios.empty())
+            bgAudioClip = SoundLibraryTarnwick::Get(bgMusicName);
+        if (bgAudioClip) audio->ChangeBGMusic(bgAudioClip);
+    }
+    if (levelText) {
+        const DataManagerTarnwick* data = DataManagerTarnwick::Ins();
+        levelText->SetText("Level " + std::to_string((data ? data->CurrentLevel() : 0) + 1));
+    }
+    UpdateUpgradeButtonUI();
+    OnKeyNumChange();
+}
+
+void HomeGUITarnwick::Update() {
+    const GamePlayControllerTarnwick* game = GamePlayControllerTarnwick::Ins();
+    if (!game || !game->devKeys || !engine::Input::GetKeyDown(engine::KeyCode::K)) return;
+    if (!AcceptPress()) return;
+    ShowScreen(GUINamesTarnwick::Prize, {});
+    Close(nullptr);
+}
+
+bool HomeGUITarnwick::AcceptPress() {
+    if (!isOpenning || isAnimating) return false;
+    const long frame = engine::Time::frameCount();
+    if (frame == lastPressFrame_) return false;
+    lastPressFrame_ = frame;
+    return true;
+}
+
+void HomeGUITarnwick::UpdateUpgradeButtonUI() {
+    UpdateMoveSpeedUI();
+    UpdateAttackSpeedUI();
+}
+
+void HomeGUITarnwick::UpdateMoveSpeedUI() {
+    const DataManagerTarnwick* data = DataManagerTarnwick::Ins();
+    UpdateRow(data ? data->MoveSpeedLevel() : 0, moveSpeedLvText, moveSpeedPriceText, upgradeMoveSpeedButton,
+              upgradeMoveSpeedWithAdsButton);
+}
+
+void HomeGUITarnwick::UpdateAttackSpeedUI() {
+    const DataManagerTarnwick* data = DataManagerTarnwick::Ins();
+    UpdateRow(data ? data->AttackSpeedLevel() : 0, attackSpeedLvText, attackSpeedPriceText, upgradeAttackSpeedButton,
+              upgradeAttackSpeedWithAdsButton);
+}
+
+void HomeGUITarnwick::UpdateRow(int level, engine::Text* lvText, engine::Text* priceText, engine::Button* coin,
+                                engine::Button* ad) {
+    if (level > kMaxBuyableLevel) {
+        if (lvText) lvText->SetText(kMaxLevelText);
+        SetShown(coin, false);
+        SetShown(ad, false);
+        return;
+    }
+    const int price = UpgradePrice(level);
+    if (lvText) lvText->SetText("Lv." + std::to_string(level + 1));
+    if (priceText) priceText->SetText(std::to_string(price));
+    const DataManagerTarnwick* data = DataManagerTarnwick::Ins();
+    const bool affordable = data && data->Coin() >= price;
+    SetShown(coin, affordable);
+    SetShown(ad, !affordable);
+}
+
+void HomeGUITarnwick::OnKeyNumChange() {
+    const DataManagerTarnwick* data = DataManagerTarnwick::Ins();
+    const int keys = data ? data->Key() : 0;
+    for (std::size_t i = 0; i < keyIcons.size(); ++i) {
+        if (!keyIcons[i]) continue;
+        const std::size_t look = static_cast<int>(i) < keys ? 1 : 0;
+        if (look < keySprites.size()) keyIcons[i]->SetSprite(keySprites[look]);
+    }
+    if (extraKeysText) {
+        const int extra = keys - static_cast<int>(keyIcons.size());
+        extraKeysText->gameObject()->SetActive(extra > 0);
+        if (extra > 0) extraKeysText->SetText("+" + std::to_string(extra));
+    }
+}
+
+void HomeGUITarnwick::GoTo(const char* /*event*/, const char* /*placement*/, const std::string& screen,
+                           const Params& params) {
+    if (!AcceptPress()) return;
+    // No analytics sender and no ad service exist: the event is skipped and no
+    // interstitial is due (CanShowFull is false without an ad service).
+    Close(nullptr);
+    ShowScreen(screen, params);
+}
+
+void HomeGUITarnwick::OnClickSpinButton() {
+    GoTo("btn_luckySpin", "open_spin", GUINamesTarnwick::LuckySpin, Params{std::any(GUINamesTarnwick::Home)});
+}
+
+void HomeGUITarnwick::OnClickSettingButton() {
+    GoTo("btn_setting", "open_setting", GUINamesTarnwick::Setting, Params{std::any(0)});
+}
+
+void HomeGUITarnwick::OnClickShopButton() { GoTo("btn_shop", "open_shop", GUINamesTarnwick::Shop, {}); }
+
+void HomeGUITarnwick::OnPlayButton() {
+    if (!AcceptPress()) return;
+    PlayClick();
+    Close(nullptr);
+    GamePlayControllerTarnwick* game = GamePlayControllerTarnwick::Ins();
+    const LevelDataVelmora* level = game && game->CurrentLevelData ? game->CurrentLevelData.get() : nullptr;
+    if (!level || !level->IsTutorial) {
+        ShowScreen(GUINamesTarnwick::SelectTeam, {});
+        return;
+    }
+    if (level->PlayerTeam == Team::Hider) game->StartPlayWithHiderRole();
+    else game->StartPlayWithSeekerRole();
+}
+
+void HomeGUITarnwick::OnUpgradeMoveSpeedCoinButtonClick() { BuyWithCoins(true); }
+void HomeGUITarnwick::OnUpgradeAttackSpeedCoinButtonClick() { BuyWithCoins(false); }
+void HomeGUITarnwick::OnUpgradeMoveSpeedVideoButtonClick() { BuyWithAd(true); }
+void HomeGUITarnwick::OnUpgradeAttackSpeedVideoButtonClick() { BuyWithAd(false); }
+
+void HomeGUITarnwick::BuyWithCoins(bool move) {
+    DataManagerTarnwick* data = DataManagerTarnwick::Ins();
+    if (!data || !AcceptPress()) return;
+    const int level = move ? data->MoveSpeedLevel() : data->AttackSpeedLevel();
+    const int price = UpgradePrice(level);
+    // The button is hidden when the balance is short, but coins may have gone
+    // since the row was drawn: never sell on credit, never past the top level.
+    if (level > kMaxBuyableLevel || data->Coin() < price) {
+        UpdateUpgradeButtonUI();
+        return;
+    }
+    data->SetCoin(data->Coin() - price);
+    if (move) data->SetMoveSpeedLevel(level + 1);
+    else data->SetAttackSpeedLevel(level + 1);
+}
+
+void HomeGUITarnwick::BuyWithAd(bool move) {
+    DataManagerTarnwick* data = DataManagerTarnwick::Ins();
+    if (!data || adPending_ || !AcceptPress()) return;
+    if ((move ? data->MoveSpeedLevel() : data->AttackSpeedLevel()) > kMaxBuyableLevel) return;
+    // No analytics sender exists: "btn_upgrade_ads_moveSpeed" / "btn_upgrade_ads_atkSpeed" are skipped.
+    // Without an ad service the reward comes before ShowRewardedAd returns.
+    adPending_ = true;
+    const engine::Handle<HomeGUITarnwick> self(this);
+    RewardedAdTarnwick::ShowRewardedAd(move ? "UpgradeMoveSpeed" : "UpgradeAtkSpeed", [self, move](bool watched) {
+        if (HomeGUITarnwick* home = self.Get()) home->adPending_ = false;
+        if (watched) GrantLevel(move);
+    });
+}
+
+void HomeGUITarnwick::GrantLevel(bool move) {
+    DataManagerTarnwick* data = DataManagerTarnwick::Ins();
+    if (!data) return;
+    const int level = move ? data->MoveSpeedLevel() : data->AttackSpeedLevel();
+    if (level > kMaxBuyableLevel) return;
+    if (move) data->SetMoveSpeedLevel(level + 1);
+    else data->SetAttackSpeedLevel(level + 1);
+}
+
+void HomeGUITarnwick::Set30Fps() { engine::Time::SetTargetFrameRate(30); }
+void HomeGUITarnwick::Set40Fps() { engine::Time::SetTargetFrameRate(40); }
+void HomeGUITarnwick::Set50Fps() { engine::Time::SetTargetFrameRate(50); }
+void HomeGUITarnwick::Set60Fps() { engine::Time::SetTargetFrameRate(60); }

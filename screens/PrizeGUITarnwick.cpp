@@ -1,0 +1,352 @@
+#include "screens/PrizeGUITarnwick.h"
+
+#include <string>
+
+#include "data/PictureLibraryTarnwick.h"
+#include "data/DataManagerTarnwick.h"
+#include "data/ShopDataTarnwick.h"
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/input/Input.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Outline.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/SpriteFactory.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiTweens.h"
+#include "foundation/ButtonScale.h"
+#include "game/GUINamesTarnwick.h"
+#include "game/GamePlayControllerTarnwick.h"
+#include "screens/CoinBarTarnwick.h"
+#include "screens/GUIController.h"
+#include "screens/PrizeBoxTarnwick.h"
+#include "screens/RewardedAdTarnwick.h"
+#include "screens/SlideAnim.h"
+
+namespace {
+using engine::GameObject;
+using engine::RectTransform;
+using Icon = engine::SpriteFactory::Icon;
+
+// Layout of the 1920 x 1080 reference, in canvas units: the best prize at the
+// top, the 3 x 3 grid in the middle, the keys top right, the two buttons at
+// the bottom. All of it fits 978 units of height (19.5:9) and 1662 of width (4:3).
+constexpr int kColumns = 3;
+constexpr int kBoxes = 9;
+constexpr glm::vec2 kBoxSize{200, 168};
+constexpr float kBoxGap = 18;
+constexpr float kGridY = -30;  // the grid's centre below the screen's
+constexpr glm::vec2 kButtonSize{380, 110};
+constexpr float kMargin = 36;
+constexpr float kKeyIconSize = 72;
+
+const glm::vec4 kWhite{1, 1, 1, 1};
+const glm::vec4 kGold{1.0f, 0.82f, 0.25f, 1.0f};
+
+RectTransform* Node(const char* name, engine::Transform& parent, glm::vec2 anchor, glm::vec2 pos, glm::vec2 size) {
+    GameObject* go = GameObject::Create(name, &parent);
+    auto* rt = go->AddComponent<RectTransform>();
+    rt->SetAnchors(anchor, anchor);
+    rt->SetSizeDelta(size);
+    rt->SetAnchoredPosition(pos);
+    return rt;
+}
+
+RectTransform* Stretch(const char* name, engine::Transform& parent) {
+    RectTransform* rt = Node(name, parent, {0.5f, 0.5f}, {0, 0}, {0, 0});
+    rt->SetAnchors({0, 0}, {1, 1});
+    return rt;
+}
+
+engine::Image* Panel(RectTransform* rt, glm::vec4 colour, int radius, bool raycast) {
+    auto* img = rt->gameObject()->AddComponent<engine::Image>();
+    img->SetSprite(engine::SpriteFactory::RoundedRect(4 * radius, 4 * radius, radius));
+    img->SetType(engine::Image::Type::Sliced);
+    img->SetColor(colour);
+    img->raycastTarget = raycast;
+    return img;
+}
+
+engine::Text* Label(RectTransform* rt, const std::string& text, int size, glm::vec4 colour) {
+    auto* t = rt->gameObject()->AddComponent<engine::Text>();
+    t->SetText(text);
+    t->SetFontSize(size);
+    t->SetAlignment(engine::TextAnchor::MiddleCenter);
+    t->SetColor(colour);
+    t->raycastTarget = false;
+    t->gameObject()->AddComponent<engine::Outline>()->effectColor = {0, 0, 0, 0.75f};
+    return t;
+}
+
+engine::Image* IconImage(const char* name, engine::Transform& parent, Icon icon, glm::vec2 pos, float size,
+                         glm::vec4 colour) {
+    RectTransform* rt = Node(name, parent, {0.5f, 0.5f}, pos, {size, size});
+    auto* img = rt->gameObject()->AddComponent<engine::Image>();
+    img->SetSprite(engine::SpriteFactory::IconSprite(icon, static_cast<int>(size)));
+    img->SetColor(colour);
+    img->raycastTarget = false;
+    return img;
+}
+
+engine::Button* MakeButton(const char* name, engine::Transform& parent, glm::vec2 anchor, glm::vec2 pos,
+                           glm::vec2 size, glm::vec4 colour, Icon icon, const char* caption) {
+    RectTransform* rt = Node(name, parent, anchor, pos, size);
+    Panel(rt, colour, 24, true);
+    auto* button = rt->gameObject()->AddComponent<ButtonScale>();
+    IconImage("Icon", rt->transform(), icon, {-size.x / 2 + 56, 0}, 64, kWhite);
+    Label(Node("Caption", rt->transform(), {0.5f, 0.5f}, {36, 0}, {size.x - 130, size.y - 20}), caption, 40, kWhite);
+    return button;
+}
+
+// One box: a button framing the closed chest (a body, a lid and a clasp) or,
+// once open, its light with the coins or the item on it.
+PrizeBoxTarnwick* MakeBox(int index, engine::Transform& grid, PrizeGUITarnwick& gui) {
+    const int col = index % kColumns, row = index / kColumns;
+    const glm::vec2 pos{(col - 1) * (kBoxSize.x + kBoxGap), (1 - row) * (kBoxSize.y + kBoxGap)};
+    const std::string name = "Box" + std::to_string(index);
+    RectTransform* rt = Node(name.c_str(), grid, {0.5f, 0.5f}, pos, kBoxSize);
+    Panel(rt, {0.16f, 0.20f, 0.32f, 0.95f}, 20, true);
+    auto* box = rt->gameObject()->AddComponent<PrizeBoxTarnwick>();
+    box->mainButton = rt->gameObject()->AddComponent<ButtonScale>();
+    box->prizeGUI = &gui;
+
+    RectTransform* closed = Node("Closed", rt->transform(), {0.5f, 0.5f}, {0, -6}, {150, 120});
+    Panel(closed, {0.55f, 0.32f, 0.14f, 1}, 14, false);
+    RectTransform* lid = Node("Lid", closed->transform(), {0.5f, 1}, {0, -20}, {150, 40});
+    Panel(lid, {0.72f, 0.45f, 0.18f, 1}, 12, false);
+    RectTransform* clasp = Node("Clasp", closed->transform(), {0.5f, 0.5f}, {0, -14}, {36, 40});
+    Panel(clasp, kGold, 8, false);
+    box->box = closed->gameObject();
+
+    RectTransform* light = Node("OnLight", rt->transform(), {0.5f, 0.5f}, {0, 0}, kBoxSize - glm::vec2(16));
+    Panel(light, {1.0f, 0.92f, 0.55f, 0.35f}, 16, false);
+    box->onLight = light->gameObject();
+    RectTransform* coins = Node("CoinGroup", light->transform(), {0.5f, 0.5f}, {0, 0}, {170, 80});
+    IconImage("CoinIcon", coins->transform(), Icon::Coin, {-56, 0}, 56, kGold);
+    box->coinText = Label(Node("CoinText", coins->transform(), {0.5f, 0.5f}, {34, 0}, {120, 70}), "+0", 36, kWhite);
+    box->coinGroup = coins->gameObject();
+    RectTransform* skin = Node("SkinIcon", light->transform(), {0.5f, 0.5f}, {0, 0}, {130, 130});
+    box->skinIcon = skin->gameObject()->AddComponent<engine::Image>();
+    box->skinIcon->raycastTarget = false;
+    skin->gameObject()->SetActive(false);
+    light->gameObject()->SetActive(false);
+    return box;
+}
+
+void Build(GameObject& root) {
+    root.AddComponent<RectTransform>();
+    root.AddComponent<engine::Canvas>();
+    auto* scaler = root.AddComponent<engine::CanvasScaler>();
+    scaler->referenceResolution = {1920, 1080};
+    scaler->matchWidthOrHeight = 0.5f;
+    auto* gui = root.AddComponent<PrizeGUITarnwick>();
+
+    // A dim backdrop that also keeps touches off the world behind.
+    RectTransform* backdrop = Stretch("Backdrop", root.transform());
+    backdrop->gameObject()->AddComponent<engine::Image>()->SetColor({0.03f, 0.04f, 0.08f, 0.82f});
+
+    RectTransform* panel = Stretch("Panel", root.transform());
+    auto* slide = root.AddComponent<FerroExtension::GUI::Animation::SlideAnim>();
+    slide->openDirection = FerroExtension::GUI::Animation::SlideAnimDirection::Down;
+    slide->closeDirection = FerroExtension::GUI::Animation::SlideAnimDirection::Down;
+    slide->openEase = engine::Ease::OutBack;
+    slide->closeEase = engine::Ease::InBack;
+    slide->timeMove = 0.4f;
+    slide->rootMotion = panel;
+    gui->anim = slide;
+    engine::Transform& p = panel->transform();
+
+    // Top left: the coin balance, which grows as coin boxes open.
+    CoinBarTarnwick::Build(p, {0, 1}, {kMargin, -kMargin});
+
+    // Top middle: the best prize, an item's picture or the coin form.
+    RectTransform* best = Node("BestPrize", p, {0.5f, 1}, {0, -kMargin - 85}, {520, 170});
+    Panel(best, {0.10f, 0.13f, 0.20f, 0.92f}, 24, false);
+    Label(Node("Title", best->transform(), {0, 0.5f}, {120, 0}, {200, 70}), "最佳奖励", 44, kGold);
+    RectTransform* icon = Node("BestPrizeIcon", best->transform(), {1, 0.5f}, {-130, 0}, {140, 140});
+    gui->bestPrizeIcon = icon->gameObject()->AddComponent<engine::Image>();
+    gui->bestPrizeIcon->raycastTarget = false;
+    RectTransform* coinBest = Node("CoinBestPrize", best->transform(), {1, 0.5f}, {-130, 0}, {230, 140});
+    IconImage("CoinIcon", coinBest->transform(), Icon::Coin, {-70, 0}, 72, kGold);
+    Label(Node("Amount", coinBest->transform(), {0.5f, 0.5f}, {40, 0}, {140, 70}),
+          std::to_string(PrizeBoxTarnwick::kBestPrizeCoins), 44, kWhite);
+    gui->coinBestPrize = coinBest->gameObject();
+    coinBest->gameObject()->SetActive(false);
+
+    // Top right: the keys of the deal.
+    const float keysWidth = PrizeGUITarnwick::keyReset * (kKeyIconSize + 14) + 26;
+    RectTransform* keyRow =
+        Node("KeyRow", p, {1, 1}, {-kMargin - keysWidth / 2, -kMargin - 50}, {keysWidth, kKeyIconSize + 28});
+    Panel(keyRow, {0.10f, 0.13f, 0.20f, 0.92f}, 20, false);
+    for (int i = 0; i < PrizeGUITarnwick::keyReset; ++i) {
+        const std::string name = "Key" + std::to_string(i);
+        const float x = -keysWidth / 2 + 20 + kKeyIconSize / 2 + i * (kKeyIconSize + 14);
+        gui->keys.push_back(IconImage(name.c_str(), keyRow->transform(), Icon::Key, {x, 0}, kKeyIconSize, kGold)
+                                ->gameObject());
+    }
+
+    // Middle: the glow behind the grid, then the grid.
+    const glm::vec2 gridSize{kColumns * kBoxSize.x + (kColumns - 1) * kBoxGap + 40,
+                             (kBoxes / kColumns) * kBoxSize.y + (kBoxes / kColumns - 1) * kBoxGap + 40};
+    RectTransform* glow = Node("GlowLight", p, {0.5f, 0.5f}, {0, kGridY}, gridSize);
+    gui->glowLight = Panel(glow, {1.0f, 0.85f, 0.35f, 1.0f}, 40, false);
+    glow->gameObject()->SetActive(false);
+    RectTransform* grid = Node("Grid", p, {0.5f, 0.5f}, {0, kGridY}, gridSize);
+    for (int i = 0; i < kBoxes; ++i) gui->boxs.push_back(MakeBox(i, grid->transform(), *gui));
+
+    // Bottom: more keys and home.
+    const float y = kMargin + kButtonSize.y / 2;
+    gui->moreKeyButton = MakeButton("MoreKeysButton", p, {0.5f, 0}, {-kButtonSize.x / 2 - 20, y}, kButtonSize,
+                                    {0.25f, 0.72f, 0.35f, 1}, Icon::Play, "再来3把钥匙");
+    gui->doneButton = MakeButton("HomeButton", p, {0.5f, 0}, {kButtonSize.x / 2 + 20, y}, kButtonSize,
+                                 {0.22f, 0.42f, 0.78f, 1}, Icon::Star, "返回");
+    gui->moreKeyButton->gameObject()->SetActive(false);
+    gui->doneButton->gameObject()->SetActive(false);
+}
+
+void Show(engine::Button* button, bool on) {
+    if (button) button->gameObject()->SetActive(on);
+}
+}  // namespace
+
+void PrizeGUITarnwick::RegisterTemplate() { FerroExtension::GUI::GUIController::RegisterTemplate(kName, Build); }
+
+void PrizeGUITarnwick::SetUp() { BaseGUI::SetUp(); }
+
+void PrizeGUITarnwick::OnEnable() {
+    if (wired_) return;
+    wired_ = true;
+    if (doneButton) doneButton->onClick.Add([this] { OnClickDone(); });
+    if (moreKeyButton) moreKeyButton->onClick.Add([this] { OnClickMoreKey(); });
+    for (PrizeBoxTarnwick* box : boxs)
+        if (box) box->OnClickBox.Add([this](PrizeBoxTarnwick* b) { OnClickBox(b); });
+}
+
+void PrizeGUITarnwick::OnDisable() {
+    if (glowLight) engine::Tweens::KillTarget(glowLight);
+}
+
+void PrizeGUITarnwick::Open(const Params* initParams, Callback finish) {
+    // A second open of the open screen would deal three free keys again.
+    const bool wasOpen = isOpenning;
+    BaseGUI::Open(initParams, std::move(finish));
+    if (wasOpen) return;
+    // No analytics sender exists: "btn_bestPrize" is skipped.
+    if (glowLight) {
+        engine::Tweens::KillTarget(glowLight);
+        glowLight->gameObject()->SetActive(false);
+    }
+    ResetBoxs();
+    if (DataManagerTarnwick* data = DataManagerTarnwick::Ins()) data->SetKey(0);
+}
+
+void PrizeGUITarnwick::Update() {
+    const GamePlayControllerTarnwick* game = GamePlayControllerTarnwick::Ins();
+    if (!game || !game->devKeys || !engine::Input::GetKeyDown(engine::KeyCode::Space)) return;
+    if (AcceptPress()) ResetBoxs();
+}
+
+bool PrizeGUITarnwick::AcceptPress() {
+    if (!isOpenning || isAnimating) return false;
+    const long frame = engine::Time::frameCount();
+    if (frame == lastPressFrame_) return false;
+    lastPressFrame_ = frame;
+    return true;
+}
+
+void PrizeGUITarnwick::ResetBoxs() {
+    ++deal_;
+    adPending_ = false;
+    const int slot = boxs.empty() ? 0 : engine::Random::Range(0, static_cast<int>(boxs.size()));
+    engine::Debug::Log("Slot" + std::to_string(slot));
+    for (std::size_t i = 0; i < boxs.size(); ++i)
+        if (boxs[i]) boxs[i]->isSkinSlot = static_cast<int>(i) == slot;
+    if (coinBestPrize) coinBestPrize->SetActive(false);
+    numOpen = 0;
+    Show(moreKeyButton, false);
+    Show(doneButton, false);
+    keyCount = keyReset;
+    ShowKeys(keyCount);
+    for (PrizeBoxTarnwick* box : boxs)
+        if (box) box->SetUpBox();
+}
+
+void PrizeGUITarnwick::ShowBestPrizeItem(const ShopDataTarnwick& data) {
+    if (!bestPrizeIcon) return;
+    auto texture = PictureLibraryTarnwick::Texture(data.Avatar);
+    bestPrizeIcon->SetSprite(texture ? std::make_shared<engine::Sprite>(texture) : nullptr);
+    bestPrizeIcon->gameObject()->SetActive(texture != nullptr);
+}
+
+void PrizeGUITarnwick::ShowCoinBestPrize() {
+    if (coinBestPrize) coinBestPrize->SetActive(true);
+    if (bestPrizeIcon) bestPrizeIcon->gameObject()->SetActive(false);
+}
+
+void PrizeGUITarnwick::OnClickBox(PrizeBoxTarnwick* box) {
+    // Two boxes may be pressed in one frame (two fingers): each is its own
+    // action, bounded by the keys left. One box pressed twice opens once.
+    if (!box || !isOpenning || isAnimating || keyCount <= 0 || box->IsOpened()) return;
+    box->Open();
+    keyCount -= 1;
+    numOpen += 1;
+    if (keyCount >= 0 && keyCount < static_cast<int>(keys.size()) && keys[static_cast<std::size_t>(keyCount)])
+        keys[static_cast<std::size_t>(keyCount)]->SetActive(false);
+    if (numOpen == keyReset) PulseGlow();
+    if (keyCount == 0) {
+        Show(moreKeyButton, numOpen < kMaxOpenForMore && numOpen < static_cast<int>(boxs.size()));
+        Show(doneButton, true);
+    }
+}
+
+void PrizeGUITarnwick::OnClickMoreKey() {
+    if (keyCount > 0 || numOpen >= kMaxOpenForMore || adPending_ || !AcceptPress()) return;
+    // No analytics sender exists: "btn_bestPrize_getKey" is skipped. Without
+    // an ad service the keys come before ShowRewardedAd returns.
+    adPending_ = true;
+    const engine::Handle<PrizeGUITarnwick> self(this);
+    const int deal = deal_;
+    RewardedAdTarnwick::ShowRewardedAd("add_key", [self, deal](bool watched) {
+        PrizeGUITarnwick* prize = self.Get();
+        if (!prize || prize->deal_ != deal) return;
+        prize->adPending_ = false;
+        // Not watched to the end: no keys, and the buttons stay for another try or home.
+        if (!watched || !prize->isOpenning) return;
+        prize->keyCount += keyReset;
+        Show(prize->moreKeyButton, false);
+        Show(prize->doneButton, false);
+        prize->ShowKeys(prize->keyCount);
+    });
+}
+
+void PrizeGUITarnwick::OnClickDone() {
+    if (!AcceptPress()) return;
+    Close(nullptr);
+    if (auto* screens = FerroExtension::GUI::GUIController::Ins()) screens->ShowGUI(GUINamesTarnwick::Home);
+}
+
+void PrizeGUITarnwick::ShowKeys(int count) {
+    for (std::size_t i = 0; i < keys.size(); ++i)
+        if (keys[i]) keys[i]->SetActive(static_cast<int>(i) < count);
+}
+
+void PrizeGUITarnwick::PulseGlow() {
+    if (!glowLight) return;
+    engine::Tweens::KillTarget(glowLight);
+    glowLight->gameObject()->SetActive(true);
+    glowLight->SetAlpha(1.0f);
+    engine::Image* glow = glowLight;
+    engine::UiTweens::DOFade(*glow, kGlowAlpha, kGlowPulseSeconds)
+        ->SetLoops(kGlowPulses, engine::LoopType::Restart)
+        .SetUpdate(true)
+        .OnComplete([glow] { glow->gameObject()->SetActive(false); });
+}
