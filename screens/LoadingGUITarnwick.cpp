@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "data/DataManagerTarnwick.h"
+#include "data/PictureLibraryTarnwick.h"
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Canvas.h"
@@ -117,6 +118,18 @@ engine::Coroutine LoadingGUITarnwick::Load(Callback finish) {
     FadeAll();
     finished_ = true;
     if (finish) finish();
+}
+
+void LoadingGUITarnwick::Update() {
+    if (picturesListed_ && picturesWarmed_ >= picturesToWarm_.size()) return;
+    if (!picturesListed_) {
+        const DataManagerTarnwick* data = DataManagerTarnwick::Ins();
+        if (data && !data->IsDataLoaded) return;
+        picturesToWarm_ = PictureLibraryTarnwick::ModelPictureNames();
+        picturesListed_ = true;
+        return;
+    }
+    PictureLibraryTarnwick::Texture(picturesToWarm_[picturesWarmed_++]);
 }
 
 void LoadingGUITarnwick::ActiveAll(bool isActive) {
