@@ -118,6 +118,10 @@ engine::Coroutine LoadingGUITarnwick::Load(Callback finish) {
     FadeAll();
     finished_ = true;
     if (finish) finish();
+    // Faded out, the screen stays in place but its canvas stops taking part in
+    // layout, drawing and hit tests: it would cost every frame for nothing.
+    co_await engine::WaitForSecondsRealtime{timeFade};
+    if (auto* canvas = GetComponent<engine::Canvas>(); canvas && finished_) canvas->SetEnabled(false);
 }
 
 void LoadingGUITarnwick::Update() {

@@ -166,3 +166,21 @@ TEST(AppStart, ModelPicturesAreDrawnOnePerFrameOnceTheCatalogIsIn) {
     PictureLibraryTarnwick::SetModelPictures({});
 }
 }  // namespace
+
+namespace {
+// Faded out, the loading screen's canvas leaves layout, drawing and hit tests
+// (it would cost every later frame), but not before its fade has run.
+TEST(AppStart, TheFadedLoadingCanvasDropsOutOfEveryFrame) {
+    AppStart t;
+    t.Build();
+    t.data->IsDataLoaded = true;
+    t.world.Advance(3.1);
+    ASSERT_TRUE(t.loading->IsFinished());
+    auto* canvas = t.loading->GetComponent<engine::Canvas>();
+    ASSERT_NE(canvas, nullptr);
+    EXPECT_TRUE(canvas->enabled()) << "gone before its fade ran";
+    t.world.Advance(t.loading->timeFade + 0.1);
+    EXPECT_FALSE(canvas->enabled());
+    for (engine::Graphic* g : t.loading->images) EXPECT_FLOAT_EQ(g->alpha(), 0.0f);
+}
+}  // namespace
