@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "autopilot/AutopilotRouteTarnwick.h"
+#include "autopilot/AutopilotScreensTarnwick.h"
 #include "autopilot/TouchFingerTarnwick.h"
 #include "autopilot/ViewTurnerTarnwick.h"
 #include "engine/core/Behaviour.h"
@@ -21,10 +22,10 @@ class PlayerTarnwick;
 // controller, the roster, the player, the map, navigation paths) and acts
 // only through injected input: one finger held on the left half of the
 // screen as the floating joystick, one dragging on the right half to turn the
-// view, and keys (1 or 2 for the role when a game can start, Space to jump).
-// It never calls a game operation. Every choice it draws comes from
-// engine::Random and every wait runs on the engine's clocks, so a seed and a
-// fresh data folder repeat a run exactly.
+// view, and Space to jump. Around a game it goes through the screens by
+// their buttons (AutopilotScreensTarnwick). It never calls a game operation.
+// Every choice it draws comes from engine::Random and every wait runs on the
+// engine's clocks, so a seed and a fresh data folder repeat a run exactly.
 //
 // Aims: a seeker walks the navigation path to the nearest living hider and
 // faces it (the player attacks by itself once its weapon's hit test finds
@@ -48,18 +49,22 @@ public:
     float faceOpponentMetres = 14.0f;  // an opponent in open sight this near is faced rather than the way ahead
     float rangedStandOff = 0.6f;       // a ranged weapon stops walking at this share of its attack range
     float rangedTooClose = 2.5f;       // metres: nearer than this a ranged weapon backs away, still facing
-    float minReactionSeconds = 0.25f, maxReactionSeconds = 0.7f;  // real time before pressing the role key
     // As a person: an opponent newly faced is turned to only after a reaction
     // time (game seconds, drawn per opponent), first with an aim error (up to
     // this many degrees either way) that shrinks to nothing over aimSettleSeconds.
     float minFaceReactionSeconds = 0.3f, maxFaceReactionSeconds = 0.6f;
     float aimErrorDegrees = 12.0f;
     float aimSettleSeconds = 1.5f;
+    // People have off days: each game, with this chance (drawn from the run's
+    // random stream when the game starts), the reaction times and the aim error
+    // above are this many times larger, for that whole game.
+    float offDayChance = 0.3f;
+    float offDayFactor = 4.0f;
+    bool offDay() const { return offDay_; }
     float joystickPixels = 60.0f;      // how far the steering finger sits from where it landed
     float maxDragReach = 0.2f;         // share of the screen's width the turning finger travels before re-landing
 
     // What it has done, for tests and the run's log.
-    int roleKeysPressed = 0;
     int jumps = 0;
     int stalls = 0;
     int detours = 0;
@@ -73,6 +78,7 @@ public:
     glm::vec2 JoystickHome() const;
     glm::vec2 DragHome() const;
     const ViewTurnerTarnwick& turner() const { return turner_; }
+    const AutopilotScreensTarnwick& screens() const { return screens_; }
 
     // Heading of a horizontal direction, degrees: 0 along +Z, 90 along +X.
     static float Heading(const glm::vec3& direction);
@@ -85,7 +91,8 @@ private:
     };
     enum class GoalKind { None, Opponent, Item, Detour };
 
-    void ChooseRole(GamePlayControllerTarnwick& controller);
+    // Lists the pick-ups laid out on a newly loaded map.
+    void WatchMap(GamePlayControllerTarnwick& controller);
     void RunKeys();
     void Play(GamePlayControllerTarnwick& controller, PlayerTarnwick& player);
     void ChooseGoal(GamePlayControllerTarnwick& controller, PlayerTarnwick& player);
@@ -115,10 +122,10 @@ private:
     TouchFingerTarnwick joystick_{kJoystickFinger};
     TouchFingerTarnwick drag_{kDragFinger};
     ViewTurnerTarnwick turner_;
+    AutopilotScreensTarnwick screens_;
     AutopilotRouteTarnwick route_;
     std::vector<Key> keys_;
 
-    int keyedMapId_ = 0;   // instance id of the map the role key was pressed for
     int scannedMapId_ = 0;  // instance id of the map whose placed pick-ups are listed
     std::vector<engine::Handle<CollectableItemTarnwick>> placedItems_;
     // Pick-ups reached but not taken (out of reach of the body), with the game time until which they are left alone.
@@ -136,6 +143,7 @@ private:
     float facedSince_ = 0.0f;                  // game time it was first seen to face
     float faceReaction_ = 0.0f;
     float aimError_ = 0.0f;                    // degrees
+    bool offDay_ = false;                      // this game is played slower and less precisely
     float detourUntil_ = 0.0f;
     // Progress watch: where the player stood when the watch began, and when.
     glm::vec3 watchFrom_{0.0f};
