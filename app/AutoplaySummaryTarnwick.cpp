@@ -47,8 +47,23 @@ std::vector<std::string> AutoplaySummaryTarnwick::Lines() const {
         (r.role == Team::Seeker ? seeker : hider).Add(r.result);
         played += r.botSeconds;
     }
-    std::vector<std::string> lines{all.Say("summary"), seeker.Say("as Seeker"), hider.Say("as Hider")};
-    char line[200];
+    int earned = 0, spent = 0, keys = 0, keysSpent = 0, boxes = 0, move = 0, attack = 0, revives = 0;
+    for (const auto& r : records_) {
+        earned += r.coinsEarned;
+        spent += r.coinsSpent;
+        keys += r.keysCollected;
+        keysSpent += r.keysSpent;
+        boxes += r.prizeBoxesOpened;
+        move += r.moveSpeedUpgrades;
+        attack += r.attackSpeedUpgrades;
+        revives += r.revives;
+    }
+    char line[360];
+    std::snprintf(line, sizeof line,
+                  "%s; coins earned %d, spent %d; keys collected %d, spent %d; prize boxes opened %d; upgrades bought "
+                  "%d move speed, %d attack speed; revives %d",
+                  all.Say("summary").c_str(), earned, spent, keys, keysSpent, boxes, move, attack, revives);
+    std::vector<std::string> lines{line, seeker.Say("as Seeker"), hider.Say("as Hider")};
     std::snprintf(line, sizeof line, "median game: %.1f s", MedianGameSeconds());
     lines.emplace_back(line);
     std::snprintf(line, sizeof line, "bots stuck: %.1f%% of %.1f bot-seconds in play", StuckShare() * 100.0, played);

@@ -14,12 +14,11 @@
 
 #include "app/DataFolderTarnwick.h"
 #include "app/GameRunRecorderTarnwick.h"
-#include "app/GameStartStandInTarnwick.h"
-#include "app/ReloadStandInTarnwick.h"
 #include "autopilot/AutopilotTarnwick.h"
 #include "app/MainSceneTarnwick.h"
 #include "app/PresentationTarnwick.h"
 #include "app/ShowScreenTarnwick.h"
+#include "app/StoreCommitLogTarnwick.h"
 #include "app/demo/DemoTarnwick.h"
 #include "content/ContentCheckTarnwick.h"
 #include "content/LevelScenesTarnwick.h"
@@ -147,6 +146,12 @@ int RunGame(const AppOptions& options, const GameRunHooks& hooks) {
     }
     // Every other fault has been said once by the store; the game plays on with what it read.
     engine::KeyValueStore::Install(std::move(opening.store));
+    // The game itself (not the show-case, not a single screen).
+    const bool gameMode = !o.demoLevel && o.showScreen.empty();
+    // An autoplay run says what each commit writes (its crash test compares the store with it); the line
+    // comes before the commit, so this hook is added first.
+    std::unique_ptr<StoreCommitLogTarnwick> commitLog;
+    if (gameMode && o.autoplay) commitLog = std::make_unique<StoreCommitLogTarnwick>(engine);
     engine::StoreAutoCommit storeCommit(engine);
 
     // Sound only when asked for a window; no device means silence, not a failure.
@@ -185,16 +190,13 @@ int RunGame(const AppOptions& options, const GameRunHooks& hooks) {
         showScreen->screenName = o.showScreen;
     }
 
-    // The game itself (not the show-case, not a single screen): games start and end through the stand-in
-    // for the screens still missing; the autopilot plays when asked; the run keeps its games' records.
-    const bool gameMode = !o.demoLevel && o.showScreen.empty();
+    // Games go round through the screens; the autopilot plays when asked, pressing their buttons; the run
+    // keeps its games' records.
     GameRunRecorderTarnwick* recorder = nullptr;
     AutopilotTarnwick* autopilot = nullptr;
     const bool recordGames = gameMode && (o.autoplay || o.games || !o.report.empty());
     if (gameMode) {
         auto* run = engine::GameObject::Create("GameRun");
-        auto* standIn = run->AddComponent<GameStartStandInTarnwick>();
-        run->AddComponent<ReloadStandInTarnwick>();
         if (o.autoplay) autopilot = run->AddComponent<AutopilotTarnwick>();
         if (recordGames) {
             if (!o.report.empty()) {
@@ -211,7 +213,6 @@ int RunGame(const AppOptions& options, const GameRunHooks& hooks) {
             recorder = run->AddComponent<GameRunRecorderTarnwick>();
             recorder->games = o.games ? *o.games : 0;
             if (o.autoplay) recorder->maxGameSeconds = o.maxGameSeconds;
-            recorder->standIn = standIn;
             recorder->reportFile = o.report;
             recorder->onGame = hooks.onGame;
         }
@@ -251,9 +252,16 @@ int RunGame(const AppOptions& options, const GameRunHooks& hooks) {
         for (const auto& line : recorder->summary().Lines()) std::printf("%s\n", line.c_str());
     }
     if (autopilot)
-        std::printf("autopilot: %d role keys, %d stalls (each a jump), %d detours; view turn learnt as %.3f degrees "
-                    "per pixel of drag\n",
-                    autopilot->roleKeysPressed, autopilot->stalls, autopilot->detours, autopilot->turner().gain());
+        std::printf("autopilot: %d button presses, %d stalls (each a jump), %d detours; view turn learnt as %.3f "
+                    "degrees per pixel of drag\n",
+                    autopilot->screens().presses(), autopilot->stalls,
+                    autopilot->detours, autopilot->turner().gain());
+    if (autopilot && !autopilot->screens().pressed().empty()) {
+        std::string presses;
+        for (const auto& [button, n] : autopilot->screens().pressed())
+            presses += (presses.empty() ? "" : ", ") + button + " " + std::to_string(n);
+        std::printf("autopilot presses: %s\n", presses.c_str());
+    }
     engine.application().RequestQuit();
     presentation->Detach();
     engine.Shutdown();  // sources leave the audio system before it closes

@@ -40,6 +40,14 @@ std::string GameRecordTarnwick::ToJsonLine() const {
     j["itemsCollected"] = itemsCollected;
     j["botStuckSeconds"] = Milliseconds(botStuckSeconds);
     j["botSeconds"] = Milliseconds(botSeconds);
+    j["revives"] = revives;
+    j["screens"] = screens;
+    j["coinsEarned"] = coinsEarned;
+    j["coinsSpent"] = coinsSpent;
+    j["keysCollected"] = keysCollected;
+    j["keysSpent"] = keysSpent;
+    j["prizeBoxesOpened"] = prizeBoxesOpened;
+    j["upgradesBought"] = {{"MoveSpeed", moveSpeedUpgrades}, {"AttackSpeed", attackSpeedUpgrades}};
     return j.dump();
 }
 
@@ -65,6 +73,15 @@ std::optional<GameRecordTarnwick> GameRecordTarnwick::FromJsonLine(const std::st
         r.itemsCollected = j.at("itemsCollected").get<int>();
         r.botStuckSeconds = j.at("botStuckSeconds").get<double>();
         r.botSeconds = j.at("botSeconds").get<double>();
+        r.revives = j.at("revives").get<int>();
+        r.screens = j.at("screens").get<std::vector<std::string>>();
+        r.coinsEarned = j.at("coinsEarned").get<int>();
+        r.coinsSpent = j.at("coinsSpent").get<int>();
+        r.keysCollected = j.at("keysCollected").get<int>();
+        r.keysSpent = j.at("keysSpent").get<int>();
+        r.prizeBoxesOpened = j.at("prizeBoxesOpened").get<int>();
+        r.moveSpeedUpgrades = j.at("upgradesBought").at("MoveSpeed").get<int>();
+        r.attackSpeedUpgrades = j.at("upgradesBought").at("AttackSpeed").get<int>();
     } catch (const nlohmann::json::exception&) {
         return std::nullopt;
     }
@@ -72,11 +89,14 @@ std::optional<GameRecordTarnwick> GameRecordTarnwick::FromJsonLine(const std::st
 }
 
 std::string GameRecordTarnwick::Describe() const {
-    char line[320];
+    char line[480];
     std::snprintf(line, sizeof line,
                   "game %d: level %d (scene %d) as %s: %s after %.1f s (%ld frames); kills %d, bots left: %d seekers, "
-                  "%d hiders; items %d; bots stuck %.1f of %.1f bot-seconds",
+                  "%d hiders; items %d; bots stuck %.1f of %.1f bot-seconds; revives %d; coins +%d -%d, keys +%d -%d, "
+                  "prize boxes %d, upgrades %d move speed %d attack speed; %zu screens",
                   game, level, sceneId, RoleName(role), ResultName(result), gameSeconds, frames, playerKills,
-                  seekersLeft, hidersLeft, itemsCollected, botStuckSeconds, botSeconds);
+                  seekersLeft, hidersLeft, itemsCollected, botStuckSeconds, botSeconds, revives, coinsEarned,
+                  coinsSpent, keysCollected, keysSpent, prizeBoxesOpened, moveSpeedUpgrades, attackSpeedUpgrades,
+                  screens.size());
     return line;
 }

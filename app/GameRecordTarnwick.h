@@ -1,11 +1,17 @@
 #pragma once
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "game/EnumsTarnwick.h"
 
 // What the autoplay report says about one game: one JSON object on one line.
-// Seconds are game time; a field's name in the JSON is the name here.
+// Seconds are game time; a field's name in the JSON is the name here. A
+// game's record covers play and what follows it up to the next game's role
+// start (the result screens, the prize box, home and its upgrades, team
+// selection); the first game's also covers what came before it. So the
+// stored progress at the end of a run is the progress at its start plus
+// every record's earnings minus its spending.
 class GameRecordTarnwick {
 public:
     enum class Result { Win, Loss, Timeout };
@@ -23,6 +29,16 @@ public:
     int itemsCollected = 0;  // pick-ups the player took
     double botStuckSeconds = 0;  // summed over the game's bots
     double botSeconds = 0;       // seconds each bot was in play, summed
+    int revives = 0;             // times play resumed after the player's death
+    // Screens asked for by name, in order (repeats kept).
+    std::vector<std::string> screens;
+    int coinsEarned = 0;         // rises of the stored coins, summed
+    int coinsSpent = 0;          // falls of the stored coins, summed
+    int keysCollected = 0;       // rises of the stored keys
+    int keysSpent = 0;           // falls (the prize box takes them all)
+    int prizeBoxesOpened = 0;
+    int moveSpeedUpgrades = 0;   // levels the stored movement speed rose by
+    int attackSpeedUpgrades = 0; // levels the stored attack speed rose by
 
     // "win", "loss", "timeout"; "Seeker", "Hider".
     static const char* ResultName(Result r);

@@ -2,46 +2,161 @@
 
 #include <cstdio>
 #include <fstream>
+#include <iterator>
 
-#include "app/GameStartStandInTarnwick.h"
-#include "engine/core/Event.h"  // before BotTarnwick.h, which uses engine::EventToken
+#include "autopilot/ScreenButtonsTarnwick.h"
 #include "characters/BotTarnwick.h"
 #include "characters/PlayerTarnwick.h"
 #include "data/DataManagerTarnwick.h"
 #include "data/LevelDataVelmora.h"
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/ui/Button.h"
+#include "game/ConstantsTarnwick.h"
+#include "game/GUINamesTarnwick.h"
 #include "game/GameCharactersControllerTarnwick.h"
 #include "game/GamePlayControllerTarnwick.h"
 #include "game/MapTarnwick.h"
+#include "screens/GUIController.h"
+
+namespace {
+// The prize box screen's boxes are named "Box0" up to this many.
+constexpr int kPrizeBoxes = 9;
+}  // namespace
+
+void GameRunRecorderTarnwick::Start() {
+    auto* screens = FerroExtension::GUI::GUIController::Ins();
+    if (!screens) return;
+    screens_ = screens;
+    showToken_ = screens->OnShowRequested.Add([this](const std::string& name) {
+        span_.screens.push_back(name);
+        if (name == GUINamesTarnwick::ShowRole) roleAsked_ = true;
+    });
+}
+
+void GameRunRecorderTarnwick::OnDestroy() {
+    if (auto* screens = screens_.Get()) screens->OnShowRequested.Remove(showToken_);
+    showToken_ = 0;
+}
 
 void GameRunRecorderTarnwick::Update() {
+    if (done_) return;
+    WatchProgress();
+    WatchPrizeBoxes();
     GamePlayControllerTarnwick* controller = GamePlayControllerTarnwick::Ins();
     if (!controller) return;
     MapTarnwick* map = controller->CurrentMap.Get();
     const int mapId = map ? map->GetInstanceID() : 0;
-    if (!recording_) {
-        // Play begins; a controller still reading as playing on the map of a game already recorded is not a new game.
-        if (controller->IsPlaying && !wasPlaying_ && map && mapId != lastEndedMapId_) {
-            playMapId_ = mapId;
-            Begin();
-        }
-    } else if (!controller->IsPlaying || mapId != playMapId_) {
-        DataManagerTarnwick* data = DataManagerTarnwick::Ins();
-        const bool won = data && data->NumLevelPlay > winsAtStart_;
-        End(won ? GameRecordTarnwick::Result::Win : GameRecordTarnwick::Result::Loss);
-    } else {
-        Accumulate();
-        if (engine::Time::timeAsDouble() - startTime_ > maxGameSeconds && standIn) {
-            End(GameRecordTarnwick::Result::Timeout);
-            standIn->AbandonGame();
-        }
-    }
+    const bool playBegins = controller->IsPlaying && !wasPlaying_ && map;
     wasPlaying_ = controller->IsPlaying;
+    switch (phase_) {
+        case Phase::BeforeFirst:
+            roleAsked_ = false;  // the first game's own role reveal
+            if (playBegins) Begin(mapId);
+            break;
+        case Phase::Playing:
+            if (!controller->IsPlaying || mapId != playMapId_) {
+                DataManagerTarnwick* data = DataManagerTarnwick::Ins();
+                const bool won = data && data->NumLevelPlay > winsAtStart_;
+                EndPlay(won ? GameRecordTarnwick::Result::Win : GameRecordTarnwick::Result::Loss);
+                break;
+            }
+            roleAsked_ = false;
+            Accumulate();
+            if (engine::Time::timeAsDouble() - startTime_ > maxGameSeconds) {
+                EndPlay(GameRecordTarnwick::Result::Timeout);
+                LeaveGame();
+            }
+            break;
+        case Phase::AfterPlay:
+            if (playBegins && mapId == playMapId_ && current_.result == GameRecordTarnwick::Result::Loss) {
+                // The lose screen's revive: the same game plays on.
+                ++current_.revives;
+                phase_ = Phase::Playing;
+                roleAsked_ = false;
+                break;
+            }
+            if (roleAsked_ || playBegins) {
+                // The next game's role reveal and what came after it belong to the next record.
+                std::vector<std::string> next;
+                if (roleAsked_)
+                    for (auto it = span_.screens.rbegin(); it != span_.screens.rend(); ++it)
+                        if (*it == GUINamesTarnwick::ShowRole) {
+                            next.assign(std::prev(it.base()), span_.screens.end());
+                            span_.screens.erase(std::prev(it.base()), span_.screens.end());
+                            break;
+                        }
+                roleAsked_ = false;
+                Close();
+                span_.screens = std::move(next);
+                if (playBegins && !done_) Begin(mapId);
+                break;
+            }
+            if (engine::Time::unscaledTimeAsDouble() - endedAt_ > nextGameSeconds) {
+                std::string open;
+                if (auto* screens = screens_.Get())
+                    for (const auto& [name, gui] : screens->listGuis)
+                        if (gui.Get() && gui->isOpenning) open += (open.empty() ? "" : ", ") + name;
+                engine::Debug::LogWarning("autoplay: no next game " + std::to_string(nextGameSeconds) +
+                                          " s after game " + std::to_string(current_.game) +
+                                          "; screens open: " + (open.empty() ? "none" : open) +
+                                          "; the run stops");
+                Close();
+                // The way round is stuck: the run ends short of its games rather than hang.
+                engine::Application::Quit();
+                done_ = true;
+            }
+            break;
+    }
 }
 
-void GameRunRecorderTarnwick::Begin() {
+void GameRunRecorderTarnwick::WatchProgress() {
+    DataManagerTarnwick* data = DataManagerTarnwick::Ins();
+    if (!data || !data->IsDataLoaded) return;
+    const int coins = data->Coin(), keys = data->Key();
+    const int move = data->MoveSpeedLevel(), attack = data->AttackSpeedLevel();
+    if (progressSeen_) {
+        if (coins > coins_) span_.coinsEarned += coins - coins_;
+        if (coins < coins_) span_.coinsSpent += coins_ - coins;
+        if (keys > keys_) span_.keysCollected += keys - keys_;
+        if (keys < keys_) span_.keysSpent += keys_ - keys;
+        if (move > moveLevel_) span_.moveSpeedUpgrades += move - moveLevel_;
+        if (attack > attackLevel_) span_.attackSpeedUpgrades += attack - attackLevel_;
+    }
+    progressSeen_ = true;
+    coins_ = coins;
+    keys_ = keys;
+    moveLevel_ = move;
+    attackLevel_ = attack;
+}
+
+void GameRunRecorderTarnwick::WatchPrizeBoxes() {
+    // Only an open prize box screen is looked into (the boxes are found by name, a walk of its tree).
+    FerroExtension::GUI::BaseGUI* prize = nullptr;
+    if (auto* screens = screens_.Get())
+        if (auto it = screens->listGuis.find(GUINamesTarnwick::Prize); it != screens->listGuis.end())
+            prize = it->second.Get();
+    if (!prize || !prize->isOpenning || !prize->gameObject()->activeInHierarchy()) {
+        boxOpenable_.assign(kPrizeBoxes, -1);
+        return;
+    }
+    boxOpenable_.resize(kPrizeBoxes, -1);
+    for (int i = 0; i < kPrizeBoxes; ++i) {
+        engine::Button* box = ScreenButtonsTarnwick::Find(GUINamesTarnwick::Prize, "Box" + std::to_string(i));
+        if (!box || !box->gameObject()->activeInHierarchy()) {
+            boxOpenable_[i] = -1;
+            continue;
+        }
+        const int openable = box->interactable() ? 1 : 0;
+        // A box goes from openable to opened once per deal; a new deal makes it openable again.
+        if (boxOpenable_[i] == 1 && openable == 0) ++span_.prizeBoxesOpened;
+        boxOpenable_[i] = openable;
+    }
+}
+
+void GameRunRecorderTarnwick::Begin(int mapId) {
     GamePlayControllerTarnwick* controller = GamePlayControllerTarnwick::Ins();
     DataManagerTarnwick* data = DataManagerTarnwick::Ins();
     current_ = GameRecordTarnwick{};
@@ -52,8 +167,9 @@ void GameRunRecorderTarnwick::Begin() {
     winsAtStart_ = data ? data->NumLevelPlay : 0;
     startTime_ = engine::Time::timeAsDouble();
     startFrame_ = engine::Time::frameCount();
+    playMapId_ = mapId;
     pickUps_.Begin(controller->CurrentMap.Get());
-    recording_ = true;
+    phase_ = Phase::Playing;
 }
 
 void GameRunRecorderTarnwick::Accumulate() {
@@ -67,16 +183,17 @@ void GameRunRecorderTarnwick::Accumulate() {
             if (bot && bot->isActiving && bot->IsAlive) current_.botSeconds += dt;
 }
 
-void GameRunRecorderTarnwick::End(GameRecordTarnwick::Result result) {
-    recording_ = false;
+void GameRunRecorderTarnwick::EndPlay(GameRecordTarnwick::Result result) {
+    phase_ = Phase::AfterPlay;
+    endedAt_ = engine::Time::unscaledTimeAsDouble();
     pickUps_.Poll();
     GamePlayControllerTarnwick* controller = GamePlayControllerTarnwick::Ins();
-    lastEndedMapId_ = playMapId_;
     current_.result = result;
     current_.gameSeconds = engine::Time::timeAsDouble() - startTime_;
     current_.frames = engine::Time::frameCount() - startFrame_;
     current_.itemsCollected = pickUps_.count();
     if (PlayerTarnwick* player = controller->CurrentPlayer()) current_.playerKills = player->killsThisGame;
+    current_.botStuckSeconds = 0;
     if (GameCharactersControllerTarnwick* roster = controller->CharactersController()) {
         auto living = [](const std::vector<CharacterTarnwick*>& list) {
             int n = 0;
@@ -90,6 +207,19 @@ void GameRunRecorderTarnwick::End(GameRecordTarnwick::Result result) {
             for (const BotTarnwick* bot : *bots)
                 if (bot) current_.botStuckSeconds += bot->stuckSeconds;
     }
+}
+
+void GameRunRecorderTarnwick::Close() {
+    current_.screens = std::move(span_.screens);
+    current_.coinsEarned = span_.coinsEarned;
+    current_.coinsSpent = span_.coinsSpent;
+    current_.keysCollected = span_.keysCollected;
+    current_.keysSpent = span_.keysSpent;
+    current_.prizeBoxesOpened = span_.prizeBoxesOpened;
+    current_.moveSpeedUpgrades = span_.moveSpeedUpgrades;
+    current_.attackSpeedUpgrades = span_.attackSpeedUpgrades;
+    span_ = GameRecordTarnwick{};
+    phase_ = Phase::BeforeFirst;
     summary_.Add(current_);
     if (printLines) {
         std::printf("%s\n", current_.Describe().c_str());
@@ -101,5 +231,18 @@ void GameRunRecorderTarnwick::End(GameRecordTarnwick::Result result) {
         if (!out) engine::Debug::LogError("cannot append to the report " + reportFile);
     }
     if (onGame) onGame(current_);
-    if (games > 0 && static_cast<long>(summary_.records().size()) >= games) engine::Application::Quit();
+    if (games > 0 && static_cast<long>(summary_.records().size()) >= games) {
+        engine::Application::Quit();
+        done_ = true;  // nothing more is recorded on the way out
+    }
+}
+
+void GameRunRecorderTarnwick::LeaveGame() {
+    GamePlayControllerTarnwick* controller = GamePlayControllerTarnwick::Ins();
+    if (!controller) return;
+    controller->LoadLevel();
+    DataManagerTarnwick* data = DataManagerTarnwick::Ins();
+    if (auto* screens = screens_.Get())
+        screens->ShowGUI(data && data->Key() >= ConstantsTarnwick::KEY_TO_OPEN_BOX ? GUINamesTarnwick::Prize
+                                                                                   : GUINamesTarnwick::Home);
 }

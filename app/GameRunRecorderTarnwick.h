@@ -2,50 +2,80 @@
 #include <functional>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "app/AutoplaySummaryTarnwick.h"
 #include "app/GameRecordTarnwick.h"
 #include "app/PickUpCounterTarnwick.h"
 #include "engine/core/Behaviour.h"
+#include "engine/core/Event.h"
 #include "engine/core/Handle.h"
 
-class GameStartStandInTarnwick;
+namespace FerroExtension::GUI {
+class GUIController;
+}
 
-// Watches the games of a run and keeps their records: a game starts when the
-// controller's play begins (StartPlay) and ends when it stops (FinishGame),
-// won when the controller counted a win (the progress store's NumLevelPlay
-// grew), else lost. A game past maxGameSeconds of game time is recorded as a
-// timeout and left through the stand-in, which loads the level again. After
-// `games` games it asks the application to quit (the frame loop ends after
-// the frame; the store commits on the way out).
+// Watches the games of a run and keeps their records. A game's play starts
+// when the controller's play begins (StartPlay) and ends when it stops
+// (FinishGame); play resumed on the same map after a loss is a revive of the
+// same game. It was won when the controller counted a win (the progress
+// store's NumLevelPlay grew), else lost. The record stays open after play
+// through the screens that follow, and closes when the next game's role is
+// started (the role reveal is asked for), or when the next play begins
+// without one; then it is reported. Throughout the run it watches the stored
+// progress (coins, keys, upgrade levels: rises are earnings, falls spending),
+// the screens asked for and the prize boxes opened, and books them on the
+// open record. A game past maxGameSeconds of game time is recorded as a
+// timeout and left as the settings screen's home button leaves it: the level
+// is loaded again and the home screen opens (the prize box at three keys). After `games` records it asks the application to quit (the frame loop
+// ends after the frame; the store commits on the way out).
 class GameRunRecorderTarnwick : public engine::Behaviour {
 public:
     // Settings (set before the first frame).
     long games = 0;  // 0: no limit
     double maxGameSeconds = std::numeric_limits<double>::infinity();
-    engine::Handle<GameStartStandInTarnwick> standIn;  // needed for timeouts; may be null (no timeouts then)
     std::string reportFile;  // empty: no report; else one line appended per game
     bool printLines = true;  // each game's line on stdout
+    // Real seconds after play ended with no next game: the record closes anyway and the run stops, with
+    // a warning naming the screens still open (a flow stuck on a screen must not hang the run).
+    double nextGameSeconds = 120.0;
     // Told after each game's record is kept (benchmarks read memory here); may be empty.
     std::function<void(const GameRecordTarnwick&)> onGame;
 
     const AutoplaySummaryTarnwick& summary() const { return summary_; }
-    bool recording() const { return recording_; }
+    // True while a game's play is being recorded.
+    bool recording() const { return phase_ == Phase::Playing; }
 
+    void Start() override;
+    void OnDestroy() override;
     void Update() override;
 
 private:
-    void Begin();
+    enum class Phase { BeforeFirst, Playing, AfterPlay };
+    void Begin(int mapId);
     void Accumulate();
-    void End(GameRecordTarnwick::Result result);
-    bool recording_ = false;
+    void EndPlay(GameRecordTarnwick::Result result);
+    void Close();
+    void LeaveGame();
+    void WatchProgress();
+    void WatchPrizeBoxes();
+    Phase phase_ = Phase::BeforeFirst;
     bool wasPlaying_ = false;
+    bool done_ = false;       // the last record is kept: the run is quitting
+    bool roleAsked_ = false;  // the role reveal was asked for since the last frame
     int playMapId_ = 0;
-    int lastEndedMapId_ = 0;
     int winsAtStart_ = 0;
     double startTime_ = 0;
     long startFrame_ = 0;
+    double endedAt_ = 0;  // real time play ended
     GameRecordTarnwick current_;
+    // What happened since the last record closed, booked on the next one to close.
+    GameRecordTarnwick span_;
+    bool progressSeen_ = false;
+    int coins_ = 0, keys_ = 0, moveLevel_ = 0, attackLevel_ = 0;
+    std::vector<int> boxOpenable_;  // per prize box: 1 openable, 0 opened, -1 not seen on an open screen
     PickUpCounterTarnwick pickUps_;
     AutoplaySummaryTarnwick summary_;
+    engine::Handle<FerroExtension::GUI::GUIController> screens_;
+    engine::EventToken showToken_ = 0;
 };

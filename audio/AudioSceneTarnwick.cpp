@@ -17,6 +17,7 @@ AudioManager* AudioSceneTarnwick::Create(engine::Transform* parent) {
     manager->defaultAudioItemAmout = kDefaultPlayers;
     manager->mainMixer = std::make_shared<engine::AudioMixer>();
     manager->audioItemPrefab = prefab->Template()->GetComponent<AudioItem>();
+    SoundLibraryTarnwick::RenderEffects();
     for (const auto& name : SoundLibraryTarnwick::SfxNames()) manager->SFXClips.push_back(SoundLibraryTarnwick::Get(name));
     // BGMusicClips stays empty: nothing picks music by index; the home screen
     // and the game controller bring their own clips from the library (and the

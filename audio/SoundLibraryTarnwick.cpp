@@ -19,6 +19,12 @@ bool SoundLibraryTarnwick::Has(const std::string& name) {
     return std::find(names.begin(), names.end(), name) != names.end();
 }
 
+void SoundLibraryTarnwick::RenderEffects() {
+    const auto& music = MusicNames();
+    for (const std::string& name : engine::AudioSynth::PresetNames())
+        if (std::find(music.begin(), music.end(), name) == music.end()) Get(name);
+}
+
 const std::vector<std::string>& SoundLibraryTarnwick::SfxNames() {
     static const std::vector<std::string> names = {"pickup", "weapon_pickup", "reload_complete", "lose", "win"};
     return names;

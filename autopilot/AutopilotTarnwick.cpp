@@ -94,6 +94,7 @@ glm::vec2 AutopilotTarnwick::DragHome() const {
 
 void AutopilotTarnwick::OnDisable() {
     ReleaseFingers();
+    screens_.Cancel();
     for (Key& k : keys_)
         if (k.down)
             if (engine::InputSystem* input = engine::InputSystem::Current()) input->InjectKey(k.code, false);
@@ -101,7 +102,10 @@ void AutopilotTarnwick::OnDisable() {
 }
 
 void AutopilotTarnwick::OnApplicationPause(bool paused) {
-    if (paused) ReleaseFingers();
+    if (paused) {
+        ReleaseFingers();
+        screens_.Cancel();
+    }
 }
 
 void AutopilotTarnwick::ReleaseFingers() {
@@ -135,6 +139,7 @@ void AutopilotTarnwick::RunKeys() {
 
 void AutopilotTarnwick::Update() {
     RunKeys();
+    screens_.Update();
     GamePlayControllerTarnwick* controller = GamePlayControllerTarnwick::Ins();
     if (!controller) {
         ReleaseFingers();
@@ -144,7 +149,7 @@ void AutopilotTarnwick::Update() {
     // The map a game started on: a reload during a game brings another one.
     if (controller->IsPlaying && !controllerWasPlaying_ && map) playMapId_ = map->GetInstanceID();
     controllerWasPlaying_ = controller->IsPlaying;
-    ChooseRole(*controller);
+    WatchMap(*controller);
     PlayerTarnwick* player = controller->CurrentPlayer();
     const bool inPlay = controller->IsPlaying && map && map->GetInstanceID() == playMapId_ &&
                         !controller->IsLoadingLevel() && player && player->IsAlive && player->isActiving;
@@ -169,20 +174,10 @@ void AutopilotTarnwick::Update() {
     Play(*controller, *player);
 }
 
-void AutopilotTarnwick::ChooseRole(GamePlayControllerTarnwick& controller) {
+void AutopilotTarnwick::WatchMap(GamePlayControllerTarnwick& controller) {
     MapTarnwick* map = controller.CurrentMap.Get();
     if (!map || controller.IsLoadingLevel()) return;
     if (scannedMapId_ != map->GetInstanceID()) FindPlacedItems(*map);
-    if (map->GetInstanceID() == keyedMapId_) return;
-    // A game left for a reload may still read as playing; its map is the old one.
-    if (controller.IsPlaying && map->GetInstanceID() == playMapId_) return;
-    keyedMapId_ = map->GetInstanceID();
-    // A tutorial level has no choice: it starts on its own side.
-    if (controller.CurrentLevelData && controller.CurrentLevelData->IsTutorial) return;
-    const bool hider = engine::Random::Range(0, 2) == 1;
-    PressKey(hider ? engine::KeyCode::Alpha2 : engine::KeyCode::Alpha1,
-             engine::Random::Range(minReactionSeconds, maxReactionSeconds));
-    ++roleKeysPressed;
 }
 
 void AutopilotTarnwick::FindPlacedItems(MapTarnwick& map) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "autopilot/AutopilotRouteTarnwick.h"
+#include "autopilot/AutopilotScreensTarnwick.h"
 #include "autopilot/TouchFingerTarnwick.h"
 #include "autopilot/ViewTurnerTarnwick.h"
 #include "engine/core/Behaviour.h"
@@ -21,10 +22,10 @@ class PlayerTarnwick;
 // controller, the roster, the player, the map, navigation paths) and acts
 // only through injected input: one finger held on the left half of the
 // screen as the floating joystick, one dragging on the right half to turn the
-// view, and keys (1 or 2 for the role when a game can start, Space to jump).
-// It never calls a game operation. Every choice it draws comes from
-// engine::Random and every wait runs on the engine's clocks, so a seed and a
-// fresh data folder repeat a run exactly.
+// view, and Space to jump. Around a game it goes through the screens by
+// their buttons (AutopilotScreensTarnwick). It never calls a game operation.
+// Every choice it draws comes from engine::Random and every wait runs on the
+// engine's clocks, so a seed and a fresh data folder repeat a run exactly.
 //
 // Aims: a seeker walks the navigation path to the nearest living hider and
 // faces it (the player attacks by itself once its weapon's hit test finds
@@ -48,7 +49,6 @@ public:
     float faceOpponentMetres = 14.0f;  // an opponent in open sight this near is faced rather than the way ahead
     float rangedStandOff = 0.6f;       // a ranged weapon stops walking at this share of its attack range
     float rangedTooClose = 2.5f;       // metres: nearer than this a ranged weapon backs away, still facing
-    float minReactionSeconds = 0.25f, maxReactionSeconds = 0.7f;  // real time before pressing the role key
     // As a person: an opponent newly faced is turned to only after a reaction
     // time (game seconds, drawn per opponent), first with an aim error (up to
     // this many degrees either way) that shrinks to nothing over aimSettleSeconds.
@@ -59,7 +59,6 @@ public:
     float maxDragReach = 0.2f;         // share of the screen's width the turning finger travels before re-landing
 
     // What it has done, for tests and the run's log.
-    int roleKeysPressed = 0;
     int jumps = 0;
     int stalls = 0;
     int detours = 0;
@@ -73,6 +72,7 @@ public:
     glm::vec2 JoystickHome() const;
     glm::vec2 DragHome() const;
     const ViewTurnerTarnwick& turner() const { return turner_; }
+    const AutopilotScreensTarnwick& screens() const { return screens_; }
 
     // Heading of a horizontal direction, degrees: 0 along +Z, 90 along +X.
     static float Heading(const glm::vec3& direction);
@@ -85,7 +85,8 @@ private:
     };
     enum class GoalKind { None, Opponent, Item, Detour };
 
-    void ChooseRole(GamePlayControllerTarnwick& controller);
+    // Lists the pick-ups laid out on a newly loaded map.
+    void WatchMap(GamePlayControllerTarnwick& controller);
     void RunKeys();
     void Play(GamePlayControllerTarnwick& controller, PlayerTarnwick& player);
     void ChooseGoal(GamePlayControllerTarnwick& controller, PlayerTarnwick& player);
@@ -115,10 +116,10 @@ private:
     TouchFingerTarnwick joystick_{kJoystickFinger};
     TouchFingerTarnwick drag_{kDragFinger};
     ViewTurnerTarnwick turner_;
+    AutopilotScreensTarnwick screens_;
     AutopilotRouteTarnwick route_;
     std::vector<Key> keys_;
 
-    int keyedMapId_ = 0;   // instance id of the map the role key was pressed for
     int scannedMapId_ = 0;  // instance id of the map whose placed pick-ups are listed
     std::vector<engine::Handle<CollectableItemTarnwick>> placedItems_;
     // Pick-ups reached but not taken (out of reach of the body), with the game time until which they are left alone.

@@ -3,7 +3,9 @@
 // frames go. Prints how many times faster than real time a whole game runs
 // (game seconds between two games' ends over the wall seconds between them;
 // the median over the games, and the whole run's), and the process's
-// resident memory (VmRSS) after the 5th, 25th, 50th and the last game.
+// resident memory (VmRSS) after the 5th, 25th, 50th and the last game, and
+// the allocator's bytes in use after the 5th and the last (what lives, apart
+// from code, libraries and pages the allocator keeps).
 //   build/bench/bench_autoplay [games, default 100] [seed, default 1]
 #include <algorithm>
 #include <chrono>
@@ -11,6 +13,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <malloc.h>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -58,6 +61,7 @@ int main(int argc, char** argv) {
     using Clock = std::chrono::steady_clock;
     std::vector<double> ratios;
     long rssAfter5 = -1, rssAfter25 = -1, rssAfter50 = -1, rssAfterLast = -1;
+    long heapAfter5 = -1, heapAfterLast = -1;  // KiB in use
     int played = 0;
     double lastGameTime = 0;
     Clock::time_point lastWall{};
@@ -77,10 +81,16 @@ int main(int argc, char** argv) {
         lastWall = now;
         lastGameTime = gameTime;
         ++played;
-        if (played == 5) rssAfter5 = VmRssKiB();
+        if (played == 5) {
+            rssAfter5 = VmRssKiB();
+            heapAfter5 = static_cast<long>(mallinfo2().uordblks / 1024);
+        }
         if (played == 25) rssAfter25 = VmRssKiB();
         if (played == 50) rssAfter50 = VmRssKiB();
-        if (played == games) rssAfterLast = VmRssKiB();
+        if (played == games) {
+            rssAfterLast = VmRssKiB();
+            heapAfterLast = static_cast<long>(mallinfo2().uordblks / 1024);
+        }
     };
     const Clock::time_point start = Clock::now();
     const int code = RunGame(o, hooks);
@@ -94,5 +104,6 @@ int main(int argc, char** argv) {
                 rssAfter25, rssAfter50, played, rssAfterLast,
                 rssAfter5 > 0 ? 100.0 * static_cast<double>(rssAfterLast - rssAfter5) / static_cast<double>(rssAfter5)
                               : 0.0);
+    std::printf("heap in use after game 5: %ld KiB; %d: %ld KiB\n", heapAfter5, played, heapAfterLast);
     return code;
 }

@@ -1,5 +1,7 @@
 #include "foundation/TransformExtension.h"
 
+#include <algorithm>
+
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/core/GameObject.h"
@@ -52,7 +54,10 @@ std::vector<glm::vec3> TransformExtension::GetConeDirectionVectors(const engine:
                                                                    int numOfRay) {
     const glm::vec3 forward = t.forward();
     auto turned = [&](float degrees) { return glm::angleAxis(glm::radians(degrees), glm::vec3(0, 1, 0)) * forward; };
-    std::vector<glm::vec3> out{turned(-catchAngle), turned(catchAngle)};
+    std::vector<glm::vec3> out;
+    out.reserve(2 + static_cast<std::size_t>(std::max(numOfRay, 0)));  // attackers ask every physics step
+    out.push_back(turned(-catchAngle));
+    out.push_back(turned(catchAngle));
     for (int i = 1; i <= numOfRay; ++i)
         out.push_back(turned(2 * catchAngle / static_cast<float>(numOfRay) * static_cast<float>(i) - catchAngle));
     return out;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 #include <tuple>
+#include <glm/gtc/quaternion.hpp>
 
 #include "content/models/BotTemplatesTarnwick.h"
 #include "content/models/CharacterModelsTarnwick.h"
@@ -12,6 +13,7 @@
 #include "content/models/PetModelsTarnwick.h"
 #include "content/models/PlayerTemplateTarnwick.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
@@ -103,33 +105,109 @@ void Collect(GameObject& node, bool deep, const std::vector<const engine::Render
 }
 }  // namespace
 
+namespace {
+// A merge's inputs, part by part: the versions of its full mesh and its two
+// stand-ins (unique across meshes and edits), its placement and its colour.
+struct MergeKey {
+    std::vector<std::uint64_t> meshes;
+    std::vector<float> numbers;
+    bool operator<(const MergeKey& o) const { return std::tie(meshes, numbers) < std::tie(o.meshes, o.numbers); }
+};
+// The meshes of one merge, shared by every copy built alike while one lives
+// (nothing edits a merged mesh): each copy of a model would otherwise hold
+// its own identical vertices.
+struct MergedMeshes {
+    std::weak_ptr<engine::Mesh> full, nearer, farther;  // the stand-ins empty when no part has a coarser one
+};
+// A part's placement in the node's space, from the local poses in between:
+// the same in every copy wherever the copy stands (a product through world
+// space differs in its last bits from copy to copy).
+glm::mat4 PlacementIn(const engine::Transform& node, const engine::Transform& part) {
+    glm::mat4 m(1.0f);
+    for (const engine::Transform* t = &part; t && t != &node; t = t->parent()) {
+        const glm::mat3 r = glm::mat3_cast(t->localRotation());
+        const glm::vec3 s = t->localScale();
+        const glm::mat4 local(glm::vec4(r[0] * s.x, 0.0f), glm::vec4(r[1] * s.y, 0.0f), glm::vec4(r[2] * s.z, 0.0f),
+                              glm::vec4(t->localPosition(), 1.0f));
+        m = local * m;
+    }
+    return m;
+}
+
+std::map<MergeKey, MergedMeshes>& MergeCache() {
+    static std::map<MergeKey, MergedMeshes> cache;
+    return cache;
+}
+}  // namespace
+
 void ModelKitTarnwick::MergeStatic(GameObject& node, bool deep, const std::vector<const engine::Renderer*>& keep) {
     std::vector<GameObject*> parts;
     Collect(node, deep, keep, parts);
     if (parts.size() < 2) return;
-    auto mesh = std::make_shared<engine::Mesh>("Merged");
-    // The merged stand-ins: each part's own stand-in at that distance, or its mesh.
-    std::vector<engine::MeshRenderer::Lod> lods = {{std::make_shared<engine::Mesh>("Merged near"), kNearRadii},
-                                                   {std::make_shared<engine::Mesh>("Merged far"), kFarRadii}};
+    struct Part {
+        const engine::Mesh* full;
+        const engine::Mesh* stand[2];  // near, far
+        glm::mat4 place;
+        glm::vec4 colour;
+    };
+    constexpr float kRadii[2] = {kNearRadii, kFarRadii};
+    std::vector<Part> inputs;
+    inputs.reserve(parts.size());
+    MergeKey key;
     bool coarser = false;
-    glm::mat4 toNode = node.transform().worldToLocalMatrix();
+    std::size_t size[3][2] = {};  // vertices and indices of the full, near and far merge
     for (GameObject* g : parts) {
         auto* r = g->GetComponent<engine::MeshRenderer>();
-        const glm::mat4 m = toNode * g->transform().localToWorldMatrix();
-        const glm::vec4 colour = r->sharedMaterial()->color();
-        mesh->Append(*r->mesh(), m, colour);
-        for (auto& lod : lods) {
-            const engine::Mesh* stand = r->mesh().get();
+        Part p{r->mesh().get(), {r->mesh().get(), r->mesh().get()}, PlacementIn(node.transform(), g->transform()),
+               r->sharedMaterial()->color()};
+        // The merged stand-ins: each part's own stand-in at that distance, or its mesh.
+        for (int l = 0; l < 2; ++l) {
             for (const auto& own : r->lods())
-                if (own.radii <= lod.radii) stand = own.mesh.get();
-            coarser |= stand != r->mesh().get();
-            lod.mesh->Append(*stand, m, colour);
+                if (own.radii <= kRadii[l]) p.stand[l] = own.mesh.get();
+            coarser |= p.stand[l] != p.full;
         }
+        const engine::Mesh* used[3] = {p.full, p.stand[0], p.stand[1]};
+        for (int m = 0; m < 3; ++m) {
+            key.meshes.push_back(used[m]->version());
+            size[m][0] += used[m]->vertices().size();
+            size[m][1] += used[m]->indices().size();
+        }
+        key.numbers.insert(key.numbers.end(), &p.place[0][0], &p.place[0][0] + 16);
+        key.numbers.insert(key.numbers.end(), &p.colour[0], &p.colour[0] + 4);
+        inputs.push_back(p);
+    }
+
+    auto& cache = MergeCache();
+    std::shared_ptr<engine::Mesh> mesh, nearer, farther;
+    if (auto it = cache.find(key); it != cache.end()) {
+        mesh = it->second.full.lock();
+        nearer = it->second.nearer.lock();
+        farther = it->second.farther.lock();
+    }
+    // Stand-ins only where some part has a coarser one (else the full mesh serves at every distance).
+    if (!mesh || (coarser && (!nearer || !farther))) {
+        mesh = std::make_shared<engine::Mesh>("Merged");
+        mesh->Reserve(size[0][0], size[0][1]);
+        for (const Part& p : inputs) mesh->Append(*p.full, p.place, p.colour);
+        nearer = farther = nullptr;
+        if (coarser) {
+            nearer = std::make_shared<engine::Mesh>("Merged near");
+            farther = std::make_shared<engine::Mesh>("Merged far");
+            nearer->Reserve(size[1][0], size[1][1]);
+            farther->Reserve(size[2][0], size[2][1]);
+            for (const Part& p : inputs) {
+                nearer->Append(*p.stand[0], p.place, p.colour);
+                farther->Append(*p.stand[1], p.place, p.colour);
+            }
+        }
+        // Merges of copies no longer alive are forgotten.
+        std::erase_if(cache, [](const auto& e) { return e.second.full.expired(); });
+        cache[std::move(key)] = {mesh, nearer, farther};
     }
     for (GameObject* g : parts) engine::DestroyImmediate(g);
     auto* merged = Node(&node, "Merged", {0, 0, 0})->AddComponent<engine::MeshRenderer>();
     merged->SetMesh(std::move(mesh));
-    if (coarser) merged->SetLods(std::move(lods));
+    if (coarser) merged->SetLods({{std::move(nearer), kNearRadii}, {std::move(farther), kFarRadii}});
     merged->SetSharedMaterial(ColourMaterial(glm::vec4(1.0f)));
 }
 

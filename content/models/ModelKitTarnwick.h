@@ -46,7 +46,8 @@ public:
     // mesh on a new "Merged" child, with their colours as vertex colours:
     // far fewer draws. `deep` takes the whole subtree, otherwise direct
     // children only (joints keep moving their own parts). The folded parts are
-    // destroyed.
+    // destroyed. Merges of the same parts placed alike (every copy of a model)
+    // share one mesh while any of them lives; nothing may edit a merged mesh.
     static void MergeStatic(engine::GameObject& node, bool deep, const std::vector<const engine::Renderer*>& keep = {});
 
     // MergeStatic on every node of a model, each folding its own direct children.

@@ -68,6 +68,7 @@ void AudioSystem::Update(double realDelta) {
 
 std::vector<AudioVoice> AudioSystem::Snapshot() const {
     std::vector<AudioVoice> voices;
+    voices.reserve(sources_.size());  // one allocation a frame, not one per doubling
     glm::vec3 ears(0.0f), right(1.0f, 0.0f, 0.0f);
     if (listener_) {
         ears = listener_->transform().position();

@@ -4,6 +4,10 @@
 #include <cstdio>
 #include <cstdlib>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "engine/core/Contract.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
@@ -12,6 +16,12 @@ namespace engine {
 namespace {
 // Engine bookkeeping, not game state: the engines that exist, in order of creation.
 std::vector<Engine*> g_liveEngines;
+
+// Limit: blocks from this size up are mapped apart and unmapped when freed.
+// glibc raises its own threshold after the first such block is freed, and
+// the large scratch buffers made now and then (a picture's render, a level's
+// navigation build) then stay resident in the heap long after they are gone.
+constexpr int kMapApartBytes = 128 * 1024;
 }  // namespace
 
 Engine* Engine::current_ = nullptr;
@@ -22,6 +32,9 @@ Engine::Engine(EngineOptions options)
       random_(options.seed),
       seed_(options.seed),
       coroutines_(*this) {
+#if defined(__GLIBC__)
+    mallopt(M_MMAP_THRESHOLD, kMapApartBytes);
+#endif
     previous_ = current_;
     current_ = this;
     g_liveEngines.push_back(this);

@@ -1,5 +1,9 @@
 #include "engine/core/SceneManager.h"
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <algorithm>
 
 #include "engine/core/Debug.h"
@@ -93,6 +97,12 @@ bool SceneManager::Unload(int buildIndex) {
     for (auto& s : loaded_)
         if (s->buildIndex_ == buildIndex && s->isLoaded_) {
             DestroyScene(s.get());
+#if defined(__GLIBC__)
+            // The scene's objects are freed: give the allocator's free pages
+            // back, so resident memory follows what lives now rather than the
+            // largest set of levels and copies seen so far.
+            malloc_trim(0);
+#endif
             return true;
         }
     Debug::LogWarning("Unloading scene {} did nothing: no copy of it is loaded", buildIndex);

@@ -47,10 +47,10 @@ void NavigationWorld::RemoveAgent(NavMeshAgent* a) { agents_.erase(std::remove(a
 void NavigationWorld::Update(float dt) {
     if (!(dt > 0)) return;
     // Agents may enable or disable others from nowhere inside this pass; iterate a copy.
-    const std::vector<NavMeshAgent*> agents = agents_;
-    for (NavMeshAgent* a : agents) a->PreStep();
+    pass_.assign(agents_.begin(), agents_.end());
+    for (NavMeshAgent* a : pass_) a->PreStep();
     for (NavMeshSurface* s : surfaces_) s->data().UpdateCrowd(dt);
-    for (NavMeshAgent* a : agents) a->PostStep(dt);
+    for (NavMeshAgent* a : pass_) a->PostStep(dt);
 }
 
 }  // namespace engine

@@ -39,6 +39,7 @@ private:
     int hook_ = 0;
     std::vector<NavMeshSurface*> surfaces_;  // in the order they were enabled
     std::vector<NavMeshAgent*> agents_;
+    std::vector<NavMeshAgent*> pass_;  // the agents of the running Update (kept for its capacity)
 };
 
 }  // namespace engine

@@ -47,6 +47,9 @@ struct Body {
     bool detect = true;
     int layer = 0;
     std::uint64_t version = 0;
+    // The trigger pass before which its pose or make-up last changed: a pair
+    // of two bodies unchanged since the last pass touches as it did then.
+    std::uint64_t changedPass = 0;
     glm::vec3 scale{1.0f};
 
     bool trigger() const { return collider->isTrigger(); }
@@ -85,6 +88,40 @@ struct TouchCallback : btCollisionWorld::ContactResultCallback {
     const btCollisionObject* self;
     std::function<bool(const Body&)> accept;
     std::set<Body*> touched;
+};
+
+// The bodies one trigger touches this pass. A candidate that, like the
+// trigger, has not changed since the last pass is not tested again: it
+// touches now exactly when its pair was on record (contact tests keep no
+// state, so the same poses give the same answer).
+struct TriggerCallback : btCollisionWorld::ContactResultCallback {
+    TriggerCallback(const Body& trigger, int mask, std::uint64_t pass, const std::vector<std::pair<int, int>>& before,
+                    std::vector<std::pair<int, int>>& now)
+        : trigger(trigger), mask(mask), pass(pass), before(before), now(now) {}
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        const Body* o = BodyOf(proxy);
+        if (!o || o == &trigger || !o->detect || !(mask & (1 << o->layer)) || !(trigger.mobile() || o->mobile()))
+            return false;
+        if (trigger.changedPass < pass && o->changedPass < pass) {
+            const std::pair<int, int> key = std::minmax(trigger.colliderId, o->colliderId);
+            if (std::binary_search(before.begin(), before.end(), key)) now.push_back(key);
+            return false;
+        }
+        return true;
+    }
+    btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int,
+                             const btCollisionObjectWrapper* w1, int, int) override {
+        if (cp.getDistance() > 1e-4f) return 0;
+        const btCollisionObject* self = trigger.object.get();
+        const btCollisionObject* other = w0->getCollisionObject() == self ? w1->getCollisionObject() : w0->getCollisionObject();
+        if (const Body* b = BodyOf(other)) now.push_back(std::minmax(trigger.colliderId, b->colliderId));
+        return 0;
+    }
+    const Body& trigger;
+    int mask;
+    std::uint64_t pass;
+    const std::vector<std::pair<int, int>>& before;  // sorted
+    std::vector<std::pair<int, int>>& now;           // in any order, repeats allowed
 };
 
 struct SweepCallback : btCollisionWorld::ClosestConvexResultCallback {
@@ -169,14 +206,31 @@ btTransform ColliderPose(const Collider& c) {
 
 }  // namespace
 
+// Contacts are kept only where a simulated body takes part: the world's
+// responses, islands and sleep come from those alone, and trigger events and
+// queries are tested apart (contactTest, ray and sweep tests). A pair of two
+// static or script-moved shapes (a character's hit boxes against a wall) would
+// cost a narrow-phase test every step for a contact nothing reads.
+class DynamicPairDispatcher : public btCollisionDispatcher {
+public:
+    using btCollisionDispatcher::btCollisionDispatcher;
+    bool needsCollision(const btCollisionObject* a, const btCollisionObject* b) override {
+        if (a->isStaticOrKinematicObject() && b->isStaticOrKinematicObject()) return false;
+        return btCollisionDispatcher::needsCollision(a, b);
+    }
+};
+
 struct PhysicsWorld::Impl {
     btDefaultCollisionConfiguration config;
-    btCollisionDispatcher dispatcher{&config};
+    DynamicPairDispatcher dispatcher{&config};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
     btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
     std::vector<std::unique_ptr<Body>> bodies;
-    std::set<std::pair<int, int>> pairs;  // trigger pairs by collider instance id, smaller id first
+    // Trigger pairs by collider instance id, smaller id first, sorted and
+    // unique; `next` is the pass's scratch list (kept for its capacity).
+    std::vector<std::pair<int, int>> pairs, next;
+    std::uint64_t triggerPass = 1;        // the number of the next trigger pass
     std::vector<std::unique_ptr<JointRecord>> joints;
     bool jointsPending = false;  // some joint may be linkable now
     std::vector<Body*> writeOrder;  // dynamic bodies, parents before children
@@ -267,8 +321,7 @@ void PhysicsWorld::Remove(Collider* c) {
     impl_->orderDirty = true;
     // Pairs of a collider that leaves end without an exit event.
     const int id = b->colliderId;
-    for (auto it = impl_->pairs.begin(); it != impl_->pairs.end();)
-        it = (it->first == id || it->second == id) ? impl_->pairs.erase(it) : std::next(it);
+    std::erase_if(impl_->pairs, [id](const auto& p) { return p.first == id || p.second == id; });
     auto& list = impl_->bodies;
     const std::size_t i = b->index;
     std::swap(list[i], list.back());
@@ -295,6 +348,7 @@ void PhysicsWorld::Rebuild(Collider* c) {
     b.shape = MakeShape(*c, b.scale);
     b.layer = c->gameObject()->layer();
     b.version = t.worldVersion();
+    b.changedPass = impl_->triggerPass;
 
     Rigidbody* rb = c->GetComponent<Rigidbody>();
     // Only the first collider of an object carries its rigid body; later ones follow the transform.
@@ -358,6 +412,7 @@ void PhysicsWorld::RebuildAll(const Rigidbody* rb) {
 
 void PhysicsWorld::RefreshFilters() {
     for (auto& b : impl_->bodies) {
+        b->changedPass = impl_->triggerPass;  // which layers meet changed
         impl_->Extract(*b);
         impl_->Insert(*b, b->detect ? (1 << b->layer) : 0, b->detect ? matrix_[b->layer] : 0);
     }
@@ -380,6 +435,7 @@ void PhysicsWorld::SyncTransforms() {
         if (v == b.version) continue;
         b.version = v;
         b.moved = true;
+        b.changedPass = impl_->triggerPass;
         const glm::vec3 scale = c->transform().lossyScale();
         if (scale != b.scale) {
             Rebuild(c);
@@ -421,24 +477,24 @@ void PhysicsWorld::Step(float dt) {
     WriteBack();
 
     // Trigger pairs: a trigger touching another collider whose layer it meets, one of the two moving.
-    std::set<std::pair<int, int>> current;
+    std::vector<std::pair<int, int>>& current = impl_->next;
+    current.clear();
+    const std::uint64_t pass = impl_->triggerPass++;
     for (auto& tb : impl_->bodies) {
         Body& t = *tb;
         if (!t.trigger() || !t.detect) continue;
-        const int tmask = matrix_[t.layer];
-        TouchCallback cb(t.object.get(), [&](const Body& o) {
-            return o.detect && (tmask & (1 << o.layer)) && (t.mobile() || o.mobile());
-        });
+        TriggerCallback cb(t, matrix_[t.layer], pass, impl_->pairs, current);
         impl_->world.contactTest(t.object.get(), cb);
-        for (Body* o : cb.touched)
-            current.insert(std::minmax(t.colliderId, o->colliderId));
     }
-    std::vector<std::pair<std::pair<int, int>, bool>> events;  // pair, entered
+    std::sort(current.begin(), current.end());
+    current.erase(std::unique(current.begin(), current.end()), current.end());
+    if (current == impl_->pairs) return;  // no event this step
+    std::vector<std::pair<std::pair<int, int>, bool>> events;  // pair, entered: exits first, each list in pair order
     for (auto& p : impl_->pairs)
-        if (!current.count(p)) events.push_back({p, false});
+        if (!std::binary_search(current.begin(), current.end(), p)) events.push_back({p, false});
     for (auto& p : current)
-        if (!impl_->pairs.count(p)) events.push_back({p, true});
-    impl_->pairs = std::move(current);
+        if (!std::binary_search(impl_->pairs.begin(), impl_->pairs.end(), p)) events.push_back({p, true});
+    impl_->pairs.swap(current);
 
     if (events.empty()) return;
     // Callbacks may destroy colliders: each is looked up again, through its handle, before it is told.
@@ -494,6 +550,7 @@ void PhysicsWorld::WriteBack() {
         const glm::vec3 offset = r * (b->collider->center() * b->scale);
         t.SetPositionAndRotation(ToGlm(w.getOrigin()) - offset, r);
         b->version = t.worldVersion();
+        b->changedPass = impl_->triggerPass;
         b->rb->velocity_ = ToGlm(b->rigid->getLinearVelocity());
         b->rb->angularVelocity_ = ToGlm(b->rigid->getAngularVelocity());
     }
@@ -683,6 +740,7 @@ int PhysicsWorld::MoveCharacter(Collider* controller, const glm::vec3& offset, f
     self.object->setWorldTransform(btTransform(rot, pos));
     impl_->world.updateSingleAabb(self.object.get());
     self.version = t.worldVersion();
+    self.changedPass = impl_->triggerPass;
     if (grounded) *grounded = (flags & CollisionFlags::Below) != 0;
     return flags;
 }

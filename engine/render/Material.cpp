@@ -2,17 +2,33 @@
 
 #include "engine/render/Texture2D.h"
 
+#include <algorithm>
+
 namespace engine {
 
+namespace {
+template <class T>
+auto Find(T& list, const std::string& name) {
+    return std::find_if(list.begin(), list.end(), [&](const auto& e) { return e.first == name; });
+}
+template <class T, class V>
+void Put(T& list, const std::string& name, V&& value) {
+    if (auto it = Find(list, name); it != list.end())
+        it->second = std::forward<V>(value);
+    else
+        list.emplace_back(name, std::forward<V>(value));
+}
+}  // namespace
+
 Material::Material(std::string name, Shading shading) : name_(std::move(name)), shading_(shading) {
-    colors_["_BaseColor"] = glm::vec4(1.0f);
-    floats_["_Surface"] = 0;
-    floats_["_SrcBlend"] = static_cast<float>(BlendFactor::One);
-    floats_["_DstBlend"] = static_cast<float>(BlendFactor::Zero);
-    floats_["_ZWrite"] = 1;
-    floats_["_Cutoff"] = 0.5f;
-    floats_["_Cull"] = 2;
-    textures_["_BaseMap"] = nullptr;
+    colors_ = {{"_BaseColor", glm::vec4(1.0f)}};
+    floats_ = {{"_Surface", 0.0f},
+               {"_SrcBlend", static_cast<float>(BlendFactor::One)},
+               {"_DstBlend", static_cast<float>(BlendFactor::Zero)},
+               {"_ZWrite", 1.0f},
+               {"_Cutoff", 0.5f},
+               {"_Cull", 2.0f}};
+    textures_.emplace_back("_BaseMap", nullptr);
     Changed();
 }
 
@@ -28,11 +44,12 @@ std::shared_ptr<Material> Material::UnlitTransparent(std::string name) {
 }
 
 bool Material::HasProperty(const std::string& name) const {
-    return floats_.count(name) || colors_.count(name) || textures_.count(name);
+    return Find(floats_, name) != floats_.end() || Find(colors_, name) != colors_.end() ||
+           Find(textures_, name) != textures_.end();
 }
 
 void Material::SetFloat(const std::string& name, float value) {
-    floats_[name] = value;
+    Put(floats_, name, value);
     Changed();
 }
 
@@ -44,41 +61,43 @@ BlendFactor Material::GetBlendFactor(const std::string& name) const {
 bool Material::blends() const { return state_.blend; }
 
 float Material::GetFloat(const std::string& name) const {
-    auto it = floats_.find(name);
+    auto it = Find(floats_, name);
     return it == floats_.end() ? 0.0f : it->second;
 }
 
 void Material::SetColor(const std::string& name, const glm::vec4& value) {
-    colors_[name] = value;
+    Put(colors_, name, value);
     Changed();
 }
 
 glm::vec4 Material::GetColor(const std::string& name) const {
-    auto it = colors_.find(name);
+    auto it = Find(colors_, name);
     return it == colors_.end() ? glm::vec4(1.0f) : it->second;
 }
 
 void Material::SetTexture(const std::string& name, std::shared_ptr<Texture2D> texture) {
-    textures_[name] = std::move(texture);
+    Put(textures_, name, std::move(texture));
     Changed();
 }
 
 std::shared_ptr<Texture2D> Material::GetTexture(const std::string& name) const {
-    auto it = textures_.find(name);
+    auto it = Find(textures_, name);
     return it == textures_.end() ? nullptr : it->second;
 }
 
 void Material::EnableKeyword(const std::string& keyword) {
-    keywords_.insert(keyword);
+    if (!IsKeywordEnabled(keyword)) keywords_.push_back(keyword);
     Changed();
 }
 
 void Material::DisableKeyword(const std::string& keyword) {
-    keywords_.erase(keyword);
+    std::erase(keywords_, keyword);
     Changed();
 }
 
-bool Material::IsKeywordEnabled(const std::string& keyword) const { return keywords_.count(keyword) > 0; }
+bool Material::IsKeywordEnabled(const std::string& keyword) const {
+    return std::find(keywords_.begin(), keywords_.end(), keyword) != keywords_.end();
+}
 
 int Material::renderQueue() const { return state_.queue; }
 
@@ -107,7 +126,7 @@ void Material::Changed() {
     s.transparentQueue = s.queue >= kFirstTransparentQueue;
     s.baseColor = GetColor("_BaseColor");
     s.cutoff = GetFloat("_Cutoff");
-    auto it = textures_.find("_BaseMap");
+    auto it = Find(textures_, "_BaseMap");
     s.baseMap = it == textures_.end() ? nullptr : it->second.get();
 }
 

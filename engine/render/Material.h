@@ -1,10 +1,10 @@
 #pragma once
 #include <cstdint>
 #include <glm/vec4.hpp>
-#include <map>
 #include <memory>
-#include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/render/MaterialState.h"
 
@@ -72,10 +72,12 @@ public:
 private:
     std::string name_;
     Shading shading_;
-    std::map<std::string, float> floats_;
-    std::map<std::string, glm::vec4> colors_;
-    std::map<std::string, std::shared_ptr<Texture2D>> textures_;
-    std::set<std::string> keywords_;
+    // A handful of entries each, searched in order: every renderer that asks
+    // for its own material holds a copy, so the storage is kept flat.
+    std::vector<std::pair<std::string, float>> floats_;
+    std::vector<std::pair<std::string, glm::vec4>> colors_;
+    std::vector<std::pair<std::string, std::shared_ptr<Texture2D>>> textures_;
+    std::vector<std::string> keywords_;
     int renderQueue_ = -1;
     std::uint64_t version_ = 1;
     MaterialState state_;

@@ -85,6 +85,11 @@ std::shared_ptr<Mesh> Make(const char* name, std::vector<Vertex> v, std::vector<
 }
 }  // namespace
 
+std::uint64_t Mesh::NextVersion() {
+    static std::uint64_t counter = 0;
+    return ++counter;
+}
+
 void Mesh::SetData(std::vector<Vertex> vertices, std::vector<std::uint32_t> indices) {
     vertices_ = std::move(vertices);
     indices_ = std::move(indices);
@@ -96,29 +101,43 @@ void Mesh::SetData(std::vector<Vertex> vertices, std::vector<std::uint32_t> indi
             max_ = glm::max(max_, v.position);
         }
     }
-    static std::uint64_t counter = 0;
-    version_ = ++counter;
+    version_ = NextVersion();
+}
+
+void Mesh::Reserve(std::size_t vertices, std::size_t indices) {
+    vertices_.reserve(vertices);
+    indices_.reserve(indices);
 }
 
 void Mesh::Append(const Mesh& other, const glm::mat4& transform, const glm::vec4& tint) {
-    auto v = vertices_;
-    auto idx = indices_;
-    auto base = static_cast<std::uint32_t>(v.size());
-    glm::mat3 normalMatrix = glm::inverseTranspose(glm::mat3(transform));
+    // In place: a model merges dozens of parts, and a copy of the whole
+    // mesh per part cost time for every copy of the model.
+    const auto base = static_cast<std::uint32_t>(vertices_.size());
+    const std::size_t triangles = other.indices_.size() / 3;
+    const glm::mat3 normalMatrix = glm::inverseTranspose(glm::mat3(transform));
     for (Vertex o : other.vertices_) {
         o.position = glm::vec3(transform * glm::vec4(o.position, 1.0f));
         o.normal = glm::normalize(normalMatrix * o.normal);
         o.color *= tint;
-        v.push_back(o);
+        if (vertices_.empty()) {
+            min_ = max_ = o.position;
+        } else {
+            min_ = glm::min(min_, o.position);
+            max_ = glm::max(max_, o.position);
+        }
+        vertices_.push_back(o);
     }
     // A mirroring transform flips the winding.
-    bool flip = glm::determinant(glm::mat3(transform)) < 0.0f;
-    for (std::size_t i = 0; i + 2 < other.indices_.size(); i += 3) {
+    const bool flip = glm::determinant(glm::mat3(transform)) < 0.0f;
+    for (std::size_t t = 0; t < triangles; ++t) {
+        const std::size_t i = t * 3;
         std::uint32_t a = base + other.indices_[i], b = base + other.indices_[i + 1], c = base + other.indices_[i + 2];
         if (flip) std::swap(b, c);
-        idx.insert(idx.end(), {a, b, c});
+        indices_.push_back(a);
+        indices_.push_back(b);
+        indices_.push_back(c);
     }
-    SetData(std::move(v), std::move(idx));
+    version_ = NextVersion();
 }
 
 std::shared_ptr<Mesh> Mesh::Box() {

@@ -48,8 +48,13 @@ public:
 
     // Appends `other` placed by `transform`, its vertex colours multiplied by tint.
     void Append(const Mesh& other, const glm::mat4& transform, const glm::vec4& tint = glm::vec4(1.0f));
+    // Room for this many vertices and indices in all (a merge that knows its
+    // total appends without regrowing and keeps no slack).
+    void Reserve(std::size_t vertices, std::size_t indices);
 
 private:
+    static std::uint64_t NextVersion();
+
     std::string name_;
     std::vector<Vertex> vertices_;
     std::vector<std::uint32_t> indices_;

@@ -11,8 +11,11 @@ namespace {
 
 using Result = GameRecordTarnwick::Result;
 
-GameRecordTarnwick Record(Team role, Result result, double seconds, double stuck = 0, double botSeconds = 0) {
+GameRecordTarnwick Record(Team role, Result result, double seconds, double stuck = 0, double botSeconds = 0,
+                          int coinsEarned = 0, int coinsSpent = 0) {
     GameRecordTarnwick r;
+    r.coinsEarned = coinsEarned;
+    r.coinsSpent = coinsSpent;
     r.role = role;
     r.result = result;
     r.gameSeconds = seconds;
@@ -37,12 +40,24 @@ TEST(GameRecordTarnwickTest, AReportLineIsOneJsonObjectWithEveryField) {
     r.itemsCollected = 5;
     r.botStuckSeconds = 3.25;
     r.botSeconds = 801.0004;
+    r.revives = 1;
+    r.screens = {"ShowRoleGUI", "GamePlayGUI", "LoseGUI", "GamePlayGUI", "WinGUI", "HomeGUI"};
+    r.coinsEarned = 700;
+    r.coinsSpent = 300;
+    r.keysCollected = 1;
+    r.keysSpent = 3;
+    r.prizeBoxesOpened = 3;
+    r.moveSpeedUpgrades = 2;
+    r.attackSpeedUpgrades = 1;
     const std::string line = r.ToJsonLine();
     EXPECT_EQ(line.find('\n'), std::string::npos);
     EXPECT_EQ(line,
               R"({"game":3,"level":2,"sceneId":3,"role":"Seeker","result":"timeout","gameSeconds":120.017,)"
               R"("frames":7201,"playerKills":4,"botsLeft":{"Seeker":1,"Hider":2},"itemsCollected":5,)"
-              R"("botStuckSeconds":3.25,"botSeconds":801.0})");
+              R"("botStuckSeconds":3.25,"botSeconds":801.0,"revives":1,)"
+              R"("screens":["ShowRoleGUI","GamePlayGUI","LoseGUI","GamePlayGUI","WinGUI","HomeGUI"],)"
+              R"("coinsEarned":700,"coinsSpent":300,"keysCollected":1,"keysSpent":3,"prizeBoxesOpened":3,)"
+              R"("upgradesBought":{"MoveSpeed":2,"AttackSpeed":1}})");
     const auto back = GameRecordTarnwick::FromJsonLine(line);
     ASSERT_TRUE(back);
     EXPECT_EQ(back->ToJsonLine(), line);
@@ -81,20 +96,32 @@ TEST(GameRecordTarnwickTest, LinesThatAreNotRecordsAreRefused) {
         replaced(R"("frames":0)", R"("frames":"many")"),
         replaced(R"("botsLeft":{"Seeker":0,"Hider":0})", R"("botsLeft":{"Seeker":0})"),
         replaced(R"("itemsCollected":0,)", ""),
+        replaced(R"("screens":[])", R"("screens":"HomeGUI")"),
+        replaced(R"("screens":[])", R"("screens":[1])"),
+        replaced(R"("upgradesBought":{"MoveSpeed":0,"AttackSpeed":0})", R"("upgradesBought":2)"),
+        replaced(R"("coinsSpent":0,)", ""),
     };
     for (const auto& line : bad) EXPECT_FALSE(GameRecordTarnwick::FromJsonLine(line)) << line;
 }
 
 TEST(AutoplaySummaryTarnwickTest, CountsPerRoleMedianAndStuckShare) {
     AutoplaySummaryTarnwick s;
-    s.Add(Record(Team::Seeker, Result::Win, 40, 1, 100));
+    s.Add(Record(Team::Seeker, Result::Win, 40, 1, 100, 600, 100));
     s.Add(Record(Team::Seeker, Result::Loss, 10, 0, 50));
-    s.Add(Record(Team::Hider, Result::Timeout, 120, 9, 250));
-    s.Add(Record(Team::Hider, Result::Win, 70, 0, 100));
+    GameRecordTarnwick timeout = Record(Team::Hider, Result::Timeout, 120, 9, 250, 0, 200);
+    timeout.keysCollected = 3;
+    timeout.keysSpent = 3;
+    timeout.prizeBoxesOpened = 3;
+    timeout.moveSpeedUpgrades = 1;
+    timeout.attackSpeedUpgrades = 1;
+    timeout.revives = 1;
+    s.Add(timeout);
+    s.Add(Record(Team::Hider, Result::Win, 70, 0, 100, 100, 0));
     EXPECT_DOUBLE_EQ(s.MedianGameSeconds(), 55.0);  // the middle two of 10, 40, 70, 120
     EXPECT_DOUBLE_EQ(s.StuckShare(), 10.0 / 500.0);
     const std::vector<std::string> expected = {
-        "summary: 4 games, 2 wins, 1 losses, 1 timeouts",
+        "summary: 4 games, 2 wins, 1 losses, 1 timeouts; coins earned 700, spent 300; keys collected 3, spent 3; "
+        "prize boxes opened 3; upgrades bought 1 move speed, 1 attack speed; revives 1",
         "as Seeker: 2 games, 1 wins, 1 losses, 0 timeouts",
         "as Hider: 2 games, 1 wins, 0 losses, 1 timeouts",
         "median game: 55.0 s",
@@ -109,7 +136,7 @@ TEST(AutoplaySummaryTarnwickTest, ARunWithoutGamesSaysSoWithoutDividingByZero) {
     const AutoplaySummaryTarnwick s;
     EXPECT_DOUBLE_EQ(s.MedianGameSeconds(), 0.0);
     EXPECT_DOUBLE_EQ(s.StuckShare(), 0.0);
-    EXPECT_EQ(s.Lines().front(), "summary: 0 games, 0 wins, 0 losses, 0 timeouts");
+    EXPECT_EQ(s.Lines().front().rfind("summary: 0 games, 0 wins, 0 losses, 0 timeouts;", 0), 0u);
 }
 
 }  // namespace

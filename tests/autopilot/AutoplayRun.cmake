@@ -3,7 +3,10 @@
 # lines, each with a result; RESULTS (a regular expression, default any result)
 # says which results may appear; LEVELS, when given, lists each game's level in
 # order. With CHECK_STORE the store file must pass
-# SQLite's integrity check afterwards.
+# SQLite's integrity check afterwards. With CHECK_BALANCE the stored coins,
+# keys and upgrade levels at the end must equal those the run's first commit
+# line showed (fresh progress) plus what the report lines say was earned
+# (bought) minus spent.
 file(REMOVE_RECURSE ${DIR})
 file(MAKE_DIRECTORY ${DIR})
 execute_process(COMMAND ${GAME} --headless --autoplay --data-dir ${DIR}/data --report ${DIR}/report.jsonl ${ARGS}
@@ -44,5 +47,47 @@ if(CHECK_STORE)
   if(NOT sqlcode EQUAL 0 OR NOT check STREQUAL "ok")
     message(FATAL_ERROR "the store failed its integrity check (${sqlcode}): ${check} ${sqlerr}")
   endif()
+endif()
+if(CHECK_BALANCE)
+  # name in the commit line; stored key; report fields added; report fields taken away
+  set(checks "coins|Coin|coinsEarned|coinsSpent" "keys|Key|keysCollected|keysSpent"
+             "move speed level|MoveSpeedLevel|upgradesBought.MoveSpeed|-" "attack speed level|AttackSpeedLevel|upgradesBought.AttackSpeed|-")
+  string(REGEX MATCH "committed: frame [0-9]+ [^\n]*" first "${out}")
+  if(NOT first)
+    message(FATAL_ERROR "no commit line on stdout")
+  endif()
+  foreach(entry IN LISTS checks)
+    string(REPLACE "|" ";" check "${entry}")
+    list(GET check 0 label)
+    list(GET check 1 key)
+    list(GET check 2 plus)
+    list(GET check 3 minus)
+    string(REGEX MATCH "${label} (-?[0-9]+)" m "${first}")
+    set(expected ${CMAKE_MATCH_1})
+    set(total_plus 0)
+    set(total_minus 0)
+    foreach(line ${lines})
+      foreach(sign plus minus)
+        if("${${sign}}" STREQUAL "-")
+          continue()
+        endif()
+        string(REPLACE "." ";" path "${${sign}}")
+        string(JSON v GET "${line}" ${path})
+        math(EXPR total_${sign} "${total_${sign}} + ${v}")
+      endforeach()
+    endforeach()
+    math(EXPR expected "${expected} + ${total_plus} - ${total_minus}")
+    execute_process(COMMAND sqlite3 ${DIR}/data/prefs.db "SELECT value FROM prefs WHERE key = '${key}'"
+                    OUTPUT_VARIABLE stored OUTPUT_STRIP_TRAILING_WHITESPACE)
+    if(stored STREQUAL "")
+      string(REGEX MATCH "${label} (-?[0-9]+)" m "${first}")  # never stored: still the fresh default
+      set(stored ${CMAKE_MATCH_1})
+    endif()
+    if(NOT stored EQUAL expected)
+      message(FATAL_ERROR "stored ${key} is ${stored}; the run started at \"${first}\" and its report adds "
+                          "${total_plus} and takes away ${total_minus}, so ${expected} was expected")
+    endif()
+    message(STATUS "${key}: ${stored} (+${total_plus} -${total_minus})")
+  endforeach()
 endif()
 message(STATUS "${out}")

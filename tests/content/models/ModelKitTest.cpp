@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <functional>
@@ -174,6 +175,39 @@ TEST_F(ModelKitTest, ModelsHaveCoarserStandInsForFarAway) {
         EXPECT_LT(nearer * 2, full) << n << ": " << nearer / 3 << " nearer triangles of " << full / 3;
         EXPECT_LT(farther * 4, full) << n << ": " << farther / 3 << " farther triangles of " << full / 3;
     }
+}
+
+// Copies of a model built alike share their merged meshes (the pool holds
+// many copies); a model of other parts merges its own, and a merge whose
+// copies are all gone is built afresh, alike.
+TEST_F(ModelKitTest, CopiesOfAModelShareTheirMergedMeshes) {
+    auto merged = [](engine::GameObject* g) {
+        std::vector<std::shared_ptr<engine::Mesh>> out;
+        for (auto* r : g->GetComponentsInChildren<engine::MeshRenderer>(true))
+            if (r->gameObject()->name() == "Merged") {
+                out.push_back(r->mesh());
+                for (const auto& lod : r->lods()) out.push_back(lod.mesh);
+            }
+        return out;
+    };
+    engine::GameObject* a = Build("SeekerPumpkinFullBody");
+    engine::GameObject* b = Build("SeekerPumpkinFullBody");
+    engine::GameObject* other = Build("SeekerWraithFullBody");
+    ASSERT_TRUE(a && b && other);
+    const auto ma = merged(a), mb = merged(b), mo = merged(other);
+    ASSERT_FALSE(ma.empty());
+    EXPECT_EQ(ma, mb);
+    for (const auto& m : mo) EXPECT_EQ(std::find(ma.begin(), ma.end(), m), ma.end()) << m->name();
+
+    std::vector<std::size_t> sizes;
+    for (const auto& m : ma) sizes.push_back(m->indices().size());
+    engine::DestroyImmediate(a);
+    engine::DestroyImmediate(b);
+    engine::GameObject* c = Build("SeekerPumpkinFullBody");
+    ASSERT_NE(c, nullptr);
+    const auto mc = merged(c);
+    ASSERT_EQ(mc.size(), sizes.size());
+    for (std::size_t i = 0; i < mc.size(); ++i) EXPECT_EQ(mc[i]->indices().size(), sizes[i]);
 }
 
 TEST_F(ModelKitTest, HumanHasAnchorsSkinSlotsHatsAndWeaponsByIndex) {

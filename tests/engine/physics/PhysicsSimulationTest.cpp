@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -100,6 +101,57 @@ TEST_F(PhysicsSimulationTest, TriggersNeedMotionAndCollidingLayers) {
     }
 }
 
+// A pair whose two colliders both stand still keeps its state from step to
+// step; whatever else changes it is seen at the next step. The walker's near
+// corner stands inside the round zone's bounding box, so only the shapes
+// themselves tell whether they touch.
+TEST_F(PhysicsSimulationTest, AStillPairChangesOnlyWithWhatMakesIt) {
+    using engine::SphereCollider;
+    struct Case {
+        const char* name;
+        std::function<void(GameObject& walker, SphereCollider& zone)> change;
+        std::vector<std::string> after;  // the zone's events from the change on
+    };
+    const Case cases[] = {
+        {"nothing changes", [](GameObject&, SphereCollider&) {}, {}},
+        // The corner at (0.7, 0.7) is 0.99 m from the centre.
+        {"the zone shrinks away from it", [](GameObject&, SphereCollider& zone) { zone.SetRadius(0.8f); },
+         {"exit Walker"}},
+        {"the zone moves back from it",
+         [](GameObject&, SphereCollider& zone) { zone.transform().SetPosition({-0.5f, -0.5f, 0}); }, {"exit Walker"}},
+        {"the matrix stops the pair", [](GameObject&, SphereCollider&) { engine::Physics::IgnoreLayerCollision(6, 9); },
+         {"exit Walker"}},
+        {"the walker goes to a layer the zone ignores",
+         [](GameObject& walker, SphereCollider&) {
+             engine::Physics::IgnoreLayerCollision(7, 9);
+             walker.SetLayer(7);
+         },
+         {"exit Walker"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testing_support::TestWorld local;
+        GameObject* zoneObject = local.NewObject("Zone");
+        zoneObject->SetLayer(9);
+        auto* zone = zoneObject->AddComponent<SphereCollider>();
+        zone->SetRadius(1.5f);
+        zone->SetTrigger(true);
+        auto* log = zoneObject->AddComponent<TriggerLog>();
+        GameObject* walker = local.NewObject("Walker");
+        walker->SetLayer(6);
+        walker->transform().SetPosition({1.2f, 1.2f, 5});
+        walker->AddComponent<BoxCollider>();
+        local.Step(2);
+        walker->transform().SetPosition({1.2f, 1.2f, 0});  // walks in and stands there
+        local.Step(10);
+        ASSERT_EQ(log->events, (std::vector<std::string>{"enter Walker"}));
+        log->events.clear();
+        c.change(*walker, *zone);
+        local.Step(10);
+        EXPECT_EQ(log->events, c.after);
+    }
+}
+
 TEST_F(PhysicsSimulationTest, DynamicBodyFallsAndRestsOnTheFloor) {
     BoxAt("Floor", {0, -0.5f, 0}, {20, 1, 20});
     BoxCollider* crate = BoxAt("Crate", {0, 5, 0}, {1, 1, 1});
@@ -149,6 +201,32 @@ TEST_F(PhysicsSimulationTest, KinematicBodyFollowsItsTransformAndIgnoresForces) 
     lift->transform().SetPosition({3, 0, 0});
     world.Step(1);
     EXPECT_TRUE(engine::Physics::Raycast({3, 5, 0}, {0, -1, 0}, 10, -1));
+}
+
+// Contacts are worked out only for pairs with a simulated body in them: what a
+// script moves (a plain collider or a kinematic body) must still push one.
+TEST_F(PhysicsSimulationTest, WhatAScriptMovesPushesSimulatedBodies) {
+    struct Case {
+        const char* name;
+        bool kinematicBody;
+    };
+    for (const Case& c : {Case{"plain collider", false}, Case{"kinematic body", true}}) {
+        SCOPED_TRACE(c.name);
+        BoxCollider* floor = BoxAt("Floor", {0, -0.5f, 0}, {40, 1, 40});
+        BoxCollider* crate = BoxAt("Crate", {0, 0.5f, 0}, {1, 1, 1});
+        crate->gameObject()->AddComponent<engine::Rigidbody>();
+        BoxCollider* pusher = BoxAt("Pusher", {-3, 0.6f, 0}, {1, 1, 1});
+        if (c.kinematicBody) pusher->gameObject()->AddComponent<engine::Rigidbody>()->SetKinematic(true);
+        world.Advance(0.5);  // the crate settles
+        const float settledX = crate->transform().position().x;
+        // 2 m/s along +x for 2 s: the pusher's face reaches x = 0.5 and goes on by 1.5 m.
+        for (int frame = 1; frame <= 120; ++frame) {
+            pusher->transform().SetPosition({-3 + 4.0f * frame / 120.0f, 0.6f, 0});
+            world.Step(1);
+        }
+        EXPECT_GT(crate->transform().position().x, settledX + 1.0f);
+        for (BoxCollider* b : {floor, crate, pusher}) engine::DestroyImmediate(b->gameObject());
+    }
 }
 
 class CharacterControllerTest : public PhysicsSimulationTest {

@@ -42,6 +42,16 @@ TEST(Material, KeywordsTexturesAndVersion) {
     EXPECT_FALSE(m.IsKeywordEnabled("_ALPHABLEND_ON"));
     m.DisableKeyword("_ALPHAPREMULTIPLY_ON");
     EXPECT_FALSE(m.IsKeywordEnabled("_ALPHAPREMULTIPLY_ON"));
+    // A keyword is on or off: enabled twice, one disable turns it off.
+    m.EnableKeyword("_ALPHATEST_ON");
+    m.EnableKeyword("_ALPHATEST_ON");
+    m.DisableKeyword("_ALPHATEST_ON");
+    EXPECT_FALSE(m.IsKeywordEnabled("_ALPHATEST_ON"));
+    // A property written again keeps one value, the last.
+    m.SetFloat("_Glow", 1.0f);
+    m.SetFloat("_Glow", 3.0f);
+    EXPECT_EQ(m.GetFloat("_Glow"), 3.0f);
+    EXPECT_TRUE(m.HasProperty("_Glow"));
     auto t = std::make_shared<Texture2D>(2, 2);
     m.SetTexture("_BaseMap", t);
     EXPECT_EQ(m.mainTexture(), t);

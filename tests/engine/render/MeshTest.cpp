@@ -58,6 +58,34 @@ TEST(Mesh, AppendPlacesTintsAndKeepsMirroredPartsOutward) {
     ExpectOutwardWinding(combined);
 }
 
+// Parts appended one by one onto a reserved mesh read as one mesh: indices
+// point into each part's own vertices, bounds cover every part, and every
+// append is a new version.
+TEST(Mesh, AppendsOntoAReservedMeshKeepEachPartsIndicesAndBounds) {
+    const auto box = Mesh::Box();
+    Mesh merged("Merged");
+    merged.Reserve(3 * box->vertices().size(), 3 * box->indices().size());
+    std::uint64_t version = merged.version();
+    const float xs[] = {-4.0f, 1.0f, 6.0f};
+    for (float x : xs) {
+        merged.Append(*box, glm::translate(glm::mat4(1.0f), {x, 0, 0}));
+        EXPECT_NE(merged.version(), version);
+        version = merged.version();
+    }
+    ASSERT_EQ(merged.vertices().size(), 3 * box->vertices().size());
+    ASSERT_EQ(merged.indices().size(), 3 * box->indices().size());
+    for (std::size_t part = 0; part < 3; ++part)
+        for (std::size_t i = 0; i < box->indices().size(); ++i) {
+            const std::uint32_t at = merged.indices()[part * box->indices().size() + i];
+            EXPECT_EQ(at, part * box->vertices().size() + box->indices()[i]);
+            EXPECT_NEAR(merged.vertices()[at].position.x, box->vertices()[box->indices()[i]].position.x + xs[part], 1e-5f);
+        }
+    EXPECT_NEAR(merged.boundsMin().x, -4.5f, 1e-5f);
+    EXPECT_NEAR(merged.boundsMax().x, 6.5f, 1e-5f);
+    EXPECT_NEAR(merged.boundsMin().y, -0.5f, 1e-5f);
+    ExpectOutwardWinding(merged);
+}
+
 TEST(Mesh, VersionsAreUniqueAcrossMeshes) {
     auto a = Mesh::Box(), b = Mesh::Box();
     EXPECT_NE(a->version(), b->version());

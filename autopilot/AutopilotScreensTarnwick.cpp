@@ -1,0 +1,125 @@
+#include "autopilot/AutopilotScreensTarnwick.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "game/GUINamesTarnwick.h"
+#include "screens/BaseGUI.h"
+#include "screens/GUIController.h"
+
+namespace {
+// Choices of team selection and boxes of the prize box.
+constexpr int kChoices = 8;
+constexpr int kBoxes = 9;
+// A random draw for a screen's choice: its range must exceed every use below.
+constexpr int kChoiceRange = 1000;
+
+bool IsOpen(const std::string& screen) {
+    auto* screens = FerroExtension::GUI::GUIController::Ins();
+    if (!screens) return false;
+    auto it = screens->listGuis.find(screen);
+    FerroExtension::GUI::BaseGUI* gui = it == screens->listGuis.end() ? nullptr : it->second.Get();
+    return gui && gui->isOpenning && gui->gameObject()->activeInHierarchy();
+}
+
+bool Chance(int draw, float p) { return static_cast<float>(draw % kChoiceRange) < p * kChoiceRange; }
+}  // namespace
+
+void AutopilotScreensTarnwick::Watch(const std::string& screen) {
+    Visit& v = visits_[screen];
+    const bool open = IsOpen(screen);
+    // Each opening draws its own choice, so reopening the same screen may go another way.
+    if (open && !v.open) v.choice = engine::Random::Range(0, kChoiceRange * kChoices * kBoxes);
+    v.open = open;
+}
+
+bool AutopilotScreensTarnwick::Try(const std::string& screen, const std::string& button) {
+    if (!ScreenButtonsTarnwick::CanPress(screen, button)) return false;
+    const std::string aim = screen + "/" + button;
+    const float now = engine::Time::unscaledTime();
+    if (aim != aimedAt_) {
+        aimedAt_ = aim;
+        pressAt_ = now + engine::Random::Range(minReactionSeconds, maxReactionSeconds);
+    }
+    if (now >= pressAt_ && buttons_.Press(screen, button)) {
+        ++pressed_[aim];
+        aimedAt_.clear();
+    }
+    return true;
+}
+
+void AutopilotScreensTarnwick::Update() {
+    buttons_.Update();
+    using N = GUINamesTarnwick;
+    for (const std::string* s : {&N::SelectTeam, &N::Win, &N::Lose, &N::Reward, &N::Home, &N::Prize})
+        Watch(*s);
+    if (buttons_.busy()) return;
+    // Popups first: a covered screen's buttons cannot be pressed anyway.
+    if (visits_[N::Reward].open && OnReward(visits_[N::Reward])) return;
+    if (visits_[N::Prize].open && OnPrize()) return;
+    if (visits_[N::Win].open && OnWin(visits_[N::Win])) return;
+    if (visits_[N::Lose].open && OnLose()) return;
+    if (visits_[N::SelectTeam].open && OnSelectTeam(visits_[N::SelectTeam])) return;
+    if (visits_[N::Home].open && OnHome()) return;
+    aimedAt_.clear();
+}
+
+bool AutopilotScreensTarnwick::OnSelectTeam(const Visit& v) {
+    const std::string& s = GUINamesTarnwick::SelectTeam;
+    // Waiting for the random role to grow in counts as acting: nothing else is pressed meanwhile.
+    if (Chance(v.choice, randomRoleChance)) {
+        Try(s, "RandomRoleButton");
+        return true;
+    }
+    return Try(s, "Choice" + std::to_string((v.choice / kChoiceRange) % kChoices));
+}
+
+bool AutopilotScreensTarnwick::OnWin(const Visit& v) {
+    const std::string& s = GUINamesTarnwick::Win;
+    if (Chance(v.choice, multiplyChance) && Try(s, "MultiplyButton")) return true;
+    // The collect button shows after a delay: the screen is this one's until then.
+    Try(s, "CollectButton");
+    return true;
+}
+
+bool AutopilotScreensTarnwick::OnLose() {
+    const std::string& s = GUINamesTarnwick::Lose;
+    // The home button replaces the revive offer once it is given up or runs out.
+    if (!Try(s, "ReviveButton")) Try(s, "HomeButton");
+    return true;
+}
+
+bool AutopilotScreensTarnwick::OnReward(const Visit& v) {
+    const std::string& s = GUINamesTarnwick::Reward;
+    if (Try(s, "ClaimButton")) return true;
+    const bool get = Chance(v.choice, getRewardChance);
+    return Try(s, get ? "GetItButton" : "LoseItButton") || Try(s, get ? "LoseItButton" : "GetItButton");
+}
+
+bool AutopilotScreensTarnwick::OnHome() {
+    const std::string& s = GUINamesTarnwick::Home;
+    // Keep to the upgrade already aimed at, so one reaction time leads to one purchase.
+    const std::string speed = s + "/UpgradeSpeedButton", attack = s + "/UpgradeAttackButton";
+    const bool canSpeed = ScreenButtonsTarnwick::CanPress(s, "UpgradeSpeedButton");
+    const bool canAttack = ScreenButtonsTarnwick::CanPress(s, "UpgradeAttackButton");
+    if (aimedAt_ == speed && canSpeed) return Try(s, "UpgradeSpeedButton");
+    if (aimedAt_ == attack && canAttack) return Try(s, "UpgradeAttackButton");
+    if (canSpeed && canAttack)
+        return Try(s, engine::Random::Range(0, 2) == 0 ? "UpgradeSpeedButton" : "UpgradeAttackButton");
+    if (canSpeed) return Try(s, "UpgradeSpeedButton");
+    if (canAttack) return Try(s, "UpgradeAttackButton");
+    return Try(s, "PlayButton");
+}
+
+bool AutopilotScreensTarnwick::OnPrize() {
+    const std::string& s = GUINamesTarnwick::Prize;
+    // The home (done) button shows once the deal's keys are used up.
+    if (Try(s, "HomeButton")) return true;
+    for (int i = 0; i < kBoxes; ++i)
+        if (aimedAt_ == s + "/Box" + std::to_string(i) && Try(s, "Box" + std::to_string(i))) return true;
+    std::vector<int> closed;
+    for (int i = 0; i < kBoxes; ++i)
+        if (ScreenButtonsTarnwick::CanPress(s, "Box" + std::to_string(i))) closed.push_back(i);
+    if (closed.empty()) return true;  // the deal is being set up
+    return Try(s, "Box" + std::to_string(closed[engine::Random::Range(0, static_cast<int>(closed.size()))]));
+}

@@ -1,0 +1,67 @@
+#pragma once
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "autopilot/ScreenButtonsTarnwick.h"
+
+// The autopilot's way through the screens around a game, as a person goes:
+// it looks at which screens are open and presses their buttons (by screen and
+// object name, through ScreenButtonsTarnwick, so only what can be seen and
+// touched), each after a reaction time of real time. Choices are drawn from
+// engine::Random when a screen opens, so a seed repeats them.
+// - team selection: the random role ("RandomRoleButton", once it has grown
+//   in) or one particular choice ("Choice0".."Choice7");
+// - win: collect ("CollectButton", shown after a delay) or, sometimes, the
+//   multiplied amount ("MultiplyButton");
+// - lose: revive ("ReviveButton") while offered, else home ("HomeButton");
+// - reward popup: get it ("GetItButton") or let it go ("LoseItButton"), or
+//   claim ("ClaimButton");
+// - home: buys an upgrade it can afford (the coin buttons
+//   "UpgradeSpeedButton", "UpgradeAttackButton" show only then), then plays
+//   ("PlayButton");
+// - prize box: opens closed boxes ("Box0".."Box8") while it holds keys, then
+//   goes home (its "HomeButton").
+// The role reveal and play need no button. A screen not created yet is never
+// looked at (nor created).
+class AutopilotScreensTarnwick {
+public:
+    // Tunables.
+    float minReactionSeconds = 0.35f, maxReactionSeconds = 0.9f;  // real time before each press
+    float randomRoleChance = 0.5f;   // team selection: the random role rather than a particular choice
+    float multiplyChance = 0.3f;     // win: the multiplied amount rather than the base
+    float getRewardChance = 0.5f;    // reward popup: get the skin rather than let it go
+
+    // Looks and presses; once a frame.
+    void Update();
+    // Lifts the finger (the autopilot paused or switched off).
+    void Cancel() { buttons_.Cancel(); }
+
+    // Presses by "Screen/Button", for tests and the run's log.
+    const std::map<std::string, int>& pressed() const { return pressed_; }
+    int presses() const { return buttons_.presses; }
+
+private:
+    struct Visit {
+        bool open = false;
+        int choice = 0;  // drawn when the screen opened
+    };
+    // True once it pressed (or is waiting to press) something on that screen.
+    bool OnSelectTeam(const Visit& v);
+    bool OnWin(const Visit& v);
+    bool OnLose();
+    bool OnReward(const Visit& v);
+    bool OnHome();
+    bool OnPrize();
+    // Presses the button when the reaction time is over; true when the button can be pressed (now or soon).
+    bool Try(const std::string& screen, const std::string& button);
+    void Watch(const std::string& screen);
+
+    static constexpr std::int64_t kButtonFinger = 9103;
+    ScreenButtonsTarnwick buttons_{kButtonFinger};
+    std::map<std::string, Visit> visits_;
+    std::map<std::string, int> pressed_;
+    std::string aimedAt_;     // "Screen/Button" the reaction time runs for
+    float pressAt_ = 0.0f;    // real time the aimed press may happen
+};

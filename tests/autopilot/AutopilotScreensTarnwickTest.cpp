@@ -1,0 +1,218 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "autopilot/AutopilotScreensTarnwick.h"
+#include "autopilot/ScreenButtonsTarnwick.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/input/InputSystem.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/PointerInputBridge.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Screen.h"
+#include "game/GUINamesTarnwick.h"
+#include "screens/BaseGUI.h"
+#include "screens/GUIController.h"
+#include "tests/support/TestWorld.h"
+
+using FerroExtension::GUI::BaseGUI;
+using FerroExtension::GUI::GUIController;
+
+namespace {
+
+// Stand-ins of the game's screens with just their named buttons in a row; a
+// popup's canvas sorts above the others. Each test scripts what a click does.
+void RegisterScreen(const std::string& name, std::vector<std::string> buttons, int sortingOrder = 0) {
+    GUIController::RegisterTemplate(name, [buttons, sortingOrder](engine::GameObject& root) {
+        root.AddComponent<engine::RectTransform>();
+        root.AddComponent<engine::Canvas>()->sortingOrder = sortingOrder;
+        root.AddComponent<engine::CanvasScaler>()->referenceResolution = {1280, 720};
+        root.AddComponent<BaseGUI>();
+        if (sortingOrder > 0) {  // a popup's panel covers everything below it
+            auto* panel = engine::GameObject::Create("Panel", &root.transform())->AddComponent<engine::RectTransform>();
+            panel->SetAnchors({0, 0}, {1, 1});
+            panel->SetSizeDelta({0, 0});
+            panel->gameObject()->AddComponent<engine::Image>();
+        }
+        for (std::size_t i = 0; i < buttons.size(); ++i) {
+            auto* rt = engine::GameObject::Create(buttons[i], &root.transform())->AddComponent<engine::RectTransform>();
+            rt->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+            rt->SetSizeDelta({100, 60});
+            rt->SetAnchoredPosition({-600.0f + 110.0f * static_cast<float>(i), 0});
+            rt->gameObject()->AddComponent<engine::Image>();
+            rt->gameObject()->AddComponent<engine::Button>();
+        }
+    });
+}
+
+class AutopilotScreensTest : public testing_support::WorldTest {
+protected:
+    void SetUp() override {
+        engine::Screen::SetResolution(1280, 720);
+        screens = world.NewObject("GUIController")->AddComponent<GUIController>();
+        world.NewObject("EventSystem")->AddComponent<engine::EventSystem>();
+        world.Step(1);
+    }
+    void Open(const std::string& screen) {
+        screens->ShowGUI(screen);
+        openedAt = engine::Time::unscaledTime();
+    }
+    engine::Button* Button(const std::string& screen, const std::string& name) {
+        engine::Button* b = ScreenButtonsTarnwick::Find(screen, name);
+        EXPECT_NE(b, nullptr) << screen << "/" << name;
+        return b;
+    }
+    // Logs the button's clicks as "Screen/Button" and runs `then` on each.
+    void OnClick(const std::string& screen, const std::string& name, std::function<void()> then = {}) {
+        Button(screen, name)->onClick.Add([this, screen, name, then] {
+            clicks.push_back(screen + "/" + name);
+            clickTimes.push_back(engine::Time::unscaledTime());
+            if (then) then();
+        });
+    }
+    void Close(const std::string& screen) { screens->HideGUI(screen); }
+    void Hide(const std::string& screen, const std::string& name) {
+        Button(screen, name)->transform().SetLocalScale({0, 0, 0});
+    }
+    // The autopilot looks once per frame, as in the game.
+    void Run(double seconds) {
+        const double until = engine::Time::unscaledTimeAsDouble() + seconds;
+        while (engine::Time::unscaledTimeAsDouble() < until) {
+            autopilot.Update();
+            world.Step(1);
+        }
+    }
+
+    engine::InputSystem input{&world.engine()};
+    engine::PointerInputBridge bridge{world.engine()};
+    GUIController* screens = nullptr;
+    AutopilotScreensTarnwick autopilot;
+    std::vector<std::string> clicks;
+    std::vector<float> clickTimes;
+    float openedAt = 0.0f;
+};
+
+TEST_F(AutopilotScreensTest, TheLoseScreenIsLeftByReviveWhileOfferedElseByHome) {
+    const std::string& lose = GUINamesTarnwick::Lose;
+    const char* const buttons[] = {"ReviveButton", "NoThanksButton", "HomeButton"};
+    RegisterScreen(lose, {buttons[0], buttons[1], buttons[2]});
+    Open(lose);
+    ASSERT_NE(screens->GetGUI(lose), nullptr);
+    for (const char* b : buttons) OnClick(lose, b, [this, lose] { Close(lose); });
+    Close(lose);
+    for (const bool offered : {true, false}) {
+        SCOPED_TRACE(offered ? "revive offered" : "no revive");
+        clicks.clear();
+        clickTimes.clear();
+        for (const char* b : buttons) Button(lose, b)->transform().SetLocalScale({1, 1, 1});
+        Hide(lose, "NoThanksButton");
+        Hide(lose, offered ? "HomeButton" : "ReviveButton");
+        Open(lose);
+        Run(3.0);
+        ASSERT_EQ(clicks, std::vector<std::string>{lose + (offered ? "/ReviveButton" : "/HomeButton")});
+        // A person takes a moment to react.
+        EXPECT_GE(clickTimes[0] - openedAt, autopilot.minReactionSeconds);
+    }
+}
+
+TEST_F(AutopilotScreensTest, HomeBuysWhatItCanAffordThenPlays) {
+    struct Case {
+        const char* label;
+        std::vector<std::string> affordable;  // upgrades shown; each hides itself once bought
+        std::size_t expectedClicks;
+    };
+    const Case cases[] = {{"nothing affordable", {}, 1},
+                          {"one upgrade", {"UpgradeSpeedButton"}, 2},
+                          {"both", {"UpgradeSpeedButton", "UpgradeAttackButton"}, 3}};
+    const std::string& home = GUINamesTarnwick::Home;
+    RegisterScreen(home, {"UpgradeSpeedButton", "UpgradeAttackButton", "PlayButton"});
+    Open(home);
+    OnClick(home, "PlayButton", [this] { Close(GUINamesTarnwick::Home); });
+    for (const char* b : {"UpgradeSpeedButton", "UpgradeAttackButton"})
+        OnClick(home, b, [this, b] { Hide(GUINamesTarnwick::Home, b); });
+    Close(home);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        clicks.clear();
+        for (const char* b : {"UpgradeSpeedButton", "UpgradeAttackButton"}) Hide(home, b);
+        for (const std::string& b : c.affordable) Button(home, b)->transform().SetLocalScale({1, 1, 1});
+        Open(home);
+        Run(4.0);
+        ASSERT_EQ(clicks.size(), c.expectedClicks);
+        EXPECT_EQ(clicks.back(), home + "/PlayButton");
+        const std::set<std::string> bought(clicks.begin(), clicks.end() - 1);
+        EXPECT_EQ(bought.size(), c.affordable.size());
+    }
+}
+
+TEST_F(AutopilotScreensTest, ThePrizeBoxOpensDifferentBoxesWhileKeysLastThenGoesHome) {
+    const std::string& prize = GUINamesTarnwick::Prize;
+    std::vector<std::string> names;
+    for (int i = 0; i < 9; ++i) names.push_back("Box" + std::to_string(i));
+    names.push_back("HomeButton");
+    RegisterScreen(prize, names);
+    Open(prize);
+    int keys = 3;
+    for (int i = 0; i < 9; ++i) {
+        const std::string box = "Box" + std::to_string(i);
+        // An open box cannot be opened again; the third uses the last key and shows the done button.
+        OnClick(prize, box, [this, box, &keys, prize] {
+            if (keys <= 0) return;
+            Button(prize, box)->SetInteractable(false);
+            if (--keys == 0) Button(prize, "HomeButton")->gameObject()->SetActive(true);
+        });
+    }
+    OnClick(prize, "HomeButton", [this, prize] { Close(prize); });
+    Button(prize, "HomeButton")->gameObject()->SetActive(false);
+    Run(6.0);
+    ASSERT_EQ(clicks.size(), 4u);
+    EXPECT_EQ(clicks.back(), prize + "/HomeButton");
+    EXPECT_EQ(std::set<std::string>(clicks.begin(), clicks.end() - 1).size(), 3u);
+}
+
+TEST_F(AutopilotScreensTest, APopupOverTheWinScreenIsAnsweredFirst) {
+    const std::string& win = GUINamesTarnwick::Win;
+    const std::string& reward = GUINamesTarnwick::Reward;
+    RegisterScreen(win, {"CollectButton"});
+    RegisterScreen(reward, {"GetItButton", "LoseItButton"}, 5);
+    Open(win);
+    Open(reward);
+    OnClick(win, "CollectButton", [this, win] { Close(win); });
+    for (const char* b : {"GetItButton", "LoseItButton"}) OnClick(reward, b, [this, reward] { Close(reward); });
+    Run(4.0);
+    ASSERT_EQ(clicks.size(), 2u);
+    EXPECT_EQ(clicks[0].rfind(reward + "/", 0), 0u) << clicks[0];
+    EXPECT_EQ(clicks[1], win + "/CollectButton");
+}
+
+TEST_F(AutopilotScreensTest, TeamSelectionTakesOneChoiceAndTheSeedDecidesWhich) {
+    const std::string& team = GUINamesTarnwick::SelectTeam;
+    std::vector<std::string> names{"RandomRoleButton"};
+    for (int i = 0; i < 8; ++i) names.push_back("Choice" + std::to_string(i));
+    RegisterScreen(team, names);
+    Open(team);
+    for (const std::string& n : names) OnClick(team, n, [this, team] { Close(team); });
+    Close(team);
+    std::set<std::string> taken;
+    for (std::uint32_t seed = 1; seed <= 8; ++seed) {
+        engine::Random::InitState(seed);
+        clicks.clear();
+        Open(team);
+        Run(3.0);
+        ASSERT_EQ(clicks.size(), 1u) << "seed " << seed;
+        taken.insert(clicks[0]);
+    }
+    // Both ways of choosing come up over a few seeds.
+    EXPECT_TRUE(taken.count(team + "/RandomRoleButton"));
+    EXPECT_GE(taken.size(), 3u);
+}
+
+}  // namespace
