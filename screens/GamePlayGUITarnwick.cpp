@@ -244,8 +244,9 @@ void Build(GameObject& root) {
     RectTransform* weaponPicture = Node("WeaponImage", weapon->transform(), {0, 0.5f}, {0, 0.5f}, {6, 0}, {72, 72});
     gui->weaponImage = Picture(*weaponPicture, nullptr, {1, 1, 1, 1});
     weaponPicture->gameObject()->SetActive(false);  // until a weapon's picture is set
+    // Centred: a name starting with a letter of no side bearing ("T") would put its outline past a left edge.
     gui->weaponNameText = Label(*Node("WeaponName", weapon->transform(), {0, 0.5f}, {0, 0.5f}, {92, 0}, {336, 60}),
-                                "", 32, TextAnchor::MiddleLeft);
+                                "", 32, TextAnchor::MiddleCenter);
 
     // Top centre: the living counts and the ratio bar, the seekers' faces, the mission.
     RectTransform* status = Node("StatusBar", top, {0.5f, 1}, {0.5f, 1}, {0, -40}, {600, 60});
