@@ -58,7 +58,7 @@ void AutopilotScreensTarnwick::Update() {
     if (visits_[N::Reward].open && OnReward(visits_[N::Reward])) return;
     if (visits_[N::Prize].open && OnPrize()) return;
     if (visits_[N::Win].open && OnWin(visits_[N::Win])) return;
-    if (visits_[N::Lose].open && OnLose()) return;
+    if (visits_[N::Lose].open && OnLose(visits_[N::Lose])) return;
     if (visits_[N::SelectTeam].open && OnSelectTeam(visits_[N::SelectTeam])) return;
     if (visits_[N::Home].open && OnHome()) return;
     aimedAt_.clear();
@@ -82,10 +82,11 @@ bool AutopilotScreensTarnwick::OnWin(const Visit& v) {
     return true;
 }
 
-bool AutopilotScreensTarnwick::OnLose() {
+bool AutopilotScreensTarnwick::OnLose(const Visit& v) {
     const std::string& s = GUINamesTarnwick::Lose;
     // The home button replaces the revive offer once it is given up or runs out.
-    if (!Try(s, "ReviveButton")) Try(s, "HomeButton");
+    if (Chance(v.choice, reviveChance) ? Try(s, "ReviveButton") : Try(s, "NoThanksButton")) return true;
+    Try(s, "HomeButton");
     return true;
 }
 

@@ -15,7 +15,8 @@
 //   in) or one particular choice ("Choice0".."Choice7");
 // - win: collect ("CollectButton", shown after a delay) or, sometimes, the
 //   multiplied amount ("MultiplyButton");
-// - lose: revive ("ReviveButton") while offered, else home ("HomeButton");
+// - lose: mostly revive ("ReviveButton") while offered, sometimes decline
+//   ("NoThanksButton", shown after a delay); then home ("HomeButton");
 // - reward popup: get it ("GetItButton") or let it go ("LoseItButton"), or
 //   claim ("ClaimButton");
 // - home: buys an upgrade it can afford (the coin buttons
@@ -32,6 +33,7 @@ public:
     float randomRoleChance = 0.5f;   // team selection: the random role rather than a particular choice
     float multiplyChance = 0.3f;     // win: the multiplied amount rather than the base
     float getRewardChance = 0.5f;    // reward popup: get the skin rather than let it go
+    float reviveChance = 0.5f;       // lose: take the revive offer rather than decline it
 
     // Looks and presses; once a frame.
     void Update();
@@ -50,7 +52,7 @@ private:
     // True once it pressed (or is waiting to press) something on that screen.
     bool OnSelectTeam(const Visit& v);
     bool OnWin(const Visit& v);
-    bool OnLose();
+    bool OnLose(const Visit& v);
     bool OnReward(const Visit& v);
     bool OnHome();
     bool OnPrize();

@@ -147,7 +147,10 @@ void AutopilotTarnwick::Update() {
     }
     MapTarnwick* map = controller->CurrentMap.Get();
     // The map a game started on: a reload during a game brings another one.
-    if (controller->IsPlaying && !controllerWasPlaying_ && map) playMapId_ = map->GetInstanceID();
+    if (controller->IsPlaying && !controllerWasPlaying_ && map && map->GetInstanceID() != playMapId_) {
+        playMapId_ = map->GetInstanceID();
+        offDay_ = engine::Random::value() < offDayChance;
+    }
     controllerWasPlaying_ = controller->IsPlaying;
     WatchMap(*controller);
     PlayerTarnwick* player = controller->CurrentPlayer();
@@ -422,8 +425,9 @@ void AutopilotTarnwick::Play(GamePlayControllerTarnwick& controller, PlayerTarnw
             if (faced_.Get() != face) {
                 faced_ = face;
                 facedSince_ = now;
-                faceReaction_ = engine::Random::Range(minFaceReactionSeconds, maxFaceReactionSeconds);
-                aimError_ = engine::Random::Range(-aimErrorDegrees, aimErrorDegrees);
+                const float form = offDay_ ? offDayFactor : 1.0f;
+                faceReaction_ = engine::Random::Range(minFaceReactionSeconds, maxFaceReactionSeconds) * form;
+                aimError_ = engine::Random::Range(-aimErrorDegrees, aimErrorDegrees) * form;
             }
             const float seen = now - facedSince_;
             facing = seen >= faceReaction_;

@@ -55,6 +55,12 @@ public:
     float minFaceReactionSeconds = 0.3f, maxFaceReactionSeconds = 0.6f;
     float aimErrorDegrees = 12.0f;
     float aimSettleSeconds = 1.5f;
+    // People have off days: each game, with this chance (drawn from the run's
+    // random stream when the game starts), the reaction times and the aim error
+    // above are this many times larger, for that whole game.
+    float offDayChance = 0.3f;
+    float offDayFactor = 4.0f;
+    bool offDay() const { return offDay_; }
     float joystickPixels = 60.0f;      // how far the steering finger sits from where it landed
     float maxDragReach = 0.2f;         // share of the screen's width the turning finger travels before re-landing
 
@@ -137,6 +143,7 @@ private:
     float facedSince_ = 0.0f;                  // game time it was first seen to face
     float faceReaction_ = 0.0f;
     float aimError_ = 0.0f;                    // degrees
+    bool offDay_ = false;                      // this game is played slower and less precisely
     float detourUntil_ = 0.0f;
     // Progress watch: where the player stood when the watch began, and when.
     glm::vec3 watchFrom_{0.0f};

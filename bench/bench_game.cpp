@@ -45,6 +45,7 @@ struct GameInPlay {
         if (!ContentCheckTarnwick::Run(CatalogLoaderTarnwick::ResolveContentRoot(""), true).ok()) return;
         MainSceneTarnwick::Settings settings;
         settings.music = false;  // headless: no tracks to render
+        settings.startScreens = false;  // play as after the home screen's play button: no loading or home screen up
         MainSceneTarnwick::Register(settings);
         if (!engine->scenes().LoadNow(MainSceneTarnwick::kBuildIndex, engine::LoadSceneMode::Single)) return;
         auto* game = GamePlayControllerTarnwick::Ins();

@@ -196,6 +196,11 @@ void PictureLibraryTarnwick::SetModelPictures(ModelPictures hook) {
     Models().rendered.clear();
 }
 
+std::vector<std::string> PictureLibraryTarnwick::ModelPictureNames() {
+    const ModelPictureState& m = Models();
+    return m.hook.names ? m.hook.names() : std::vector<std::string>{};
+}
+
 bool PictureLibraryTarnwick::IsModelPicture(const std::string& name) {
     const ModelPictureState& m = Models();
     return m.hook.has && m.hook.render && m.hook.has(name);

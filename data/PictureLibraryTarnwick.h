@@ -25,6 +25,7 @@ public:
     struct ModelPictures {
         std::function<bool(const std::string&)> has;
         std::function<std::shared_ptr<engine::Texture2D>(const std::string&)> render;
+        std::function<std::vector<std::string>()> names;  // every model picture of the loaded catalog
     };
     // Replaces the hook (empty functions: none) and forgets the renders made so far.
     static void SetModelPictures(ModelPictures hook);
@@ -38,6 +39,8 @@ public:
     static bool Has(const std::string& name);
     // Whether the name is a model picture of the current hook.
     static bool IsModelPicture(const std::string& name);
+    // Every model picture name of the current hook (empty without one).
+    static std::vector<std::string> ModelPictureNames();
     // The names of the procedural pictures.
     static std::vector<std::string> Names();
     // Draws the named picture afresh; null for a name the library does not know.

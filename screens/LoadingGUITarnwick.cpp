@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "data/DataManagerTarnwick.h"
+#include "data/PictureLibraryTarnwick.h"
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Canvas.h"
@@ -117,6 +118,22 @@ engine::Coroutine LoadingGUITarnwick::Load(Callback finish) {
     FadeAll();
     finished_ = true;
     if (finish) finish();
+    // Faded out, the screen stays in place but its canvas stops taking part in
+    // layout, drawing and hit tests: it would cost every frame for nothing.
+    co_await engine::WaitForSecondsRealtime{timeFade};
+    if (auto* canvas = GetComponent<engine::Canvas>(); canvas && finished_) canvas->SetEnabled(false);
+}
+
+void LoadingGUITarnwick::Update() {
+    if (picturesListed_ && picturesWarmed_ >= picturesToWarm_.size()) return;
+    if (!picturesListed_) {
+        const DataManagerTarnwick* data = DataManagerTarnwick::Ins();
+        if (data && !data->IsDataLoaded) return;
+        picturesToWarm_ = PictureLibraryTarnwick::ModelPictureNames();
+        picturesListed_ = true;
+        return;
+    }
+    PictureLibraryTarnwick::Texture(picturesToWarm_[picturesWarmed_++]);
 }
 
 void LoadingGUITarnwick::ActiveAll(bool isActive) {

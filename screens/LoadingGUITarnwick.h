@@ -38,6 +38,15 @@ public:
     // Every graphic fades to 0 over timeFade.
     void FadeAll();
 
+    // Once the catalog is in, draws one model picture per frame until every
+    // picture the screens will show is made: the renders are cached for the
+    // run, so no screen stalls on its first opening and memory stays flat
+    // from the first game on.
+    void Update() override;
+    // Model pictures still to draw (known once the catalog is in).
+    std::size_t picturesPending() const { return picturesToWarm_.size() - picturesWarmed_; }
+    bool picturesListed() const { return picturesListed_; }
+
     // The bar has filled (the sequence may still wait for the data).
     bool IsBarFull() const { return barFull_; }
     // The fade has begun: the first screen is open.
@@ -46,6 +55,9 @@ public:
 private:
     engine::Coroutine Load(Callback finish);
     long long TweenId() const;
+    std::vector<std::string> picturesToWarm_;
+    std::size_t picturesWarmed_ = 0;
+    bool picturesListed_ = false;
     bool barFull_ = false;
     bool finished_ = false;
 };

@@ -308,6 +308,30 @@ std::optional<Subject> ModelPictureRendererTarnwick::SubjectOf(const std::string
     return std::nullopt;
 }
 
+std::vector<std::string> ModelPictureRendererTarnwick::Names() {
+    std::vector<std::string> names;
+    auto add = [&names](const std::string& name) {
+        if (!name.empty() && std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
+    };
+    for (const ItemPicture& item : kItemPictures) add(item.name);
+    using M = CatalogManifestTarnwick;
+    std::vector<std::string> characters{M::HiderPlayer, M::HiderBot};
+    for (const auto& ghost : M::Ghosts) characters.push_back("Data/ModelData/Ghost/" + ghost);
+    for (const auto& path : characters)
+        if (auto c = engine::Resources::Load<CharacterDataTarnwick>(path)) {
+            add(c->FullBodyAvatar);
+            add(c->DefaultAvatar);
+        }
+    if (auto weapons = engine::Resources::Load<ListWeaponDataTarnwick>(M::Weapons))
+        for (const auto& w : weapons->listWeapon) add(w->Avatar);
+    for (const auto& list : M::ShopLists)
+        if (auto shop = engine::Resources::Load<ListShopDataTarnwick>("Data/" + list))
+            for (const auto& item : shop->datas) add(item->Avatar);
+    // Only names that stand for a model (a pet without a model has none).
+    std::erase_if(names, [](const std::string& name) { return !SubjectOf(name).has_value(); });
+    return names;
+}
+
 std::shared_ptr<engine::Texture2D> ModelPictureRendererTarnwick::Render(const std::string& name) {
     const auto subject = SubjectOf(name);
     return subject ? Render(*subject, name) : nullptr;
@@ -392,5 +416,5 @@ std::shared_ptr<engine::Texture2D> ModelPictureRendererTarnwick::Render(const Su
 void ModelPictureRendererTarnwick::Install() {
     PictureLibraryTarnwick::SetModelPictures(
         {[](const std::string& name) { return SubjectOf(name).has_value(); },
-         [](const std::string& name) { return Render(name); }});
+         [](const std::string& name) { return Render(name); }, [] { return Names(); }});
 }

@@ -2,6 +2,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace engine {
 class Texture2D;
@@ -47,6 +48,8 @@ public:
 
     // What the picture shows; none for a name no record or item uses.
     static std::optional<Subject> SubjectOf(const std::string& name);
+    // Every name SubjectOf answers for the loaded catalog, in catalog order, without duplicates.
+    static std::vector<std::string> Names();
     // Draws the picture of `name`; null when it stands for no model or its
     // template is not registered. Needs a current engine (templates live in it).
     static std::shared_ptr<engine::Texture2D> Render(const std::string& name);

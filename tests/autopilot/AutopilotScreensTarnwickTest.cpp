@@ -108,6 +108,7 @@ TEST_F(AutopilotScreensTest, TheLoseScreenIsLeftByReviveWhileOfferedElseByHome) 
     ASSERT_NE(screens->GetGUI(lose), nullptr);
     for (const char* b : buttons) OnClick(lose, b, [this, lose] { Close(lose); });
     Close(lose);
+    autopilot.reviveChance = 1.0f;  // one who always takes the offer
     for (const bool offered : {true, false}) {
         SCOPED_TRACE(offered ? "revive offered" : "no revive");
         clicks.clear();
@@ -121,6 +122,31 @@ TEST_F(AutopilotScreensTest, TheLoseScreenIsLeftByReviveWhileOfferedElseByHome) 
         // A person takes a moment to react.
         EXPECT_GE(clickTimes[0] - openedAt, autopilot.minReactionSeconds);
     }
+}
+
+// One who declines the offer presses "NoThanksButton" once it shows (the
+// screen then swaps it for home) and then home; never the revive.
+TEST_F(AutopilotScreensTest, ADeclinedReviveGoesByNoThanksThenHome) {
+    const std::string& lose = GUINamesTarnwick::Lose;
+    RegisterScreen(lose, {"ReviveButton", "NoThanksButton", "HomeButton"});
+    Open(lose);
+    OnClick(lose, "ReviveButton", [this, lose] { Close(lose); });
+    OnClick(lose, "NoThanksButton", [this, lose] {
+        Hide(lose, "ReviveButton");
+        Hide(lose, "NoThanksButton");
+        Button(lose, "HomeButton")->transform().SetLocalScale({1, 1, 1});
+    });
+    OnClick(lose, "HomeButton", [this, lose] { Close(lose); });
+    Close(lose);
+    autopilot.reviveChance = 0.0f;
+    Hide(lose, "HomeButton");
+    Hide(lose, "NoThanksButton");  // shown after a delay, as on the real screen
+    Open(lose);
+    Run(1.0);
+    EXPECT_TRUE(clicks.empty()) << "pressed " << clicks.front() << " while only the revive was offered";
+    Button(lose, "NoThanksButton")->transform().SetLocalScale({1, 1, 1});
+    Run(4.0);
+    EXPECT_EQ(clicks, (std::vector<std::string>{lose + "/NoThanksButton", lose + "/HomeButton"}));
 }
 
 TEST_F(AutopilotScreensTest, HomeBuysWhatItCanAffordThenPlays) {

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "data/DataManagerTarnwick.h"
+#include "data/PictureLibraryTarnwick.h"
+#include "engine/render/Texture2D.h"
 #include "engine/core/Time.h"
 #include "engine/input/InputSystem.h"
 #include "engine/ui/Canvas.h"
@@ -134,4 +136,51 @@ TEST(AppStart, TheKeyCOpensThePrizeBoxOnlyWithDeveloperKeys) {
     }
 }
 
+}  // namespace
+
+namespace {
+// The model pictures the screens will show are drawn while the loading screen
+// runs: listed once the catalog is in (the names come from it), then one per
+// frame, each once, and then the cache answers without drawing again.
+TEST(AppStart, ModelPicturesAreDrawnOnePerFrameOnceTheCatalogIsIn) {
+    AppStart t;
+    std::vector<std::string> drawn;
+    PictureLibraryTarnwick::SetModelPictures(
+        {[](const std::string& name) { return name.rfind("pic_", 0) == 0; },
+         [&drawn](const std::string& name) {
+             drawn.push_back(name);
+             return std::make_shared<engine::Texture2D>(4, 4);
+         },
+         [] { return std::vector<std::string>{"pic_a", "pic_b", "pic_c"}; }});
+    t.Build();  // the test store's catalog is in during this first frame: the names are listed
+    EXPECT_TRUE(t.loading->picturesListed());
+    EXPECT_TRUE(drawn.empty()) << "drawn in the frame the names were listed";
+    EXPECT_EQ(t.loading->picturesPending(), 3u);
+    t.world.Step(1);
+    EXPECT_EQ(drawn, std::vector<std::string>{"pic_a"});
+    t.world.Step(5);
+    EXPECT_EQ(drawn, (std::vector<std::string>{"pic_a", "pic_b", "pic_c"}));
+    EXPECT_EQ(t.loading->picturesPending(), 0u);
+    PictureLibraryTarnwick::Texture("pic_b");
+    EXPECT_EQ(drawn.size(), 3u) << "a warmed picture was drawn again";
+    PictureLibraryTarnwick::SetModelPictures({});
+}
+}  // namespace
+
+namespace {
+// Faded out, the loading screen's canvas leaves layout, drawing and hit tests
+// (it would cost every later frame), but not before its fade has run.
+TEST(AppStart, TheFadedLoadingCanvasDropsOutOfEveryFrame) {
+    AppStart t;
+    t.Build();
+    t.data->IsDataLoaded = true;
+    t.world.Advance(3.1);
+    ASSERT_TRUE(t.loading->IsFinished());
+    auto* canvas = t.loading->GetComponent<engine::Canvas>();
+    ASSERT_NE(canvas, nullptr);
+    EXPECT_TRUE(canvas->enabled()) << "gone before its fade ran";
+    t.world.Advance(t.loading->timeFade + 0.1);
+    EXPECT_FALSE(canvas->enabled());
+    for (engine::Graphic* g : t.loading->images) EXPECT_FLOAT_EQ(g->alpha(), 0.0f);
+}
 }  // namespace
