@@ -7,6 +7,7 @@
 #include "audio/SoundLibraryTarnwick.h"
 #include "data/DataManagerTarnwick.h"
 #include "data/LevelDataVelmora.h"
+#include "data/PictureLibraryTarnwick.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -17,6 +18,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Outline.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/SpriteFactory.h"
 #include "engine/ui/Text.h"
 #include "foundation/ButtonScale.h"
@@ -169,7 +171,12 @@ void Build(GameObject& root) {
     const float keyRowWidth = kKeySlots * kKeyIconSize + (kKeySlots - 1) * 18 + 16 + 120;
     RectTransform* keys = Node("KeyRow", p, {0.5f, 1}, {0, -kMargin - 150}, {keyRowWidth, kKeyIconSize + 16});
     Panel(keys, kPanelColour, 20, false);
-    gui->keySprites = {engine::SpriteFactory::Frame(96, 96, 24, 8), engine::SpriteFactory::IconSprite(Icon::Key, 96)};
+    // A collected key is the key model's picture (untinted); the procedural key stands in without one.
+    auto keyPicture = PictureLibraryTarnwick::Texture("icon_key");
+    gui->keySprites = {engine::SpriteFactory::Frame(96, 96, 24, 8),
+                       keyPicture ? std::make_shared<engine::Sprite>(keyPicture)
+                                  : engine::SpriteFactory::IconSprite(Icon::Key, 96)};
+    gui->keyColours = {kGold, keyPicture ? kWhite : kGold};
     for (int i = 0; i < kKeySlots; ++i) {
         const std::string name = "Key" + std::to_string(i);
         const float x = -keyRowWidth / 2 + 16 + kKeyIconSize / 2 + i * (kKeyIconSize + 18);
@@ -342,6 +349,7 @@ void HomeGUITarnwick::OnKeyNumChange() {
         if (!keyIcons[i]) continue;
         const std::size_t look = static_cast<int>(i) < keys ? 1 : 0;
         if (look < keySprites.size()) keyIcons[i]->SetSprite(keySprites[look]);
+        if (look < keyColours.size()) keyIcons[i]->SetColor(keyColours[look]);
     }
     if (extraKeysText) {
         const int extra = keys - static_cast<int>(keyIcons.size());

@@ -99,7 +99,8 @@ void Build(GameObject& root) {
 
     Label(Node("Title", card->transform(), {0, 270}, {800, 90}), "获得奖励", 60)->SetColor({1, 0.85f, 0.3f, 1});
 
-    RectTransform* icon = Node("RewardIcon", card->transform(), {0, 60}, {300, 300});
+    // An item has no name line under it: its picture sits midway between the title and the buttons.
+    RectTransform* icon = Node("RewardIcon", card->transform(), {0, 25}, {300, 300});
     gui->rewardIcon = icon->gameObject()->AddComponent<engine::Image>();
     gui->rewardIcon->raycastTarget = false;
 
@@ -207,7 +208,8 @@ void RewardGUITarnwick::Open(const Params* initParams, Callback finish) {
 void RewardGUITarnwick::SetUp(const std::shared_ptr<ShopDataTarnwick>& data) {
     currentData = data;
     if (!data) return;
-    if (rewardText) rewardText->SetText(data->ID);
+    // Shop records carry no name a player could read (their ID is a stored key): the picture stands alone.
+    if (rewardText) rewardText->SetText("");
     if (!rewardIcon) return;
     // A record whose picture the library lacks shows none rather than the missing-texture pattern.
     auto texture = PictureLibraryTarnwick::Texture(data->Avatar);

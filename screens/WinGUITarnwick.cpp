@@ -82,6 +82,7 @@ engine::Image* Icon(RectTransform* rt, engine::SpriteFactory::Icon icon, glm::ve
 constexpr float kBarHalfWidth = 140.0f;
 constexpr float kBarScale = 2.2f;
 constexpr float kNeedleEnd = 134.0f;  // the sweep's ends, just inside the outer x2 bands
+constexpr float kLabelFullWidth = 30.0f;  // a band label narrower than this takes the small size
 
 void BuildMultiplierBar(GameObject& root, WinGUITarnwick& gui) {
     RectTransform* bar = Node("MultiplierBar", root.transform(), {0, 190}, {2 * kBarHalfWidth, 40});
@@ -99,7 +100,9 @@ void BuildMultiplierBar(GameObject& root, WinGUITarnwick& gui) {
         auto* img = rt->gameObject()->AddComponent<engine::Image>();
         img->SetColor(b.color);
         img->raycastTarget = false;
-        Label(Node("Label", rt->transform(), {0, 0}, {b.to - b.from - 2, 36}), b.text, 14);
+        // The outer bands are narrower than a label of the inner bands' size.
+        const float width = b.to - b.from - 2;
+        Label(Node("Label", rt->transform(), {0, 0}, {width, 36}), b.text, width < kLabelFullWidth ? 10 : 14);
     }
     auto* needle = bar->gameObject()->AddComponent<MultipleCoinAnimationTarnwick>();
     RectTransform* start = Node("StartPos", bar->transform(), {-kNeedleEnd, 0}, {1, 1});
