@@ -13,10 +13,7 @@
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Outline.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/SpriteFactory.h"
@@ -28,6 +25,7 @@
 #include "screens/CoinBarTarnwick.h"
 #include "screens/GUIController.h"
 #include "screens/RewardedAdTarnwick.h"
+#include "screens/ScreenPartsTarnwick.h"
 #include "screens/SlideAnim.h"
 
 namespace {
@@ -52,32 +50,15 @@ const glm::vec4 kGold{1.0f, 0.82f, 0.25f, 1.0f};
 const glm::vec4 kWhite{1, 1, 1, 1};
 
 RectTransform* Node(const char* name, engine::Transform& parent, glm::vec2 anchor, glm::vec2 pos, glm::vec2 size) {
-    GameObject* go = GameObject::Create(name, &parent);
-    auto* rt = go->AddComponent<RectTransform>();
-    rt->SetAnchors(anchor, anchor);
-    rt->SetSizeDelta(size);
-    rt->SetAnchoredPosition(pos);
-    return rt;
+    return ScreenPartsTarnwick::Node(name, parent, pos, size, anchor);
 }
 
 engine::Image* Panel(RectTransform* rt, glm::vec4 colour, int radius, bool raycast) {
-    auto* img = rt->gameObject()->AddComponent<engine::Image>();
-    img->SetSprite(engine::SpriteFactory::RoundedRect(4 * radius, 4 * radius, radius));
-    img->SetType(engine::Image::Type::Sliced);
-    img->SetColor(colour);
-    img->raycastTarget = raycast;
-    return img;
+    return ScreenPartsTarnwick::Panel(rt, colour, radius, raycast);
 }
 
 engine::Text* Label(RectTransform* rt, const std::string& text, int size, glm::vec4 colour) {
-    auto* t = rt->gameObject()->AddComponent<engine::Text>();
-    t->SetText(text);
-    t->SetFontSize(size);
-    t->SetAlignment(engine::TextAnchor::MiddleCenter);
-    t->SetColor(colour);
-    t->raycastTarget = false;
-    t->gameObject()->AddComponent<engine::Outline>()->effectColor = {0, 0, 0, 0.75f};
-    return t;
+    return ScreenPartsTarnwick::Label(rt, text, size, colour, 0.75f);
 }
 
 engine::Image* IconImage(const char* name, engine::Transform& parent, Icon icon, glm::vec2 pos, float size,
@@ -140,11 +121,7 @@ Row UpgradeCard(const char* name, engine::Transform& parent, int slot, const cha
 }
 
 void Build(GameObject& root) {
-    root.AddComponent<RectTransform>();
-    root.AddComponent<engine::Canvas>();
-    auto* scaler = root.AddComponent<engine::CanvasScaler>();
-    scaler->referenceResolution = {1920, 1080};
-    scaler->matchWidthOrHeight = 0.5f;
+    ScreenPartsTarnwick::Canvas(root);
     auto* gui = root.AddComponent<HomeGUITarnwick>();
     if (!SoundLibraryTarnwick::MusicNames().empty()) gui->bgMusicName = SoundLibraryTarnwick::MusicNames().front();
 
