@@ -22,6 +22,7 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/SpriteFactory.h"
 #include "engine/ui/Text.h"
+#include "foundation/ButtonScale.h"
 #include "foundation/Timer.h"
 #include "game/ConstantsTarnwick.h"
 #include "game/GUINamesTarnwick.h"
@@ -152,7 +153,7 @@ engine::Button* RoundButton(const char* name, engine::Transform& parent, glm::ve
     auto* image = rt->gameObject()->AddComponent<engine::Image>();
     image->SetSprite(engine::SpriteFactory::Circle(128));
     image->SetColor(kButtonColour);
-    auto* button = rt->gameObject()->AddComponent<engine::Button>();
+    auto* button = rt->gameObject()->AddComponent<ButtonScale>();
     button->targetGraphic = image;
     RectTransform* iconRect = Group("Icon", rt->transform());
     Label(*iconRect, icon, iconSize, engine::TextAnchor::MiddleCenter);
@@ -243,8 +244,9 @@ void Build(GameObject& root) {
     RectTransform* weaponPicture = Node("WeaponImage", weapon->transform(), {0, 0.5f}, {0, 0.5f}, {6, 0}, {72, 72});
     gui->weaponImage = Picture(*weaponPicture, nullptr, {1, 1, 1, 1});
     weaponPicture->gameObject()->SetActive(false);  // until a weapon's picture is set
+    // Centred: a name starting with a letter of no side bearing ("T") would put its outline past a left edge.
     gui->weaponNameText = Label(*Node("WeaponName", weapon->transform(), {0, 0.5f}, {0, 0.5f}, {92, 0}, {336, 60}),
-                                "", 32, TextAnchor::MiddleLeft);
+                                "", 32, TextAnchor::MiddleCenter);
 
     // Top centre: the living counts and the ratio bar, the seekers' faces, the mission.
     RectTransform* status = Node("StatusBar", top, {0.5f, 1}, {0.5f, 1}, {0, -40}, {600, 60});
@@ -343,13 +345,21 @@ GamePlayGUITarnwick::Params GamePlayGUITarnwick::Sample() {
     args.newGame = true;
     args.team = Team::Hider;
     args.fullHP = 100.0f;
-    if (auto* data = DataManagerTarnwick::Ins())
-        for (int i = 0; i < 16 && !args.weapon; ++i)
-            if (auto w = data->GetWeaponData(i); w && !w->IsMeele) args.weapon = w;
     if (auto* roster = GameCharactersControllerTarnwick::Ins()) {
         args.hiders = roster->activingHiders;
         args.seekers = roster->activingSeekers;
     }
+    // The game in play, as its start showed the HUD: the player's side, weapon in hand and health.
+    if (PlayerTarnwick* player = Player()) {
+        args.team = player->CurrentTeam;
+        args.weapon = player->curWeaponData;
+        args.fullHP = player->MaxHP();
+        return args.Write();
+    }
+    // No player: a hider with the catalog's first ranged weapon.
+    if (auto* data = DataManagerTarnwick::Ins())
+        for (int i = 0; i < 16 && !args.weapon; ++i)
+            if (auto w = data->GetWeaponData(i); w && !w->IsMeele) args.weapon = w;
     return args.Write();
 }
 

@@ -75,8 +75,9 @@ public:
         // A list that is missing or wrong reads as the short (revive) form, logged.
         static Args Read(const Params* params);
     };
-    // A hider's new game with the catalog's first ranged weapon and the
-    // roster's living lists, for --show-screen.
+    // A new game's list for --show-screen: the current player's side, weapon
+    // and full health with the roster's living lists; with no player, a
+    // hider's with the catalog's first ranged weapon.
     static Params Sample();
 
     void SetUp() override;

@@ -7,16 +7,15 @@
 #include "audio/SoundLibraryTarnwick.h"
 #include "data/DataManagerTarnwick.h"
 #include "data/LevelDataVelmora.h"
+#include "data/PictureLibraryTarnwick.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Outline.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/SpriteFactory.h"
 #include "engine/ui/Text.h"
 #include "foundation/ButtonScale.h"
@@ -26,6 +25,7 @@
 #include "screens/CoinBarTarnwick.h"
 #include "screens/GUIController.h"
 #include "screens/RewardedAdTarnwick.h"
+#include "screens/ScreenPartsTarnwick.h"
 #include "screens/SlideAnim.h"
 
 namespace {
@@ -50,32 +50,15 @@ const glm::vec4 kGold{1.0f, 0.82f, 0.25f, 1.0f};
 const glm::vec4 kWhite{1, 1, 1, 1};
 
 RectTransform* Node(const char* name, engine::Transform& parent, glm::vec2 anchor, glm::vec2 pos, glm::vec2 size) {
-    GameObject* go = GameObject::Create(name, &parent);
-    auto* rt = go->AddComponent<RectTransform>();
-    rt->SetAnchors(anchor, anchor);
-    rt->SetSizeDelta(size);
-    rt->SetAnchoredPosition(pos);
-    return rt;
+    return ScreenPartsTarnwick::Node(name, parent, pos, size, anchor);
 }
 
 engine::Image* Panel(RectTransform* rt, glm::vec4 colour, int radius, bool raycast) {
-    auto* img = rt->gameObject()->AddComponent<engine::Image>();
-    img->SetSprite(engine::SpriteFactory::RoundedRect(4 * radius, 4 * radius, radius));
-    img->SetType(engine::Image::Type::Sliced);
-    img->SetColor(colour);
-    img->raycastTarget = raycast;
-    return img;
+    return ScreenPartsTarnwick::Panel(rt, colour, radius, raycast);
 }
 
 engine::Text* Label(RectTransform* rt, const std::string& text, int size, glm::vec4 colour) {
-    auto* t = rt->gameObject()->AddComponent<engine::Text>();
-    t->SetText(text);
-    t->SetFontSize(size);
-    t->SetAlignment(engine::TextAnchor::MiddleCenter);
-    t->SetColor(colour);
-    t->raycastTarget = false;
-    t->gameObject()->AddComponent<engine::Outline>()->effectColor = {0, 0, 0, 0.75f};
-    return t;
+    return ScreenPartsTarnwick::Label(rt, text, size, colour, 0.75f);
 }
 
 engine::Image* IconImage(const char* name, engine::Transform& parent, Icon icon, glm::vec2 pos, float size,
@@ -138,11 +121,7 @@ Row UpgradeCard(const char* name, engine::Transform& parent, int slot, const cha
 }
 
 void Build(GameObject& root) {
-    root.AddComponent<RectTransform>();
-    root.AddComponent<engine::Canvas>();
-    auto* scaler = root.AddComponent<engine::CanvasScaler>();
-    scaler->referenceResolution = {1920, 1080};
-    scaler->matchWidthOrHeight = 0.5f;
+    ScreenPartsTarnwick::Canvas(root);
     auto* gui = root.AddComponent<HomeGUITarnwick>();
     if (!SoundLibraryTarnwick::MusicNames().empty()) gui->bgMusicName = SoundLibraryTarnwick::MusicNames().front();
 
@@ -169,7 +148,12 @@ void Build(GameObject& root) {
     const float keyRowWidth = kKeySlots * kKeyIconSize + (kKeySlots - 1) * 18 + 16 + 120;
     RectTransform* keys = Node("KeyRow", p, {0.5f, 1}, {0, -kMargin - 150}, {keyRowWidth, kKeyIconSize + 16});
     Panel(keys, kPanelColour, 20, false);
-    gui->keySprites = {engine::SpriteFactory::Frame(96, 96, 24, 8), engine::SpriteFactory::IconSprite(Icon::Key, 96)};
+    // A collected key is the key model's picture (untinted); the procedural key stands in without one.
+    auto keyPicture = PictureLibraryTarnwick::Texture("icon_key");
+    gui->keySprites = {engine::SpriteFactory::Frame(96, 96, 24, 8),
+                       keyPicture ? std::make_shared<engine::Sprite>(keyPicture)
+                                  : engine::SpriteFactory::IconSprite(Icon::Key, 96)};
+    gui->keyColours = {kGold, keyPicture ? kWhite : kGold};
     for (int i = 0; i < kKeySlots; ++i) {
         const std::string name = "Key" + std::to_string(i);
         const float x = -keyRowWidth / 2 + 16 + kKeyIconSize / 2 + i * (kKeyIconSize + 18);
@@ -342,6 +326,7 @@ void HomeGUITarnwick::OnKeyNumChange() {
         if (!keyIcons[i]) continue;
         const std::size_t look = static_cast<int>(i) < keys ? 1 : 0;
         if (look < keySprites.size()) keyIcons[i]->SetSprite(keySprites[look]);
+        if (look < keyColours.size()) keyIcons[i]->SetColor(keyColours[look]);
     }
     if (extraKeysText) {
         const int extra = keys - static_cast<int>(keyIcons.size());

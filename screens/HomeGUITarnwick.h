@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include <glm/vec4.hpp>
+
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
 #include "engine/core/StaticSlot.h"
@@ -50,6 +52,7 @@ public:
     engine::Text* attackSpeedPriceText = nullptr;
     std::vector<engine::Image*> keyIcons;
     std::vector<std::shared_ptr<engine::Sprite>> keySprites;  // [0] empty slot, [1] collected key
+    std::vector<glm::vec4> keyColours;                        // the tint of each look, as keySprites
     engine::Text* extraKeysText = nullptr;  // "+N" for keys beyond the icons; hidden otherwise
     // The music clip of the screen, resolved from the sound library at the
     // first open of a run that plays music; bgAudioClip set in a template wins.

@@ -10,10 +10,7 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Outline.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SpriteFactory.h"
 #include "engine/ui/Text.h"
@@ -25,6 +22,7 @@
 #include "screens/GUIController.h"
 #include "screens/GUIParamsTarnwick.h"
 #include "screens/RewardedAdTarnwick.h"
+#include "screens/ScreenPartsTarnwick.h"
 #include "screens/SlideAnim.h"
 
 namespace {
@@ -33,31 +31,13 @@ using engine::RectTransform;
 using FerroExtension::GUI::GUIController;
 
 RectTransform* Node(const char* name, engine::Transform& parent, glm::vec2 pos, glm::vec2 size) {
-    GameObject* go = GameObject::Create(name, &parent);
-    auto* rt = go->AddComponent<RectTransform>();
-    rt->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-    rt->SetSizeDelta(size);
-    rt->SetAnchoredPosition(pos);
-    return rt;
+    return ScreenPartsTarnwick::Node(name, parent, pos, size);
 }
 
-engine::Image* Panel(RectTransform* rt, glm::vec4 color, int radius) {
-    auto* img = rt->gameObject()->AddComponent<engine::Image>();
-    img->SetSprite(engine::SpriteFactory::RoundedRect(4 * radius, 4 * radius, radius));
-    img->SetType(engine::Image::Type::Sliced);
-    img->SetColor(color);
-    return img;
-}
+engine::Image* Panel(RectTransform* rt, glm::vec4 color, int radius) { return ScreenPartsTarnwick::Panel(rt, color, radius); }
 
 engine::Text* Label(RectTransform* rt, const std::string& text, int size, glm::vec4 color = {1, 1, 1, 1}) {
-    auto* t = rt->gameObject()->AddComponent<engine::Text>();
-    t->SetText(text);
-    t->SetFontSize(size);
-    t->SetAlignment(engine::TextAnchor::MiddleCenter);
-    t->SetColor(color);
-    t->raycastTarget = false;
-    rt->gameObject()->AddComponent<engine::Outline>()->effectColor = {0, 0, 0, 0.8f};
-    return t;
+    return ScreenPartsTarnwick::Label(rt, text, size, color);
 }
 
 // A button filling its group node, with a label.
@@ -75,11 +55,7 @@ engine::Button* GroupButton(const char* name, RectTransform* group, glm::vec2 po
 // (time bar over the revive button), the home button below it and the
 // decline button at the bottom; none of the three groups overlaps another.
 void Build(GameObject& root) {
-    root.AddComponent<RectTransform>();
-    root.AddComponent<engine::Canvas>()->sortingOrder = 10;
-    auto* scaler = root.AddComponent<engine::CanvasScaler>();
-    scaler->referenceResolution = {1920, 1080};
-    scaler->matchWidthOrHeight = 0.5f;
+    ScreenPartsTarnwick::Canvas(root, 10);
     auto* gui = root.AddComponent<LoseGUITarnwick>();
 
     GameObject* backdrop = GameObject::Create("Backdrop", &root.transform());

@@ -14,10 +14,7 @@
 #include "engine/input/Input.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Outline.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/SpriteFactory.h"
@@ -30,6 +27,7 @@
 #include "screens/GUIController.h"
 #include "screens/PrizeBoxTarnwick.h"
 #include "screens/RewardedAdTarnwick.h"
+#include "screens/ScreenPartsTarnwick.h"
 #include "screens/SlideAnim.h"
 
 namespace {
@@ -53,12 +51,7 @@ const glm::vec4 kWhite{1, 1, 1, 1};
 const glm::vec4 kGold{1.0f, 0.82f, 0.25f, 1.0f};
 
 RectTransform* Node(const char* name, engine::Transform& parent, glm::vec2 anchor, glm::vec2 pos, glm::vec2 size) {
-    GameObject* go = GameObject::Create(name, &parent);
-    auto* rt = go->AddComponent<RectTransform>();
-    rt->SetAnchors(anchor, anchor);
-    rt->SetSizeDelta(size);
-    rt->SetAnchoredPosition(pos);
-    return rt;
+    return ScreenPartsTarnwick::Node(name, parent, pos, size, anchor);
 }
 
 RectTransform* Stretch(const char* name, engine::Transform& parent) {
@@ -68,23 +61,11 @@ RectTransform* Stretch(const char* name, engine::Transform& parent) {
 }
 
 engine::Image* Panel(RectTransform* rt, glm::vec4 colour, int radius, bool raycast) {
-    auto* img = rt->gameObject()->AddComponent<engine::Image>();
-    img->SetSprite(engine::SpriteFactory::RoundedRect(4 * radius, 4 * radius, radius));
-    img->SetType(engine::Image::Type::Sliced);
-    img->SetColor(colour);
-    img->raycastTarget = raycast;
-    return img;
+    return ScreenPartsTarnwick::Panel(rt, colour, radius, raycast);
 }
 
 engine::Text* Label(RectTransform* rt, const std::string& text, int size, glm::vec4 colour) {
-    auto* t = rt->gameObject()->AddComponent<engine::Text>();
-    t->SetText(text);
-    t->SetFontSize(size);
-    t->SetAlignment(engine::TextAnchor::MiddleCenter);
-    t->SetColor(colour);
-    t->raycastTarget = false;
-    t->gameObject()->AddComponent<engine::Outline>()->effectColor = {0, 0, 0, 0.75f};
-    return t;
+    return ScreenPartsTarnwick::Label(rt, text, size, colour, 0.75f);
 }
 
 engine::Image* IconImage(const char* name, engine::Transform& parent, Icon icon, glm::vec2 pos, float size,
@@ -94,6 +75,23 @@ engine::Image* IconImage(const char* name, engine::Transform& parent, Icon icon,
     img->SetSprite(engine::SpriteFactory::IconSprite(icon, static_cast<int>(size)));
     img->SetColor(colour);
     img->raycastTarget = false;
+    return img;
+}
+
+// A model picture of the library (a square render) on `fit`; with no such picture, the procedural icon `fallback` (or nothing when null).
+engine::Image* ModelPicture(const char* name, engine::Transform& parent, const char* picture, glm::vec2 pos,
+                            glm::vec2 fit, const Icon* fallback, glm::vec4 fallbackColour) {
+    RectTransform* rt = Node(name, parent, {0.5f, 0.5f}, pos, fit);
+    auto* img = rt->gameObject()->AddComponent<engine::Image>();
+    img->raycastTarget = false;
+    if (auto texture = PictureLibraryTarnwick::Texture(picture)) {
+        img->SetSprite(std::make_shared<engine::Sprite>(texture));
+    } else if (fallback) {
+        img->SetSprite(engine::SpriteFactory::IconSprite(*fallback, static_cast<int>(fit.y)));
+        img->SetColor(fallbackColour);
+    } else {
+        img->SetColor({0, 0, 0, 0});
+    }
     return img;
 }
 
@@ -107,8 +105,8 @@ engine::Button* MakeButton(const char* name, engine::Transform& parent, glm::vec
     return button;
 }
 
-// One box: a button framing the closed chest (a body, a lid and a clasp) or,
-// once open, its light with the coins or the item on it.
+// One box: a button framing the closed prize box's picture or, once open,
+// its light with the coins or the item on it.
 PrizeBoxTarnwick* MakeBox(int index, engine::Transform& grid, PrizeGUITarnwick& gui) {
     const int col = index % kColumns, row = index / kColumns;
     const glm::vec2 pos{(col - 1) * (kBoxSize.x + kBoxGap), (1 - row) * (kBoxSize.y + kBoxGap)};
@@ -119,13 +117,8 @@ PrizeBoxTarnwick* MakeBox(int index, engine::Transform& grid, PrizeGUITarnwick& 
     box->mainButton = rt->gameObject()->AddComponent<ButtonScale>();
     box->prizeGUI = &gui;
 
-    RectTransform* closed = Node("Closed", rt->transform(), {0.5f, 0.5f}, {0, -6}, {150, 120});
-    Panel(closed, {0.55f, 0.32f, 0.14f, 1}, 14, false);
-    RectTransform* lid = Node("Lid", closed->transform(), {0.5f, 1}, {0, -20}, {150, 40});
-    Panel(lid, {0.72f, 0.45f, 0.18f, 1}, 12, false);
-    RectTransform* clasp = Node("Clasp", closed->transform(), {0.5f, 0.5f}, {0, -14}, {36, 40});
-    Panel(clasp, kGold, 8, false);
-    box->box = closed->gameObject();
+    box->box = ModelPicture("Closed", rt->transform(), "icon_prizebox", {0, 0}, {150, 150}, nullptr, kGold)
+                   ->gameObject();
 
     RectTransform* light = Node("OnLight", rt->transform(), {0.5f, 0.5f}, {0, 0}, kBoxSize - glm::vec2(16));
     Panel(light, {1.0f, 0.92f, 0.55f, 0.35f}, 16, false);
@@ -143,11 +136,7 @@ PrizeBoxTarnwick* MakeBox(int index, engine::Transform& grid, PrizeGUITarnwick& 
 }
 
 void Build(GameObject& root) {
-    root.AddComponent<RectTransform>();
-    root.AddComponent<engine::Canvas>();
-    auto* scaler = root.AddComponent<engine::CanvasScaler>();
-    scaler->referenceResolution = {1920, 1080};
-    scaler->matchWidthOrHeight = 0.5f;
+    ScreenPartsTarnwick::Canvas(root);
     auto* gui = root.AddComponent<PrizeGUITarnwick>();
 
     // A dim backdrop that also keeps touches off the world behind.
@@ -190,7 +179,9 @@ void Build(GameObject& root) {
     for (int i = 0; i < PrizeGUITarnwick::keyReset; ++i) {
         const std::string name = "Key" + std::to_string(i);
         const float x = -keysWidth / 2 + 20 + kKeyIconSize / 2 + i * (kKeyIconSize + 14);
-        gui->keys.push_back(IconImage(name.c_str(), keyRow->transform(), Icon::Key, {x, 0}, kKeyIconSize, kGold)
+        const Icon key = Icon::Key;
+        gui->keys.push_back(ModelPicture(name.c_str(), keyRow->transform(), "icon_key", {x, 0},
+                                         {kKeyIconSize, kKeyIconSize}, &key, kGold)
                                 ->gameObject());
     }
 

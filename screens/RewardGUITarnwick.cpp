@@ -12,10 +12,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Outline.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/SpriteFactory.h"
@@ -24,6 +21,7 @@
 #include "screens/GUIController.h"
 #include "screens/GUIParamsTarnwick.h"
 #include "screens/RewardedAdTarnwick.h"
+#include "screens/ScreenPartsTarnwick.h"
 #include "screens/SlideAnim.h"
 #include "screens/SpinRewardItemTarnwick.h"
 
@@ -32,31 +30,12 @@ using engine::GameObject;
 using engine::RectTransform;
 
 RectTransform* Node(const char* name, engine::Transform& parent, glm::vec2 pos, glm::vec2 size) {
-    GameObject* go = GameObject::Create(name, &parent);
-    auto* rt = go->AddComponent<RectTransform>();
-    rt->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-    rt->SetSizeDelta(size);
-    rt->SetAnchoredPosition(pos);
-    return rt;
+    return ScreenPartsTarnwick::Node(name, parent, pos, size);
 }
 
-engine::Image* Panel(RectTransform* rt, glm::vec4 color, int radius) {
-    auto* img = rt->gameObject()->AddComponent<engine::Image>();
-    img->SetSprite(engine::SpriteFactory::RoundedRect(4 * radius, 4 * radius, radius));
-    img->SetType(engine::Image::Type::Sliced);
-    img->SetColor(color);
-    return img;
-}
+engine::Image* Panel(RectTransform* rt, glm::vec4 color, int radius) { return ScreenPartsTarnwick::Panel(rt, color, radius); }
 
-engine::Text* Label(RectTransform* rt, const std::string& text, int size) {
-    auto* t = rt->gameObject()->AddComponent<engine::Text>();
-    t->SetText(text);
-    t->SetFontSize(size);
-    t->SetAlignment(engine::TextAnchor::MiddleCenter);
-    t->raycastTarget = false;
-    rt->gameObject()->AddComponent<engine::Outline>()->effectColor = {0, 0, 0, 0.8f};
-    return t;
-}
+engine::Text* Label(RectTransform* rt, const std::string& text, int size) { return ScreenPartsTarnwick::Label(rt, text, size); }
 
 engine::Button* MakeButton(const char* name, engine::Transform& parent, glm::vec2 pos, glm::vec2 size,
                            glm::vec4 color, const std::string& text) {
@@ -73,11 +52,7 @@ engine::Button* MakeButton(const char* name, engine::Transform& parent, glm::vec
 // 1662 × 978 units the narrowest and the widest screens leave) with the
 // title, the picture, the name and one row of buttons.
 void Build(GameObject& root) {
-    root.AddComponent<RectTransform>();
-    root.AddComponent<engine::Canvas>()->sortingOrder = 20;  // over the screen it pops up on
-    auto* scaler = root.AddComponent<engine::CanvasScaler>();
-    scaler->referenceResolution = {1920, 1080};
-    scaler->matchWidthOrHeight = 0.5f;
+    ScreenPartsTarnwick::Canvas(root, 20);  // over the screen it pops up on
     auto* gui = root.AddComponent<RewardGUITarnwick>();
 
     GameObject* backdrop = GameObject::Create("Backdrop", &root.transform());
@@ -99,7 +74,8 @@ void Build(GameObject& root) {
 
     Label(Node("Title", card->transform(), {0, 270}, {800, 90}), "获得奖励", 60)->SetColor({1, 0.85f, 0.3f, 1});
 
-    RectTransform* icon = Node("RewardIcon", card->transform(), {0, 60}, {300, 300});
+    // An item has no name line under it: its picture sits midway between the title and the buttons.
+    RectTransform* icon = Node("RewardIcon", card->transform(), {0, 25}, {300, 300});
     gui->rewardIcon = icon->gameObject()->AddComponent<engine::Image>();
     gui->rewardIcon->raycastTarget = false;
 
@@ -207,7 +183,8 @@ void RewardGUITarnwick::Open(const Params* initParams, Callback finish) {
 void RewardGUITarnwick::SetUp(const std::shared_ptr<ShopDataTarnwick>& data) {
     currentData = data;
     if (!data) return;
-    if (rewardText) rewardText->SetText(data->ID);
+    // Shop records carry no name a player could read (their ID is a stored key): the picture stands alone.
+    if (rewardText) rewardText->SetText("");
     if (!rewardIcon) return;
     // A record whose picture the library lacks shows none rather than the missing-texture pattern.
     auto texture = PictureLibraryTarnwick::Texture(data->Avatar);

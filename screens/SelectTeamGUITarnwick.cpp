@@ -24,6 +24,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SpriteFactory.h"
 #include "engine/ui/Text.h"
+#include "foundation/ButtonScale.h"
 #include "game/GamePlayControllerTarnwick.h"
 #include "screens/GUIController.h"
 #include "screens/RewardedAdTarnwick.h"
@@ -96,7 +97,8 @@ void Build(GameObject& root) {
     face->SetSprite(engine::SpriteFactory::RoundedRect(96, 96, 30));
     face->SetType(engine::Image::Type::Sliced);
     face->SetColor({0.20f, 0.72f, 0.36f, 1.0f});
-    gui->randomRoleButton = buttonRect->gameObject()->AddComponent<engine::Button>();
+    // The press look scales the button; the grow-in scales its parent.
+    gui->randomRoleButton = buttonRect->gameObject()->AddComponent<ButtonScale>();
     gui->randomRoleButton->targetGraphic = face;
     auto* label = GameObject::Create("Label", &buttonRect->transform())->AddComponent<RectTransform>();
     label->SetAnchors({0, 0}, {1, 1});

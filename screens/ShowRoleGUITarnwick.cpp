@@ -46,7 +46,7 @@ RectTransform* Node(const char* name, engine::Transform& parent, glm::vec2 pos, 
 
 // Laid out on the 1920 × 1080 landscape reference, for canvases down to
 // 1662 x 978 units: a banner across the middle, the picture above its
-// centre, the name below it.
+// centre (its feet about 50 units above the name's letters), the name below it.
 void Build(GameObject& root) {
     root.AddComponent<RectTransform>();
     root.AddComponent<engine::Canvas>();
@@ -60,11 +60,11 @@ void Build(GameObject& root) {
     gui->effectImage->raycastTarget = false;
     gui->bgSprites = {RoleArtTarnwick::Banner(Team::Seeker), RoleArtTarnwick::Banner(Team::Hider)};
 
-    RectTransform* avatar = Node("Avatar", banner->transform(), {0, 45}, gui->avatarFit);
+    RectTransform* avatar = Node("Avatar", banner->transform(), {0, 62}, gui->avatarFit);
     gui->roleAvatarImage = avatar->gameObject()->AddComponent<engine::Image>();
     gui->roleAvatarImage->raycastTarget = false;
 
-    RectTransform* name = Node("RoleName", banner->transform(), {0, -120}, {1300, 90});
+    RectTransform* name = Node("RoleName", banner->transform(), {0, -124}, {1300, 84});
     gui->roleNameText = name->gameObject()->AddComponent<engine::Text>();
     gui->roleNameText->SetFontSize(64);
     gui->roleNameText->SetAlignment(engine::TextAnchor::MiddleCenter);

@@ -1,3 +1,4 @@
+#include "screens/ScreenPartsTarnwick.h"
 #include "screens/WinGUITarnwick.h"
 
 #include <any>
@@ -13,10 +14,7 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Outline.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/SpriteFactory.h"
@@ -41,32 +39,13 @@ using FerroExtension::GUI::GUIController;
 
 RectTransform* Node(const char* name, engine::Transform& parent, glm::vec2 pos, glm::vec2 size,
                     glm::vec2 anchor = {0.5f, 0.5f}) {
-    GameObject* go = GameObject::Create(name, &parent);
-    auto* rt = go->AddComponent<RectTransform>();
-    rt->SetAnchors(anchor, anchor);
-    rt->SetPivot(anchor);
-    rt->SetSizeDelta(size);
-    rt->SetAnchoredPosition(pos);
-    return rt;
+    return ScreenPartsTarnwick::Node(name, parent, pos, size, anchor, true);
 }
 
-engine::Image* Panel(RectTransform* rt, glm::vec4 color, int radius) {
-    auto* img = rt->gameObject()->AddComponent<engine::Image>();
-    img->SetSprite(engine::SpriteFactory::RoundedRect(4 * radius, 4 * radius, radius));
-    img->SetType(engine::Image::Type::Sliced);
-    img->SetColor(color);
-    return img;
-}
+engine::Image* Panel(RectTransform* rt, glm::vec4 color, int radius) { return ScreenPartsTarnwick::Panel(rt, color, radius); }
 
 engine::Text* Label(RectTransform* rt, const std::string& text, int size, glm::vec4 color = {1, 1, 1, 1}) {
-    auto* t = rt->gameObject()->AddComponent<engine::Text>();
-    t->SetText(text);
-    t->SetFontSize(size);
-    t->SetAlignment(engine::TextAnchor::MiddleCenter);
-    t->SetColor(color);
-    t->raycastTarget = false;
-    rt->gameObject()->AddComponent<engine::Outline>()->effectColor = {0, 0, 0, 0.8f};
-    return t;
+    return ScreenPartsTarnwick::Label(rt, text, size, color);
 }
 
 engine::Image* Icon(RectTransform* rt, engine::SpriteFactory::Icon icon, glm::vec4 color) {
@@ -82,6 +61,7 @@ engine::Image* Icon(RectTransform* rt, engine::SpriteFactory::Icon icon, glm::ve
 constexpr float kBarHalfWidth = 140.0f;
 constexpr float kBarScale = 2.2f;
 constexpr float kNeedleEnd = 134.0f;  // the sweep's ends, just inside the outer x2 bands
+constexpr float kLabelFullWidth = 30.0f;  // a band label narrower than this takes the small size
 
 void BuildMultiplierBar(GameObject& root, WinGUITarnwick& gui) {
     RectTransform* bar = Node("MultiplierBar", root.transform(), {0, 190}, {2 * kBarHalfWidth, 40});
@@ -99,7 +79,9 @@ void BuildMultiplierBar(GameObject& root, WinGUITarnwick& gui) {
         auto* img = rt->gameObject()->AddComponent<engine::Image>();
         img->SetColor(b.color);
         img->raycastTarget = false;
-        Label(Node("Label", rt->transform(), {0, 0}, {b.to - b.from - 2, 36}), b.text, 14);
+        // The outer bands are narrower than a label of the inner bands' size.
+        const float width = b.to - b.from - 2;
+        Label(Node("Label", rt->transform(), {0, 0}, {width, 36}), b.text, width < kLabelFullWidth ? 10 : 14);
     }
     auto* needle = bar->gameObject()->AddComponent<MultipleCoinAnimationTarnwick>();
     RectTransform* start = Node("StartPos", bar->transform(), {-kNeedleEnd, 0}, {1, 1});
@@ -125,11 +107,7 @@ engine::Button* MakeButton(const char* name, engine::Transform& parent, glm::vec
 // multiplier bar, the multiplied collect, the base collect below it, the
 // skin reward panel sliding in on the left, the coin bar's corner top right.
 void Build(GameObject& root) {
-    root.AddComponent<RectTransform>();
-    root.AddComponent<engine::Canvas>()->sortingOrder = 10;
-    auto* scaler = root.AddComponent<engine::CanvasScaler>();
-    scaler->referenceResolution = {1920, 1080};
-    scaler->matchWidthOrHeight = 0.5f;
+    ScreenPartsTarnwick::Canvas(root, 10);
     auto* gui = root.AddComponent<WinGUITarnwick>();
 
     GameObject* backdrop = GameObject::Create("Backdrop", &root.transform());

@@ -236,6 +236,53 @@ TEST_F(HudTest, TheControlsFollowTheSideAndTheWeapon) {
     EXPECT_FALSE(Hud()->addBulletSkillCaller->gameObject()->activeSelf());
 }
 
+struct SampleCase {
+    const char* name;
+    Team team;
+    int weaponId;  // for a hider; a picked-up rifle when pickUp
+    bool pickUp;
+};
+
+// The HUD's sample list describes the game in play (what --show-screen opens
+// over it): the player's side, the weapon in hand, full health and the living
+// lists; the HUD it opens shows that weapon.
+TEST_F(HudTest, TheSampleDescribesTheGameInPlay) {
+    const std::vector<SampleCase> cases = {{"hider with a bow", Team::Hider, kBow, false},
+                                           {"hider with a pan", Team::Hider, kPan, false},
+                                           {"hider who picked up a rifle", Team::Hider, kPan, true},
+                                           {"seeker", Team::Seeker, 0, false}};
+    for (const SampleCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.team == Team::Hider) {
+            HiderGame(c.weaponId, false);
+        } else {
+            LoadLevelRecord(kFirstNormalLevel);
+            StartAs(Team::Seeker);
+        }
+        if (c.pickUp) Player()->CollectWeapon(Data()->GetWeaponData(5));
+        const auto held = Player()->curWeaponData;
+        const std::string shownName = Hud()->weaponNameText->text();
+        const auto sample = GamePlayGUITarnwick::Sample();
+        const auto args = GamePlayGUITarnwick::Args::Read(&sample);
+        EXPECT_TRUE(args.newGame);
+        EXPECT_EQ(args.team, c.team);
+        EXPECT_EQ(args.weapon, held);
+        EXPECT_FLOAT_EQ(args.fullHP, Player()->MaxHP());
+        EXPECT_EQ(args.hiders, Roster()->activingHiders);
+        EXPECT_EQ(args.seekers, Roster()->activingSeekers);
+        FerroExtension::GUI::GUIController::Ins()->ShowGUI(GUINamesTarnwick::GamePlay, sample);
+        world.Step();
+        EXPECT_EQ(Hud()->hunterExtraGroup->activeSelf(), c.team == Team::Hider);
+        if (c.team == Team::Hider) {
+            ASSERT_NE(held, nullptr);
+            EXPECT_EQ(Hud()->weaponNameText->text(), held->DisplayName);
+            if (!c.pickUp) EXPECT_EQ(Hud()->weaponNameText->text(), shownName) << "as the game's start showed it";
+        }
+        Game()->FinishGame(Team::Seeker);
+        world.Advance(3.5);
+    }
+}
+
 struct DisplayCase {
     float hp, maxHp;
     const char* hpText;

@@ -3,8 +3,11 @@
 #include <string>
 
 #include "data/ListShopDataTarnwick.h"
+#include "data/PictureLibraryTarnwick.h"
 #include "data/ShopDataTarnwick.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "game/GUINamesTarnwick.h"
 #include "screens/PrizeBoxTarnwick.h"
@@ -65,6 +68,26 @@ TEST_F(PrizeScreenTest, OpeningTakesEveryStoredKeyOnceAndDealsThreeKeys) {
     EXPECT_EQ(prize->keyCount, 2);
     EXPECT_EQ(prize->numOpen, 1);
     EXPECT_EQ(Data()->Key(), 3) << "keys picked up meanwhile are not taken by a deal that already ran";
+}
+
+// The closed boxes and the keys are the game's own models' pictures, not shapes of the screen's.
+TEST_F(PrizeScreenTest, ClosedBoxesAndKeysShowTheModelPictures) {
+    ASSERT_TRUE(PictureLibraryTarnwick::IsModelPicture("icon_prizebox"));
+    ASSERT_TRUE(PictureLibraryTarnwick::IsModelPicture("icon_key"));
+    PrizeGUITarnwick* prize = OpenPrize();
+    ASSERT_NE(prize, nullptr);
+    auto textureOf = [](engine::GameObject* go) -> std::shared_ptr<engine::Texture2D> {
+        auto* image = go ? go->GetComponent<engine::Image>() : nullptr;
+        return image && image->sprite() ? image->sprite()->texture() : nullptr;
+    };
+    const auto chest = PictureLibraryTarnwick::Texture("icon_prizebox");
+    const auto key = PictureLibraryTarnwick::Texture("icon_key");
+    ASSERT_NE(chest, nullptr);
+    ASSERT_NE(key, nullptr);
+    ASSERT_EQ(prize->boxs.size(), 9u);
+    for (PrizeBoxTarnwick* box : prize->boxs) EXPECT_EQ(textureOf(box->box), chest);
+    ASSERT_EQ(prize->keys.size(), 3u);
+    for (engine::GameObject* k : prize->keys) EXPECT_EQ(textureOf(k), key);
 }
 
 TEST_F(PrizeScreenTest, EachKeyOpensOneBoxThatPaysOnceAndTheThirdShowsTheButtons) {

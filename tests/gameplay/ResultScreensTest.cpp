@@ -459,7 +459,8 @@ TEST_F(ResultScreensTest, AMilestoneClaimShowsOnlyTheClaimButtonAndClearsTheFlag
     world.Advance(0.5);
     EXPECT_FALSE(Tap(GUINamesTarnwick::Reward, "GetItButton"));
     EXPECT_FALSE(Tap(GUINamesTarnwick::Reward, "LoseItButton"));
-    EXPECT_EQ(Reward()->rewardText->text(), item->ID);
+    EXPECT_EQ(Reward()->rewardText->text(), "") << "a shop record's stored ID is no name to show";
+    EXPECT_TRUE(Reward()->rewardIcon->gameObject()->activeSelf());
     ASSERT_TRUE(Tap(GUINamesTarnwick::Reward, "ClaimButton", 2));
     EXPECT_FALSE(SpinRewardItemTarnwick::IsSpinReward.get());
     EXPECT_FALSE(Reward()->isOpenning);

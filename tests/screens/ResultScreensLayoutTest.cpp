@@ -102,6 +102,18 @@ TEST_F(ResultScreensLayoutTest, WinScreenWithTheRewardPanelAndTheLargestAmounts)
     world.Advance(WinGUITarnwick::kCollectDelay + WinGUITarnwick::kCollectGrow + 0.2);
     ASSERT_TRUE(win->skinRewardGroup->gameObject()->activeInHierarchy());
     win->rewardPercent->SetText("100%");
+    // Each band's label sits inside its band with room to spare on both sides.
+    engine::Transform* bar = win->transform().Find("Content/MultiplierBar");
+    ASSERT_NE(bar, nullptr);
+    int bands = 0;
+    for (engine::Transform* band : bar->children()) {
+        if (band->gameObject()->name() != "Band") continue;
+        ++bands;
+        auto* label = band->Find("Label")->gameObject()->GetComponent<engine::Text>();
+        const float width = band->gameObject()->GetComponent<engine::RectTransform>()->rect().width;
+        EXPECT_LE(label->preferredWidth(), 0.75f * width) << "\"" << label->text() << "\" in a band " << width << " wide";
+    }
+    EXPECT_EQ(bands, 5);
     CheckAtEverySize(WinGUITarnwick::kName, "",
                      {"Content/Title", "Content/MultiplierBar", "Content/MultiplyButton", "Content/CollectGroup",
                       "Content/SkinReward", "CoinBar"});

@@ -113,6 +113,10 @@ TEST_P(RoleScreensLayoutTest, TheRoleRevealFitsTheScreenWithNothingOverlapping) 
         const Box banner = BoxOf(r->effectImage);
         ExpectApart({banner}, ScreenRect());
         ExpectApart({BoxOf(r->roleAvatarImage), BoxOf(r->roleNameText)}, banner.b);
+        // The picture's feet stand clear of the name below them, not on its letters.
+        const float unit = r->gameObject()->GetComponent<engine::Canvas>()->scaleFactor();
+        const Box picture = BoxOf(r->roleAvatarImage), name = BoxOf(r->roleNameText);
+        EXPECT_GE(picture.b.y - (name.b.y + name.b.w), 20.0f * unit);
         ExpectFits(r->roleNameText);
         world.Advance(r->timeShow);  // closed
     }

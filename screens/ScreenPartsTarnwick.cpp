@@ -1,0 +1,51 @@
+#include "screens/ScreenPartsTarnwick.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Outline.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/SpriteFactory.h"
+#include "engine/ui/Text.h"
+
+void ScreenPartsTarnwick::Canvas(engine::GameObject& root, int sortingOrder) {
+    root.AddComponent<engine::RectTransform>();
+    root.AddComponent<engine::Canvas>()->sortingOrder = sortingOrder;
+    auto* scaler = root.AddComponent<engine::CanvasScaler>();
+    scaler->referenceResolution = {kReferenceWidth, kReferenceHeight};
+    scaler->matchWidthOrHeight = 0.5f;
+}
+
+engine::RectTransform* ScreenPartsTarnwick::Node(const char* name, engine::Transform& parent, glm::vec2 pos,
+                                                 glm::vec2 size, glm::vec2 anchor, bool pivotAtAnchor) {
+    engine::GameObject* go = engine::GameObject::Create(name, &parent);
+    auto* rt = go->AddComponent<engine::RectTransform>();
+    rt->SetAnchors(anchor, anchor);
+    if (pivotAtAnchor) rt->SetPivot(anchor);
+    rt->SetSizeDelta(size);
+    rt->SetAnchoredPosition(pos);
+    return rt;
+}
+
+engine::Image* ScreenPartsTarnwick::Panel(engine::RectTransform* rt, glm::vec4 colour, int radius, bool raycast) {
+    auto* img = rt->gameObject()->AddComponent<engine::Image>();
+    img->SetSprite(engine::SpriteFactory::RoundedRect(4 * radius, 4 * radius, radius));
+    img->SetType(engine::Image::Type::Sliced);
+    img->SetColor(colour);
+    img->raycastTarget = raycast;
+    return img;
+}
+
+engine::Text* ScreenPartsTarnwick::Label(engine::RectTransform* rt, const std::string& text, int size, glm::vec4 colour,
+                                         float outlineAlpha) {
+    auto* t = rt->gameObject()->AddComponent<engine::Text>();
+    t->SetText(text);
+    t->SetFontSize(size);
+    t->SetAlignment(engine::TextAnchor::MiddleCenter);
+    t->SetColor(colour);
+    t->raycastTarget = false;
+    rt->gameObject()->AddComponent<engine::Outline>()->effectColor = {0, 0, 0, outlineAlpha};
+    return t;
+}

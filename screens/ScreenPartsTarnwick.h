@@ -1,0 +1,33 @@
+#pragma once
+#include <glm/vec2.hpp>
+#include <glm/vec4.hpp>
+#include <string>
+
+namespace engine {
+class GameObject;
+class Image;
+class RectTransform;
+class Text;
+class Transform;
+}  // namespace engine
+
+// The pieces screen templates are laid out with, in canvas units of the
+// 1920 x 1080 landscape reference.
+class ScreenPartsTarnwick {
+public:
+    static constexpr float kReferenceWidth = 1920.0f, kReferenceHeight = 1080.0f;
+
+    // Makes `root` a screen's canvas (drawn in `sortingOrder`) scaled from the
+    // reference, matching width and height halfway.
+    static void Canvas(engine::GameObject& root, int sortingOrder = 0);
+    // A node anchored at `anchor` of its parent (a point: both anchors alike),
+    // `pos` from there, `size` large; its pivot is the anchor when
+    // `pivotAtAnchor`, else its centre.
+    static engine::RectTransform* Node(const char* name, engine::Transform& parent, glm::vec2 pos, glm::vec2 size,
+                                       glm::vec2 anchor = {0.5f, 0.5f}, bool pivotAtAnchor = false);
+    // A rounded panel of `radius` units over the node.
+    static engine::Image* Panel(engine::RectTransform* rt, glm::vec4 colour, int radius, bool raycast = true);
+    // A centred label with a dark outline of `outlineAlpha`; it never takes touches.
+    static engine::Text* Label(engine::RectTransform* rt, const std::string& text, int size,
+                               glm::vec4 colour = {1, 1, 1, 1}, float outlineAlpha = 0.8f);
+};
