@@ -3,16 +3,20 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "content/LevelMiniMapPictureTarnwick.h"
 #include "content/LevelScenesTarnwick.h"
 #include "content/models/ModelKitTarnwick.h"
 #include "data/CatalogCheckTarnwick.h"
 #include "data/CatalogLoaderTarnwick.h"
+#include "data/CatalogManifestTarnwick.h"
+#include "data/ListLevelDataTarnwick.h"
 #include "data/PictureLibraryTarnwick.h"
 #include "engine/animation/AnimatorControllerRegistry.h"
 #include "engine/audio/AudioSynth.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Prefab.h"
+#include "engine/core/Resources.h"
 
 namespace fs = std::filesystem;
 
@@ -31,6 +35,11 @@ ContentCheckTarnwick::Result ContentCheckTarnwick::Run(const fs::path& contentRo
 
     PictureLibraryTarnwick::RegisterAll();
     auto loader = CatalogLoaderTarnwick::Register(contentRoot);
+    // The mini-maps are drawn from the level files the records name, so a
+    // picture is there only when its level is: the check below stays truthful.
+    if (levels.size() == levelFiles)
+        if (auto records = engine::Resources::Load<ListLevelDataTarnwick>(CatalogManifestTarnwick::Levels))
+            LevelMiniMapPictureTarnwick::RegisterAll(levels, *records);
     CatalogCheckTarnwick::Registries registries;
     const auto& presets = engine::AudioSynth::PresetNames();
     registries.hasSound = [&presets](const std::string& n) {

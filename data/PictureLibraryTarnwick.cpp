@@ -36,7 +36,7 @@ std::shared_ptr<engine::Texture2D> ModelPicture(const std::string& name) {
     return picture;
 }
 
-enum class Pattern { Solid, Stripes, Checker, Dots, Ring, Gradient, Rooms, Skin };
+enum class Pattern { Solid, Stripes, Checker, Dots, Ring, Gradient, Skin };
 
 // The skins: outfits that stay apart at a glance, by hue and pattern. The
 // model kit's bodies wear these same pictures.
@@ -121,10 +121,6 @@ constexpr PictureSpec kPictures[] = {
     {"full_slime",   Pattern::Dots,     0x7fe04f, 0x1f4a10, 128}, {"face_slime",   Pattern::Dots,     0x7fe04f, 0x1f4a10, 64},
     {"full_stalker", Pattern::Stripes,  0x402050, 0xc040ff, 128}, {"face_stalker", Pattern::Stripes,  0x402050, 0xc040ff, 64},
     {"full_hider",   Pattern::Solid,    0x4a7bd1, 0xf2c9a0, 128}, {"face_hider",   Pattern::Solid,    0xf2c9a0, 0x4a7bd1, 64},
-    // mini-maps of the three level scenes
-    {"minimap_house",    Pattern::Rooms, 0xcfc2a8, 0x4a4035, 128},
-    {"minimap_building", Pattern::Rooms, 0xb8c4cc, 0x333d44, 128},
-    {"minimap_grounds",  Pattern::Rooms, 0x9cc98a, 0x2f4a26, 128},
 };
 // clang-format on
 
@@ -161,14 +157,6 @@ glm::vec4 Shade(const PictureSpec& s, int x, int y) {
             const Look& look = kLooks[s.a % std::size(kLooks)];
             return AccentAt(look.outfit, x, y, n) ? look.accent : look.base;
         }
-        case Pattern::Rooms: {
-            // Floor with walls every quarter and a door gap in each wall.
-            const int cell = n / 4;
-            const bool wall = x % cell < 2 || y % cell < 2 || x >= n - 2 || y >= n - 2;
-            const bool door = (x % cell < 2 && (y % cell) > cell / 3 && (y % cell) < 2 * cell / 3) ||
-                              (y % cell < 2 && (x % cell) > cell / 3 && (x % cell) < 2 * cell / 3);
-            return wall && !door ? b : a;
-        }
     }
     return a;
 }
@@ -180,7 +168,7 @@ std::shared_ptr<engine::Texture2D> PictureLibraryTarnwick::Make(const std::strin
         auto tex = std::make_shared<engine::Texture2D>(s.size, s.size, name);
         for (int y = 0; y < s.size; ++y)
             for (int x = 0; x < s.size; ++x) tex->SetPixel(x, y, Shade(s, x, y));
-        if (s.pattern == Pattern::Checker || s.pattern == Pattern::Rooms) tex->filterMode = engine::FilterMode::Point;
+        if (s.pattern == Pattern::Checker) tex->filterMode = engine::FilterMode::Point;
         if (s.pattern == Pattern::Skin) tex->wrapMode = engine::WrapMode::Repeat;
         return tex;
     }
@@ -189,6 +177,10 @@ std::shared_ptr<engine::Texture2D> PictureLibraryTarnwick::Make(const std::strin
 
 void PictureLibraryTarnwick::RegisterAll() {
     for (const PictureSpec& s : kPictures) engine::Resources::Register<engine::Texture2D>(kPathPrefix + s.name, Make(s.name));
+}
+
+void PictureLibraryTarnwick::Register(const std::string& name, std::shared_ptr<engine::Texture2D> picture) {
+    engine::Resources::Register<engine::Texture2D>(kPathPrefix + name, std::move(picture));
 }
 
 void PictureLibraryTarnwick::SetModelPictures(ModelPictures hook) {

@@ -12,9 +12,10 @@ class Texture2D;
 // The game's pictures. Names that stand for a model (a character's face or
 // body, a shop item, a weapon, a pick-up) are renders of that model, made by
 // the model pictures hook on first use and kept until the engine's statics
-// reset; the rest (skin textures, mini-maps, and every name while no hook is
-// set) are drawn procedurally and registered with engine::Resources as
-// Texture2D under "Pictures/" + name.
+// reset; the rest (skin textures, and every name while no hook is set) are
+// drawn procedurally and registered with engine::Resources as Texture2D under
+// "Pictures/" + name. Pictures drawn elsewhere (the levels' mini-maps, drawn
+// from their floor plans by the content layer) are registered beside them.
 class PictureLibraryTarnwick {
 public:
     static inline const std::string kPathPrefix = "Pictures/";
@@ -30,8 +31,10 @@ public:
     // Replaces the hook (empty functions: none) and forgets the renders made so far.
     static void SetModelPictures(ModelPictures hook);
 
-    // Registers every picture with the current engine (again: replaces them).
+    // Registers every procedural picture with the current engine (again: replaces them).
     static void RegisterAll();
+    // Registers a picture drawn elsewhere under `name` with the current engine (replacing one of that name).
+    static void Register(const std::string& name, std::shared_ptr<engine::Texture2D> picture);
     // The model's render for a model picture, else the registered picture, or null.
     static std::shared_ptr<engine::Texture2D> Get(const std::string& name);
     // Whether the name is a picture of the library (a model picture or a

@@ -103,6 +103,8 @@ void GamePlayControllerTarnwick::LoadLevel() {
     if (auto* rada = mapRada.Get()) {
         rada->SetSprite(PictureLibraryTarnwick::Get(CurrentLevelData->MiniMapImage));
         rada->transform().SetPosition(CurrentLevelData->MiniMapPos);
+        // The picture is drawn to span what the camera sees: a square of twice its half-height.
+        rada->size = glm::vec2(2.0f * CurrentLevelData->MiniMapCamSize);
     }
     if (auto* cam = miniMapCamera.Get()) {
         cam->orthographicSize = CurrentLevelData->MiniMapCamSize;

@@ -34,6 +34,13 @@ TEST_F(ShippedCatalogTest, LoadsAndChecksWithoutErrors) {
     const auto& presets = engine::AudioSynth::PresetNames();
     registries.hasSound = [&](const std::string& n) { return std::find(presets.begin(), presets.end(), n) != presets.end(); };
     registries.levelSceneCount = 3;
+    // The mini-maps are drawn from the level files by the content layer (its content check
+    // covers them); this layer only sees that each record names one.
+    if (auto levels = engine::Resources::Load<ListLevelDataTarnwick>(M::Levels))
+        for (const auto& level : levels->Datas) {
+            ASSERT_FALSE(level.MiniMapImage.empty());
+            PictureLibraryTarnwick::Register(level.MiniMapImage, std::make_shared<engine::Texture2D>(1, 1, level.MiniMapImage));
+        }
     const auto result = CatalogCheckTarnwick::Check(*loader, registries);
     for (const auto& e : result.errors) ADD_FAILURE() << e.ToString();
     EXPECT_TRUE(loader->issues().empty());

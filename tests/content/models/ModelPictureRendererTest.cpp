@@ -119,7 +119,7 @@ TEST_F(ModelPictureTest, RendersAreMadeOnceAndTheSameEveryTime) {
 }
 
 TEST_F(ModelPictureTest, NamesOfNoModelKeepTheirProceduralPicturesOrNone) {
-    for (const char* name : {"minimap_house", "tex_s03"}) {
+    for (const char* name : {"tex_s07", "tex_s03"}) {
         EXPECT_FALSE(PictureLibraryTarnwick::IsModelPicture(name)) << name;
         auto t = PictureLibraryTarnwick::Get(name);
         ASSERT_NE(t, nullptr) << name;
