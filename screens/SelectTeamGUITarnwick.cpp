@@ -1,3 +1,4 @@
+#include "screens/ScreenPartsTarnwick.h"
 #include "screens/SelectTeamGUITarnwick.h"
 
 #include <string>
@@ -16,11 +17,8 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Outline.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SpriteFactory.h"
 #include "engine/ui/Text.h"
@@ -38,21 +36,11 @@ using engine::RectTransform;
 constexpr float kGrowSeconds = 0.5f;
 
 RectTransform* Node(const char* name, engine::Transform& parent, glm::vec2 anchor, glm::vec2 pos, glm::vec2 size) {
-    auto* rt = GameObject::Create(name, &parent)->AddComponent<RectTransform>();
-    rt->SetAnchors(anchor, anchor);
-    rt->SetSizeDelta(size);
-    rt->SetAnchoredPosition(pos);
-    return rt;
+    return ScreenPartsTarnwick::Node(name, parent, pos, size, anchor);
 }
 
 engine::Text* Label(RectTransform* rt, const char* text, int size) {
-    auto* t = rt->gameObject()->AddComponent<engine::Text>();
-    t->SetText(text);
-    t->SetFontSize(size);
-    t->SetAlignment(engine::TextAnchor::MiddleCenter);
-    t->raycastTarget = false;
-    rt->gameObject()->AddComponent<engine::Outline>()->effectColor = {0, 0, 0, 0.85f};
-    return t;
+    return ScreenPartsTarnwick::Label(rt, text, size, {1, 1, 1, 1}, 0.85f);
 }
 
 // Laid out on the 1920 x 1080 landscape reference, for canvases down to
@@ -60,11 +48,7 @@ engine::Text* Label(RectTransform* rt, const char* text, int size) {
 // the eight choices in a centred grid of four columns and two rows, the
 // random-role button along the bottom edge.
 void Build(GameObject& root) {
-    root.AddComponent<RectTransform>();
-    root.AddComponent<engine::Canvas>();
-    auto* scaler = root.AddComponent<engine::CanvasScaler>();
-    scaler->referenceResolution = {1920, 1080};
-    scaler->matchWidthOrHeight = 0.5f;
+    ScreenPartsTarnwick::Canvas(root);
     auto* gui = root.AddComponent<SelectTeamGUITarnwick>();
 
     // Catches touches so nothing under the screen is pressed through it.

@@ -1,3 +1,4 @@
+#include "screens/ScreenPartsTarnwick.h"
 #include "screens/ShowRoleGUITarnwick.h"
 
 #include <algorithm>
@@ -10,8 +11,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/Tweens.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Outline.h"
 #include "engine/ui/RectTransform.h"
@@ -36,23 +35,14 @@ std::shared_ptr<engine::Sprite> SpriteOf(const std::shared_ptr<engine::Texture2D
 using engine::RectTransform;
 
 RectTransform* Node(const char* name, engine::Transform& parent, glm::vec2 pos, glm::vec2 size) {
-    GameObject* go = GameObject::Create(name, &parent);
-    auto* rt = go->AddComponent<RectTransform>();
-    rt->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-    rt->SetSizeDelta(size);
-    rt->SetAnchoredPosition(pos);
-    return rt;
+    return ScreenPartsTarnwick::Node(name, parent, pos, size);
 }
 
 // Laid out on the 1920 × 1080 landscape reference, for canvases down to
 // 1662 x 978 units: a banner across the middle, the picture above its
 // centre (its feet about 50 units above the name's letters), the name below it.
 void Build(GameObject& root) {
-    root.AddComponent<RectTransform>();
-    root.AddComponent<engine::Canvas>();
-    auto* scaler = root.AddComponent<engine::CanvasScaler>();
-    scaler->referenceResolution = {1920, 1080};
-    scaler->matchWidthOrHeight = 0.5f;
+    ScreenPartsTarnwick::Canvas(root);
     auto* gui = root.AddComponent<ShowRoleGUITarnwick>();
 
     RectTransform* banner = Node("Banner", root.transform(), {0, 0}, {1500, 360});
