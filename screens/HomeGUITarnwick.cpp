@@ -61,15 +61,6 @@ engine::Text* Label(RectTransform* rt, const std::string& text, int size, glm::v
     return ScreenPartsTarnwick::Label(rt, text, size, colour, 0.75f);
 }
 
-engine::Image* IconImage(const char* name, engine::Transform& parent, Icon icon, glm::vec2 pos, float size,
-                         glm::vec4 colour) {
-    RectTransform* rt = Node(name, parent, {0.5f, 0.5f}, pos, {size, size});
-    auto* img = rt->gameObject()->AddComponent<engine::Image>();
-    img->SetSprite(engine::SpriteFactory::IconSprite(icon, static_cast<int>(size)));
-    img->SetColor(colour);
-    img->raycastTarget = false;
-    return img;
-}
 
 engine::Button* MakeButton(RectTransform* rt, glm::vec4 colour) {
     Panel(rt, colour, 24, true);
@@ -81,7 +72,7 @@ engine::Button* SideButton(const char* name, engine::Transform& parent, int slot
     const float y = -kMargin - kSideButtonSize.y / 2 - slot * (kSideButtonSize.y + kSideButtonGap);
     RectTransform* rt = Node(name, parent, {1, 1}, {-kMargin - kSideButtonSize.x / 2, y}, kSideButtonSize);
     engine::Button* button = MakeButton(rt, {0.22f, 0.42f, 0.78f, 0.95f});
-    IconImage("Icon", rt->transform(), icon, {0, 20}, 72, kWhite);
+    ScreenPartsTarnwick::Icon("Icon", rt->transform(), icon, {0, 20}, 72, kWhite);
     Label(Node("Caption", rt->transform(), {0.5f, 0.5f}, {0, -48}, {kSideButtonSize.x - 12, 40}), caption, 28, kWhite);
     return button;
 }
@@ -108,13 +99,13 @@ Row UpgradeCard(const char* name, engine::Transform& parent, int slot, const cha
     const glm::vec2 buyPos{0, 20 + buySize.y / 2};
     RectTransform* coinRect = Node(coinName, card->transform(), {0.5f, 0}, buyPos, buySize);
     engine::Button* coin = MakeButton(coinRect, {0.16f, 0.55f, 0.30f, 1});
-    IconImage("CoinIcon", coinRect->transform(), Icon::Coin, {-88, 0}, 56, kGold);
+    ScreenPartsTarnwick::Icon("CoinIcon", coinRect->transform(), Icon::Coin, {-88, 0}, 56, kGold);
     auto* priceRect = Node("PriceText", coinRect->transform(), {0.5f, 0.5f}, {34, 0}, {170, 70});
     engine::Text* price = Label(priceRect, "100", 44, kWhite);
 
     RectTransform* adRect = Node(adName, card->transform(), {0.5f, 0}, buyPos, buySize);
     engine::Button* ad = MakeButton(adRect, {0.55f, 0.30f, 0.80f, 1});
-    IconImage("AdIcon", adRect->transform(), Icon::Play, {-88, 0}, 56, kWhite);
+    ScreenPartsTarnwick::Icon("AdIcon", adRect->transform(), Icon::Play, {-88, 0}, 56, kWhite);
     Label(Node("Caption", adRect->transform(), {0.5f, 0.5f}, {34, 0}, {170, 70}), "免费", 44, kWhite);
     adRect->gameObject()->SetActive(false);
     return {lv, price, coin, ad};
@@ -128,13 +119,8 @@ void Build(GameObject& root) {
     // The panel that slides: the whole screen, with no picture of its own.
     RectTransform* panel = Node("Panel", root.transform(), {0.5f, 0.5f}, {0, 0}, {0, 0});
     panel->SetAnchors({0, 0}, {1, 1});
-    auto* slide = root.AddComponent<FerroExtension::GUI::Animation::SlideAnim>();
-    slide->openDirection = FerroExtension::GUI::Animation::SlideAnimDirection::Up;
-    slide->closeDirection = FerroExtension::GUI::Animation::SlideAnimDirection::Up;
-    slide->openEase = engine::Ease::OutQuad;
-    slide->closeEase = engine::Ease::InQuad;
-    slide->timeMove = 0.35f;
-    slide->rootMotion = panel;
+    auto* slide = ScreenPartsTarnwick::Slide(root, panel, FerroExtension::GUI::Animation::SlideAnimDirection::Up, FerroExtension::GUI::Animation::SlideAnimDirection::Up,
+                                             engine::Ease::OutQuad, engine::Ease::InQuad, 0.35f);
     gui->anim = slide;
     engine::Transform& p = panel->transform();
 
@@ -189,7 +175,7 @@ void Build(GameObject& root) {
         Node("PlayButton", p, {1, 0}, {-kMargin - kPlaySize.x / 2, kMargin + kPlaySize.y / 2}, kPlaySize);
     gui->playButton = MakeButton(play, {0.95f, 0.45f, 0.15f, 1});
     // The triangle pulses (the button itself shrinks when held, so the pulse lives on its child).
-    IconImage("Icon", play->transform(), Icon::Play, {-140, 0}, 84, kWhite)
+    ScreenPartsTarnwick::Icon("Icon", play->transform(), Icon::Play, {-140, 0}, 84, kWhite)
         ->gameObject()
         ->AddComponent<FerroExtension::UI::Animation::ScaleAnim>();
     Label(Node("Caption", play->transform(), {0.5f, 0.5f}, {50, 0}, {260, 100}), "开始游戏", 60, kWhite);

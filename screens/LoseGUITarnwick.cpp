@@ -58,20 +58,11 @@ void Build(GameObject& root) {
     ScreenPartsTarnwick::Canvas(root, 10);
     auto* gui = root.AddComponent<LoseGUITarnwick>();
 
-    GameObject* backdrop = GameObject::Create("Backdrop", &root.transform());
-    auto* backRect = backdrop->AddComponent<RectTransform>();
-    backRect->SetAnchors({0, 0}, {1, 1});
-    backRect->SetSizeDelta({0, 0});
-    backdrop->AddComponent<engine::Image>()->SetColor({0.08f, 0.02f, 0.03f, 0.6f});
+    ScreenPartsTarnwick::Backdrop(root.transform(), {0.08f, 0.02f, 0.03f, 0.6f});
 
     RectTransform* content = Node("Content", root.transform(), {0, 0}, {1200, 900});
-    auto* slide = root.AddComponent<FerroExtension::GUI::Animation::SlideAnim>();
-    slide->openDirection = FerroExtension::GUI::Animation::SlideAnimDirection::Up;
-    slide->closeDirection = FerroExtension::GUI::Animation::SlideAnimDirection::Down;
-    slide->openEase = engine::Ease::OutBack;
-    slide->closeEase = engine::Ease::InBack;
-    slide->timeMove = 0.4f;
-    slide->rootMotion = content;
+    auto* slide = ScreenPartsTarnwick::Slide(root, content, FerroExtension::GUI::Animation::SlideAnimDirection::Up, FerroExtension::GUI::Animation::SlideAnimDirection::Down,
+                                             engine::Ease::OutBack, engine::Ease::InBack, 0.4f);
     gui->anim = slide;
 
     Label(Node("Title", content->transform(), {0, 360}, {800, 130}), "失败", 104, {1, 0.45f, 0.4f, 1});

@@ -68,15 +68,6 @@ engine::Text* Label(RectTransform* rt, const std::string& text, int size, glm::v
     return ScreenPartsTarnwick::Label(rt, text, size, colour, 0.75f);
 }
 
-engine::Image* IconImage(const char* name, engine::Transform& parent, Icon icon, glm::vec2 pos, float size,
-                         glm::vec4 colour) {
-    RectTransform* rt = Node(name, parent, {0.5f, 0.5f}, pos, {size, size});
-    auto* img = rt->gameObject()->AddComponent<engine::Image>();
-    img->SetSprite(engine::SpriteFactory::IconSprite(icon, static_cast<int>(size)));
-    img->SetColor(colour);
-    img->raycastTarget = false;
-    return img;
-}
 
 // A model picture of the library (a square render) on `fit`; with no such picture, the procedural icon `fallback` (or nothing when null).
 engine::Image* ModelPicture(const char* name, engine::Transform& parent, const char* picture, glm::vec2 pos,
@@ -100,7 +91,7 @@ engine::Button* MakeButton(const char* name, engine::Transform& parent, glm::vec
     RectTransform* rt = Node(name, parent, anchor, pos, size);
     Panel(rt, colour, 24, true);
     auto* button = rt->gameObject()->AddComponent<ButtonScale>();
-    IconImage("Icon", rt->transform(), icon, {-size.x / 2 + 56, 0}, 64, kWhite);
+    ScreenPartsTarnwick::Icon("Icon", rt->transform(), icon, {-size.x / 2 + 56, 0}, 64, kWhite);
     Label(Node("Caption", rt->transform(), {0.5f, 0.5f}, {36, 0}, {size.x - 130, size.y - 20}), caption, 40, kWhite);
     return button;
 }
@@ -124,7 +115,7 @@ PrizeBoxTarnwick* MakeBox(int index, engine::Transform& grid, PrizeGUITarnwick& 
     Panel(light, {1.0f, 0.92f, 0.55f, 0.35f}, 16, false);
     box->onLight = light->gameObject();
     RectTransform* coins = Node("CoinGroup", light->transform(), {0.5f, 0.5f}, {0, 0}, {170, 80});
-    IconImage("CoinIcon", coins->transform(), Icon::Coin, {-56, 0}, 56, kGold);
+    ScreenPartsTarnwick::Icon("CoinIcon", coins->transform(), Icon::Coin, {-56, 0}, 56, kGold);
     box->coinText = Label(Node("CoinText", coins->transform(), {0.5f, 0.5f}, {34, 0}, {120, 70}), "+0", 36, kWhite);
     box->coinGroup = coins->gameObject();
     RectTransform* skin = Node("SkinIcon", light->transform(), {0.5f, 0.5f}, {0, 0}, {130, 130});
@@ -144,13 +135,8 @@ void Build(GameObject& root) {
     backdrop->gameObject()->AddComponent<engine::Image>()->SetColor({0.03f, 0.04f, 0.08f, 0.82f});
 
     RectTransform* panel = Stretch("Panel", root.transform());
-    auto* slide = root.AddComponent<FerroExtension::GUI::Animation::SlideAnim>();
-    slide->openDirection = FerroExtension::GUI::Animation::SlideAnimDirection::Down;
-    slide->closeDirection = FerroExtension::GUI::Animation::SlideAnimDirection::Down;
-    slide->openEase = engine::Ease::OutBack;
-    slide->closeEase = engine::Ease::InBack;
-    slide->timeMove = 0.4f;
-    slide->rootMotion = panel;
+    auto* slide = ScreenPartsTarnwick::Slide(root, panel, FerroExtension::GUI::Animation::SlideAnimDirection::Down, FerroExtension::GUI::Animation::SlideAnimDirection::Down,
+                                             engine::Ease::OutBack, engine::Ease::InBack, 0.4f);
     gui->anim = slide;
     engine::Transform& p = panel->transform();
 
@@ -165,7 +151,7 @@ void Build(GameObject& root) {
     gui->bestPrizeIcon = icon->gameObject()->AddComponent<engine::Image>();
     gui->bestPrizeIcon->raycastTarget = false;
     RectTransform* coinBest = Node("CoinBestPrize", best->transform(), {1, 0.5f}, {-130, 0}, {230, 140});
-    IconImage("CoinIcon", coinBest->transform(), Icon::Coin, {-70, 0}, 72, kGold);
+    ScreenPartsTarnwick::Icon("CoinIcon", coinBest->transform(), Icon::Coin, {-70, 0}, 72, kGold);
     Label(Node("Amount", coinBest->transform(), {0.5f, 0.5f}, {40, 0}, {140, 70}),
           std::to_string(PrizeBoxTarnwick::kBestPrizeCoins), 44, kWhite);
     gui->coinBestPrize = coinBest->gameObject();

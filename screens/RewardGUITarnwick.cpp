@@ -55,21 +55,12 @@ void Build(GameObject& root) {
     ScreenPartsTarnwick::Canvas(root, 20);  // over the screen it pops up on
     auto* gui = root.AddComponent<RewardGUITarnwick>();
 
-    GameObject* backdrop = GameObject::Create("Backdrop", &root.transform());
-    auto* backRect = backdrop->AddComponent<RectTransform>();
-    backRect->SetAnchors({0, 0}, {1, 1});
-    backRect->SetSizeDelta({0, 0});
-    backdrop->AddComponent<engine::Image>()->SetColor({0, 0, 0, 0.6f});
+    ScreenPartsTarnwick::Backdrop(root.transform(), {0, 0, 0, 0.6f});
 
     RectTransform* card = Node("Card", root.transform(), {0, 0}, {880, 680});
     Panel(card, {0.14f, 0.17f, 0.27f, 0.97f}, 28);
-    auto* slide = root.AddComponent<FerroExtension::GUI::Animation::SlideAnim>();
-    slide->openDirection = FerroExtension::GUI::Animation::SlideAnimDirection::Up;
-    slide->closeDirection = FerroExtension::GUI::Animation::SlideAnimDirection::Up;
-    slide->openEase = engine::Ease::OutBack;
-    slide->closeEase = engine::Ease::InBack;
-    slide->timeMove = 0.35f;
-    slide->rootMotion = card;
+    auto* slide = ScreenPartsTarnwick::Slide(root, card, FerroExtension::GUI::Animation::SlideAnimDirection::Up, FerroExtension::GUI::Animation::SlideAnimDirection::Up,
+                                             engine::Ease::OutBack, engine::Ease::InBack, 0.35f);
     gui->anim = slide;
 
     Label(Node("Title", card->transform(), {0, 270}, {800, 90}), "获得奖励", 60)->SetColor({1, 0.85f, 0.3f, 1});

@@ -9,6 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SpriteFactory.h"
 #include "engine/ui/Text.h"
+#include "screens/SlideAnim.h"
 
 void ScreenPartsTarnwick::Canvas(engine::GameObject& root, int sortingOrder) {
     root.AddComponent<engine::RectTransform>();
@@ -48,4 +49,36 @@ engine::Text* ScreenPartsTarnwick::Label(engine::RectTransform* rt, const std::s
     t->raycastTarget = false;
     rt->gameObject()->AddComponent<engine::Outline>()->effectColor = {0, 0, 0, outlineAlpha};
     return t;
+}
+
+engine::Image* ScreenPartsTarnwick::Backdrop(engine::Transform& parent, glm::vec4 colour) {
+    auto* rt = engine::GameObject::Create("Backdrop", &parent)->AddComponent<engine::RectTransform>();
+    rt->SetAnchors({0, 0}, {1, 1});
+    rt->SetSizeDelta({0, 0});
+    auto* img = rt->gameObject()->AddComponent<engine::Image>();
+    img->SetColor(colour);
+    return img;
+}
+
+engine::Image* ScreenPartsTarnwick::Icon(const char* name, engine::Transform& parent, engine::SpriteFactory::Icon icon,
+                                         glm::vec2 pos, float size, glm::vec4 colour) {
+    auto* img = Node(name, parent, pos, {size, size})->gameObject()->AddComponent<engine::Image>();
+    img->SetSprite(engine::SpriteFactory::IconSprite(icon, static_cast<int>(size)));
+    img->SetColor(colour);
+    img->raycastTarget = false;
+    return img;
+}
+
+FerroExtension::GUI::Animation::SlideAnim* ScreenPartsTarnwick::Slide(
+    engine::GameObject& root, engine::RectTransform* moved, FerroExtension::GUI::Animation::SlideAnimDirection open,
+    FerroExtension::GUI::Animation::SlideAnimDirection close, engine::Ease openEase, engine::Ease closeEase,
+    float seconds) {
+    auto* slide = root.AddComponent<FerroExtension::GUI::Animation::SlideAnim>();
+    slide->openDirection = open;
+    slide->closeDirection = close;
+    slide->openEase = openEase;
+    slide->closeEase = closeEase;
+    slide->timeMove = seconds;
+    slide->rootMotion = moved;
+    return slide;
 }

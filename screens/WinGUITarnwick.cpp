@@ -110,21 +110,12 @@ void Build(GameObject& root) {
     ScreenPartsTarnwick::Canvas(root, 10);
     auto* gui = root.AddComponent<WinGUITarnwick>();
 
-    GameObject* backdrop = GameObject::Create("Backdrop", &root.transform());
-    auto* backRect = backdrop->AddComponent<RectTransform>();
-    backRect->SetAnchors({0, 0}, {1, 1});
-    backRect->SetSizeDelta({0, 0});
-    backdrop->AddComponent<engine::Image>()->SetColor({0.02f, 0.03f, 0.08f, 0.55f});
+    ScreenPartsTarnwick::Backdrop(root.transform(), {0.02f, 0.03f, 0.08f, 0.55f});
 
     // Everything but the backdrop and the corner slides in from above.
     RectTransform* content = Node("Content", root.transform(), {0, 0}, {1600, 960});
-    auto* slide = root.AddComponent<FerroExtension::GUI::Animation::SlideAnim>();
-    slide->openDirection = FerroExtension::GUI::Animation::SlideAnimDirection::Up;
-    slide->closeDirection = FerroExtension::GUI::Animation::SlideAnimDirection::Down;
-    slide->openEase = engine::Ease::OutBack;
-    slide->closeEase = engine::Ease::InBack;
-    slide->timeMove = 0.4f;
-    slide->rootMotion = content;
+    auto* slide = ScreenPartsTarnwick::Slide(root, content, FerroExtension::GUI::Animation::SlideAnimDirection::Up, FerroExtension::GUI::Animation::SlideAnimDirection::Down,
+                                             engine::Ease::OutBack, engine::Ease::InBack, 0.4f);
     gui->anim = slide;
 
     Label(Node("Title", content->transform(), {0, 390}, {800, 130}), "胜利!", 104, {1, 0.85f, 0.3f, 1});
