@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "game/EnumsTarnwick.h"
+#include "game/vocabulary/EnumsTarnwick.h"
 
 // What the autoplay report says about one game: one JSON object on one line.
 // Seconds are game time; a field's name in the JSON is the name here. A

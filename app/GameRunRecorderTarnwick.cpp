@@ -14,12 +14,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Button.h"
-#include "game/ConstantsTarnwick.h"
-#include "game/GUINamesTarnwick.h"
+#include "game/vocabulary/ConstantsTarnwick.h"
+#include "game/vocabulary/GUINamesTarnwick.h"
 #include "game/GameCharactersControllerTarnwick.h"
 #include "game/GamePlayControllerTarnwick.h"
 #include "game/MapTarnwick.h"
-#include "screens/GUIController.h"
+#include "screens/framework/GUIController.h"
 
 namespace {
 // The prize box screen's boxes are named "Box0" up to this many.

@@ -16,6 +16,7 @@
 #include "data/DataManagerTarnwick.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Handle.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
@@ -32,18 +33,18 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SpriteFactory.h"
-#include "foundation/ButtonScale.h"
 #include "foundation/PoolObjects.h"
 #include "game/GameCharactersControllerTarnwick.h"
 #include "game/GamePlayControllerTarnwick.h"
-#include "game/LayerConstantsTarnwick.h"
+#include "game/vocabulary/LayerConstantsTarnwick.h"
 #include "input/CameraControllerTarnwick.h"
 #include "input/DesktopInputTarnwick.h"
 #include "input/DragController.h"
 #include "input/InputSystemController.h"
 #include "input/NewJoystickController.h"
 #include "screens/AppManagerTarnwick.h"
-#include "screens/GUIController.h"
+#include "screens/ShowRoleGUITarnwick.h"
+#include "screens/framework/GUIController.h"
 #include "screens/LoadingGUITarnwick.h"
 #include "screens/ScreenTemplatesTarnwick.h"
 
@@ -244,6 +245,20 @@ void BuildStage(const M::Settings& settings) {
         if (auto clip = SoundLibraryTarnwick::Get(music[i])) game->bgAudios.push_back(clip);
     game->skyboxMat.assign(std::begin(kSkies), std::end(kSkies));
 
+    // The controller opens the screens through the screen manager, and play starts when the role reveal closes.
+    game->screens.show = [](const std::string& name, const GUIParamsTarnwick::Params* params) {
+        auto* gui = FerroExtension::GUI::GUIController::Ins();
+        if (!gui) return;
+        if (params) gui->ShowGUI(name, *params);
+        else gui->ShowGUI(name);
+    };
+    game->screens.hide = [](const std::string& name) {
+        if (auto* gui = FerroExtension::GUI::GUIController::Ins()) gui->HideGUI(name);
+    };
+    ShowRoleGUITarnwick::OnClose.Add([controller = engine::Handle<GamePlayControllerTarnwick>(game)] {
+        if (auto* g = controller.Get()) g->StartPlay();
+    });
+
     game->player = BuildPlayer(settings);
     if (game->player) AddPlayerMarker(*game->player);
     BuildCameras();
@@ -286,11 +301,11 @@ void MainSceneTarnwick::Build(engine::Scene&, const Settings& settings) {
     engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
     auto* gui = engine::GameObject::Create("GUIController")->AddComponent<FerroExtension::GUI::GUIController>();
     gui->findMainCamera = [] { return engine::Camera::main(); };
-    // Every scaling button clicks and gives the soft pulse (which the controller checks against the setting).
-    ButtonScale::OnPressFeedback.Add([] {
+    // Every scaling button of a screen clicks and gives the soft pulse (which the controller checks against the setting).
+    gui->pressFeedback = [] {
         if (auto* audio = AudioManager::Ins()) audio->PlayButtonClickSFX();
         if (auto* game = GamePlayControllerTarnwick::Ins()) game->SoftVibrate();
-    });
+    };
 
     // The app start: the loading screen, drawn over everything, then the first screen.
     if (settings.startScreens) {

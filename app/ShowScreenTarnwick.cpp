@@ -17,10 +17,10 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/Text.h"
-#include "game/GUINamesTarnwick.h"
+#include "game/vocabulary/GUINamesTarnwick.h"
 #include "game/GamePlayControllerTarnwick.h"
 #include "game/MapTarnwick.h"
-#include "screens/GUIController.h"
+#include "screens/framework/GUIController.h"
 #include "screens/ScreenTemplatesTarnwick.h"
 
 using FerroExtension::GUI::GUIController;

@@ -3,9 +3,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
-#include "game/GUINamesTarnwick.h"
-#include "screens/BaseGUI.h"
-#include "screens/GUIController.h"
+#include "game/vocabulary/GUINamesTarnwick.h"
+#include "screens/framework/BaseGUI.h"
+#include "screens/framework/GUIController.h"
 
 namespace {
 // Choices of team selection and boxes of the prize box.

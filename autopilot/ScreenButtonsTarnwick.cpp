@@ -8,8 +8,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
-#include "screens/BaseGUI.h"
-#include "screens/GUIController.h"
+#include "screens/framework/BaseGUI.h"
+#include "screens/framework/GUIController.h"
 
 namespace {
 // A button narrower or lower than this (pixels) is still growing in or shrunk away: not yet a target.

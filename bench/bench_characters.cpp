@@ -19,8 +19,8 @@
 #include "engine/core/SceneManager.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "foundation/PoolObjects.h"
-#include "game/LayerConstantsTarnwick.h"
-#include "game/TagNamesTarnwick.h"
+#include "game/vocabulary/LayerConstantsTarnwick.h"
+#include "game/vocabulary/TagNamesTarnwick.h"
 
 namespace {
 

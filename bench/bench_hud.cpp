@@ -27,10 +27,10 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/UiDrawList.h"
-#include "game/GUINamesTarnwick.h"
+#include "game/vocabulary/GUINamesTarnwick.h"
 #include "game/GamePlayControllerTarnwick.h"
 #include "game/MapTarnwick.h"
-#include "screens/GUIController.h"
+#include "screens/framework/GUIController.h"
 #include "screens/GamePlayGUITarnwick.h"
 #include "screens/SkillCallerTarnwick.h"
 

@@ -8,7 +8,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/TrailRenderer.h"
-#include "game/TagNamesTarnwick.h"
+#include "game/vocabulary/TagNamesTarnwick.h"
 
 void ArrowTarnwick::Awake() {
     if (!rb) rb = GetComponent<engine::Rigidbody>();

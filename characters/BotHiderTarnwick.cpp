@@ -58,7 +58,7 @@ void BotHiderTarnwick::OnAttackEvent() {
     if (!IsAlive) return;
     CharacterTarnwick::OnAttackEvent();
     if (curWeaponData)
-        CharacterSoundTarnwick::OneShot(curWeaponData->AttackClip, transform().position(),
+        CharacterSoundTarnwick::OneShot(soundSink, curWeaponData->AttackClip, transform().position(),
                                         CharacterSoundTarnwick::kDistance);
     CountAttack();
 }

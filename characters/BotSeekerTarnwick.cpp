@@ -18,10 +18,10 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/navigation/NavMeshAgent.h"
-#include "game/ConstantsTarnwick.h"
+#include "game/vocabulary/ConstantsTarnwick.h"
 #include "game/GameCharactersControllerTarnwick.h"
 #include "game/GamePlayControllerTarnwick.h"
-#include "game/LayerConstantsTarnwick.h"
+#include "game/vocabulary/LayerConstantsTarnwick.h"
 
 namespace {
 // Game seconds: the same clock as the player's own blindfold and the HUD's
@@ -114,7 +114,7 @@ void BotSeekerTarnwick::OnAttackEvent() {
     if (!IsAlive) return;
     CharacterTarnwick::OnAttackEvent();
     if (CurrentData)
-        CharacterSoundTarnwick::OneShot(CurrentData->BaseAttackClip, transform().position(),
+        CharacterSoundTarnwick::OneShot(soundSink, CurrentData->BaseAttackClip, transform().position(),
                                         CharacterSoundTarnwick::kDistance);
     CountAttack();
 }

@@ -9,7 +9,7 @@
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/TrailRenderer.h"
-#include "game/TagNamesTarnwick.h"
+#include "game/vocabulary/TagNamesTarnwick.h"
 
 void BulletTarnwick::Shoot(CharacterTarnwick* shooter, const engine::Transform& start, const glm::vec3& direction,
                            float newSpeed, float newDamage) {

@@ -6,7 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Random.h"
-#include "game/CharacterAnimationKey.h"
+#include "game/vocabulary/CharacterAnimationKey.h"
 
 int CharacterAnimationControllerTarnwick::ParameterId(const std::string& name) {
     return engine::Animator::StringToHash(name);

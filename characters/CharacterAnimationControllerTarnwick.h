@@ -2,7 +2,7 @@
 #include <string>
 
 #include "engine/core/Behaviour.h"
-#include "game/EnumsTarnwick.h"
+#include "game/vocabulary/EnumsTarnwick.h"
 
 namespace engine {
 class Animator;

@@ -5,7 +5,7 @@
 #include "data/WeaponDataTarnwick.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
-#include "game/TagNamesTarnwick.h"
+#include "game/vocabulary/TagNamesTarnwick.h"
 
 CharacterTarnwick* CharacterAttackerTarnwick::Owner() const { return owner.Get(); }
 

@@ -5,10 +5,8 @@
 #include "audio/SoundLibraryTarnwick.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
-#include "engine/core/Statics.h"
 
 namespace {
-CharacterSoundTarnwick* current = nullptr;
 
 // A loop on one of the audio manager's players, given back to it with the loop.
 class ManagerLoop : public CharacterSoundTarnwick::Loop {
@@ -34,9 +32,10 @@ private:
 };
 }  // namespace
 
-std::unique_ptr<CharacterSoundTarnwick::Loop> CharacterSoundTarnwick::StartLoop(const std::string& clip,
+std::unique_ptr<CharacterSoundTarnwick::Loop> CharacterSoundTarnwick::StartLoop(CharacterSoundTarnwick* sink,
+                                                                                const std::string& clip,
                                                                                 engine::Transform& owner, float distance) {
-    if (current) return current->PlayLoop(clip, owner, distance);
+    if (sink) return sink->PlayLoop(clip, owner, distance);
     AudioManager* manager = AudioManager::Ins();
     auto sound = manager ? SoundLibraryTarnwick::Get(clip) : nullptr;
     if (!sound) return nullptr;
@@ -48,9 +47,10 @@ std::unique_ptr<CharacterSoundTarnwick::Loop> CharacterSoundTarnwick::StartLoop(
     return std::make_unique<ManagerLoop>(item, sound);
 }
 
-void CharacterSoundTarnwick::OneShot(const std::string& clip, const glm::vec3& position, float distance) {
-    if (current) {
-        current->PlayOneShot(clip, position, distance);
+void CharacterSoundTarnwick::OneShot(CharacterSoundTarnwick* sink, const std::string& clip, const glm::vec3& position,
+                                     float distance) {
+    if (sink) {
+        sink->PlayOneShot(clip, position, distance);
         return;
     }
     AudioManager* manager = AudioManager::Ins();
@@ -60,12 +60,4 @@ void CharacterSoundTarnwick::OneShot(const std::string& clip, const glm::vec3& p
         item->transform().SetPosition(position);
         item->Set3DSound(distance);
     }
-}
-
-CharacterSoundTarnwick* CharacterSoundTarnwick::Current() { return current; }
-
-void CharacterSoundTarnwick::Connect(CharacterSoundTarnwick* sink) {
-    static const int resetId = engine::Statics::Register([] { current = nullptr; });
-    (void)resetId;
-    current = sink;
 }

@@ -8,9 +8,9 @@ class Transform;
 }
 
 // Where characters send their sounds: the footstep loop, the death cry and
-// the attack sounds. They go to a connected sink when there is one (tests),
-// else to the game's audio manager; with neither every sound is skipped, as
-// missing parts are. Clips are named by sound preset.
+// the attack sounds. They go to the character's own sink when it has one
+// (tests), else to the game's audio manager; with neither every sound is
+// skipped, as missing parts are. Clips are named by sound preset.
 class CharacterSoundTarnwick {
 public:
     // A looping sound attached to a character; owned by that character.
@@ -30,15 +30,13 @@ public:
     // A one-shot 3D sound at a world position, heard up to `distance` metres.
     virtual void PlayOneShot(const std::string& clip, const glm::vec3& position, float distance) = 0;
 
-    // The connected sink, or null. Not owned; cleared with the other statics.
-    static CharacterSoundTarnwick* Current();
-    static void Connect(CharacterSoundTarnwick* sink);
-
-    // What characters call: the connected sink, else AudioManager::Ins()
+    // What characters call: `sink` when not null, else AudioManager::Ins()
     // (a loop from PlaySound on the SFX group, a one-shot from PlaySFX, each
     // placed and made 3D); null / nothing when neither is there or the clip is unknown.
-    static std::unique_ptr<Loop> StartLoop(const std::string& clip, engine::Transform& owner, float distance);
-    static void OneShot(const std::string& clip, const glm::vec3& position, float distance);
+    static std::unique_ptr<Loop> StartLoop(CharacterSoundTarnwick* sink, const std::string& clip,
+                                           engine::Transform& owner, float distance);
+    static void OneShot(CharacterSoundTarnwick* sink, const std::string& clip, const glm::vec3& position,
+                        float distance);
 
     // Distance of every character sound, metres.
     static constexpr float kDistance = 30.0f;

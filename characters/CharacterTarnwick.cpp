@@ -14,7 +14,7 @@
 #include "engine/core/Random.h"
 #include "engine/physics/Collider.h"
 #include "foundation/PoolObjects.h"
-#include "game/LayerConstantsTarnwick.h"
+#include "game/vocabulary/LayerConstantsTarnwick.h"
 
 using FerroExtension::Common::PoolObjects;
 
@@ -35,7 +35,7 @@ void CharacterTarnwick::SpawnFootStepAudio() {
         moveAudio->SetClip(clip);
         moveAudio->Play();
     } else {
-        moveAudio = CharacterSoundTarnwick::StartLoop(clip, transform(), CharacterSoundTarnwick::kDistance);
+        moveAudio = CharacterSoundTarnwick::StartLoop(soundSink, clip, transform(), CharacterSoundTarnwick::kDistance);
     }
     // Paused until a subclass reports movement.
     PauseFootStep();
@@ -144,7 +144,7 @@ void CharacterTarnwick::BeKilled(CharacterTarnwick* agent) {
     PauseFootStep();
     if (!CurrentData || CurrentData->BaseDieClip.empty()) return;
     const auto& clips = CurrentData->BaseDieClip;
-    CharacterSoundTarnwick::OneShot(clips[engine::Random::Range(0, static_cast<int>(clips.size()))], transform().position(),
+    CharacterSoundTarnwick::OneShot(soundSink, clips[engine::Random::Range(0, static_cast<int>(clips.size()))], transform().position(),
                                     CharacterSoundTarnwick::kDistance);
 }
 

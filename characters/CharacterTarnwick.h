@@ -7,7 +7,7 @@
 #include "characters/IAttackableObjectTarnwick.h"
 #include "engine/core/Handle.h"
 #include "foundation/RecylableObject.h"
-#include "game/EnumsTarnwick.h"
+#include "game/vocabulary/EnumsTarnwick.h"
 
 namespace engine {
 class Collider;
@@ -57,6 +57,9 @@ public:
     bool isAttacking = false;  // from StartAttack to the "Attack" or "EndAttack" event
     bool isLockedAttack = false;
     std::unique_ptr<CharacterSoundTarnwick::Loop> moveAudio;  // the footstep loop; may be null
+    // Where this character's sounds go instead of the audio manager; not owned, may be null (the game's
+    // characters leave it null). Set before SetData, which starts the footstep loop.
+    CharacterSoundTarnwick* soundSink = nullptr;
 
     bool CanActing() const { return isActiving && IsAlive && !isAttacking && !isKnockingBack; }
 

@@ -10,7 +10,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "foundation/PoolObjects.h"
-#include "game/TagNamesTarnwick.h"
+#include "game/vocabulary/TagNamesTarnwick.h"
 
 using FerroExtension::Common::PoolObjects;
 

@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/core/Handle.h"
-#include "game/EnumsTarnwick.h"
+#include "game/vocabulary/EnumsTarnwick.h"
 
 namespace engine {
 class Collider;

@@ -8,7 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
-#include "game/LayerConstantsTarnwick.h"
+#include "game/vocabulary/LayerConstantsTarnwick.h"
 
 namespace {
 void Show(engine::Renderer* r, bool on) {

@@ -2,7 +2,7 @@
 #include <string>
 
 #include "foundation/RecylableObject.h"
-#include "game/EnumsTarnwick.h"
+#include "game/vocabulary/EnumsTarnwick.h"
 
 namespace engine {
 class Animator;

@@ -5,7 +5,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
-#include "game/ConstantsTarnwick.h"
+#include "game/vocabulary/ConstantsTarnwick.h"
 
 namespace {
 // Drag values shorter than this turn nothing.

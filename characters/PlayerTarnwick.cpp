@@ -29,9 +29,9 @@
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Physics.h"
 #include "foundation/PoolObjects.h"
-#include "game/ConstantsTarnwick.h"
+#include "game/vocabulary/ConstantsTarnwick.h"
 #include "game/GamePlayControllerTarnwick.h"
-#include "game/LayerConstantsTarnwick.h"
+#include "game/vocabulary/LayerConstantsTarnwick.h"
 #include "input/CameraControllerTarnwick.h"
 #include "input/DragController.h"
 #include "input/NewJoystickController.h"
@@ -354,7 +354,7 @@ void PlayerTarnwick::OnAttackEvent() {
     if (CurrentTeam == Team::Hider) OnBulletChange.Invoke(curBulletNum, bulletNum + numBulletAdds);
     const std::string clip = CurrentTeam == Team::Hider ? (curWeaponData ? curWeaponData->AttackClip : std::string())
                                                         : (CurrentData ? CurrentData->BaseAttackClip : std::string());
-    if (!clip.empty()) CharacterSoundTarnwick::OneShot(clip, transform().position(), CharacterSoundTarnwick::kDistance);
+    if (!clip.empty()) CharacterSoundTarnwick::OneShot(soundSink, clip, transform().position(), CharacterSoundTarnwick::kDistance);
 }
 
 void PlayerTarnwick::Reload() {

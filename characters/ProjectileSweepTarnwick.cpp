@@ -5,7 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
-#include "game/TagNamesTarnwick.h"
+#include "game/vocabulary/TagNamesTarnwick.h"
 
 engine::Collider* ProjectileSweepTarnwick::FirstCrossed(const engine::GameObject& projectile, const glm::vec3& from,
                                                         const glm::vec3& step, glm::vec3* point,

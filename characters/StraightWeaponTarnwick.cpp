@@ -4,7 +4,7 @@
 #include "characters/IAttackableObjectTarnwick.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
-#include "game/TagNamesTarnwick.h"
+#include "game/vocabulary/TagNamesTarnwick.h"
 
 void StraightWeaponTarnwick::DetectAttack() {
     found_.clear();

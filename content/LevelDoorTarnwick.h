@@ -2,7 +2,7 @@
 #include <glm/vec3.hpp>
 
 #include "engine/core/Component.h"
-#include "game/EnumsTarnwick.h"
+#include "game/vocabulary/EnumsTarnwick.h"
 
 namespace engine {
 class BoxCollider;

@@ -6,7 +6,7 @@
 
 #include "content/LevelProblemTarnwick.h"
 #include "engine/navigation/NavMeshBuildSource.h"
-#include "game/EnumsTarnwick.h"
+#include "game/vocabulary/EnumsTarnwick.h"
 
 // A level as read from content/levels/*.json. Metres, degrees; Y is up.
 // Every field is checked when the file is read: a file with any problem

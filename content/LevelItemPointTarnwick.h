@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/core/Component.h"
-#include "game/EnumsTarnwick.h"
+#include "game/vocabulary/EnumsTarnwick.h"
 
 // An item spawn point of a level: what it makes (a booster or a weapon).
 // The map's spawn logic is added to the same object by the game.

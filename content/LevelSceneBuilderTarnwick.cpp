@@ -17,9 +17,9 @@
 #include "game/CollectableItemTarnwick.h"
 #include "game/DoorControllerTarnwick.h"
 #include "game/ItemsSpawnTarnwick.h"
-#include "game/LayerConstantsTarnwick.h"
+#include "game/vocabulary/LayerConstantsTarnwick.h"
 #include "game/MapTarnwick.h"
-#include "game/TagNamesTarnwick.h"
+#include "game/vocabulary/TagNamesTarnwick.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "game/EnumsTarnwick.h"
+#include "game/vocabulary/EnumsTarnwick.h"
 
 class BoosterDataTarnwick {
 public:

@@ -9,7 +9,7 @@
 #include "engine/core/Resources.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "foundation/PlayerPrefsExtension.h"
-#include "game/ConstantsTarnwick.h"
+#include "game/vocabulary/ConstantsTarnwick.h"
 
 using FerroExtension::Common::DateTime;
 using FerroExtension::Common::PlayerPrefsExtension;

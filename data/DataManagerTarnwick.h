@@ -62,9 +62,10 @@ public:
     // The first locked items of a list are the cheap ones the shop sells; the prize box never gives them.
     static constexpr int kBestPrizeSkippedItems = 2;
 
-    // The ad service, while it exists (the ad mediation sets these; empty: no ad service).
-    static inline engine::StaticSlot<std::function<bool()>> AdServiceExists;
-    static inline engine::StaticSlot<std::function<void()>> TurnOffAds;
+    // The ad service, while it exists (set by the main scene when it connects
+    // one; empty: no ad service). Scene data: TurnOffAds runs in Start.
+    std::function<bool()> AdServiceExists;
+    std::function<void()> TurnOffAds;
 
     // Stored values.
     int Coin() const;

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "data/ContentProblemTarnwick.h"
-#include "game/EnumsTarnwick.h"
+#include "game/vocabulary/EnumsTarnwick.h"
 
 // The one field reader of the content: reads the members of one JSON object
 // into record fields, for level files and catalog records alike, and reports

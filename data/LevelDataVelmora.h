@@ -2,7 +2,7 @@
 #include <glm/vec3.hpp>
 #include <string>
 
-#include "game/EnumsTarnwick.h"
+#include "game/vocabulary/EnumsTarnwick.h"
 
 // One level of the level table.
 class LevelDataVelmora {

@@ -7,21 +7,25 @@
 #include <map>
 
 #include "engine/core/Resources.h"
-#include "engine/core/Statics.h"
 #include "engine/render/Texture2D.h"
 
 namespace {
 // The hook and its renders: the renders read the loaded catalog and the
-// registered templates, which a test world replaces, so both reset with it.
+// registered templates of one engine, so both belong to that engine (kept
+// among its resources) and go with it.
 struct ModelPictureState {
     PictureLibraryTarnwick::ModelPictures hook;
     std::map<std::string, std::shared_ptr<engine::Texture2D>> rendered;  // a null entry: the render failed
 };
+const char* const kModelPicturesPath = "PictureLibrary/ModelPictures";
 ModelPictureState& Models() {
-    static ModelPictureState state;
-    return state;
+    auto state = engine::Resources::Load<ModelPictureState>(kModelPicturesPath);
+    if (!state) {
+        state = std::make_shared<ModelPictureState>();
+        engine::Resources::Register<ModelPictureState>(kModelPicturesPath, state);
+    }
+    return *state;
 }
-const int modelPicturesResetId = engine::Statics::Register([] { Models() = {}; });
 
 // The model's render, made once; null when the name is no model picture or its render failed.
 std::shared_ptr<engine::Texture2D> ModelPicture(const std::string& name) {

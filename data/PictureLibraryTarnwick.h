@@ -11,8 +11,8 @@ class Texture2D;
 
 // The game's pictures. Names that stand for a model (a character's face or
 // body, a shop item, a weapon, a pick-up) are renders of that model, made by
-// the model pictures hook on first use and kept until the engine's statics
-// reset; the rest (skin textures, and every name while no hook is set) are
+// the model pictures hook on first use and kept with the current engine (its
+// resources); the rest (skin textures, and every name while no hook is set) are
 // drawn procedurally and registered with engine::Resources as Texture2D under
 // "Pictures/" + name. Pictures drawn elsewhere (the levels' mini-maps, drawn
 // from their floor plans by the content layer) are registered beside them.

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "game/EnumsTarnwick.h"
+#include "game/vocabulary/EnumsTarnwick.h"
 
 // A shop item (hat, skin or pet). Shared and read-only once loaded; its
 // progress lives in the store and is read afresh by every derived property.

@@ -2,7 +2,7 @@
 #include <memory>
 
 #include "data/ShopDataTarnwick.h"
-#include "game/EnumsTarnwick.h"
+#include "game/vocabulary/EnumsTarnwick.h"
 
 // One slot of the lucky-spin wheel.
 class SpinRewardItemDataTarnwick {

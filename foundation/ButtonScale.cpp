@@ -4,13 +4,11 @@
 
 #include "engine/core/Transform.h"
 
-engine::StaticEvent<> ButtonScale::OnPressFeedback;
-
 void ButtonScale::OnPointerDown(engine::PointerEventData& e) {
     engine::Button::OnPointerDown(e);
     if (!interactable()) return;
     isPressed = true;
-    OnPressFeedback.Invoke();
+    if (onPressFeedback) onPressFeedback();
 }
 
 void ButtonScale::OnPointerUp(engine::PointerEventData& e) {

@@ -1,6 +1,6 @@
 #pragma once
 #include "game/CollectableItemTarnwick.h"
-#include "game/EnumsTarnwick.h"
+#include "game/vocabulary/EnumsTarnwick.h"
 
 // Gives the player its booster when collected; whoever spawns it writes the type.
 class CollectableBoosterTarnwick : public CollectableItemTarnwick {

@@ -20,44 +20,38 @@
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/SpriteRenderer.h"
-#include "game/ConstantsTarnwick.h"
-#include "game/GUINamesTarnwick.h"
+#include "game/vocabulary/ConstantsTarnwick.h"
+#include "game/vocabulary/GUINamesTarnwick.h"
 #include "game/GameCharactersControllerTarnwick.h"
 #include "game/MapTarnwick.h"
-#include "screens/GUIController.h"
-#include "screens/GamePlayGUITarnwick.h"
-#include "screens/LoseGUITarnwick.h"
-#include "screens/ShowRoleGUITarnwick.h"
+#include "screens/args/GamePlayGUIArgsTarnwick.h"
+#include "screens/args/LoseGUIArgsTarnwick.h"
 
 engine::StaticEvent<> GamePlayControllerTarnwick::OnRecyleItems;
 engine::StaticEvent<bool> GamePlayControllerTarnwick::TurnOnOffScan;
 engine::StaticEvent<> GamePlayControllerTarnwick::OnGameEnd;
 
 namespace {
-using FerroExtension::GUI::GUIController;
-using Params = FerroExtension::GUI::BaseGUI::Params;
-
-void ShowGUI(const std::string& name) {
-    if (auto* gui = GUIController::Ins()) gui->ShowGUI(name);
-}
-void ShowGUI(const std::string& name, const Params& params) {
-    if (auto* gui = GUIController::Ins()) gui->ShowGUI(name, params);
-}
-void HideGUI(const std::string& name) {
-    if (auto* gui = GUIController::Ins()) gui->HideGUI(name);
-}
+using Params = GUIParamsTarnwick::Params;
 }  // namespace
+
+void GamePlayControllerTarnwick::ShowGUI(const std::string& name) {
+    if (screens.show) screens.show(name, nullptr);
+}
+void GamePlayControllerTarnwick::ShowGUI(const std::string& name, const Params& params) {
+    if (screens.show) screens.show(name, &params);
+}
+void GamePlayControllerTarnwick::HideGUI(const std::string& name) {
+    if (screens.hide) screens.hide(name);
+}
 
 void GamePlayControllerTarnwick::SetUp() {}
 
 void GamePlayControllerTarnwick::Start() {
-    roleCloseToken_ = ShowRoleGUITarnwick::OnClose.Add([this] { StartPlay(); });
     StartCoroutine(WaitForData());
 }
 
 void GamePlayControllerTarnwick::OnDestroy() {
-    if (roleCloseToken_) ShowRoleGUITarnwick::OnClose.Remove(roleCloseToken_);
-    roleCloseToken_ = 0;
     Singleton::OnDestroy();
 }
 
@@ -230,7 +224,7 @@ void GamePlayControllerTarnwick::StartPlay() {
             audio->ChangeBGMusic(bgAudios[engine::Random::Range(0, static_cast<int>(bgAudios.size()))]);
     if (charactersController) charactersController->AddPlayer(player);
     player->StartPlay();
-    GamePlayGUITarnwick::Args hud;
+    GamePlayGUIArgsTarnwick hud;
     hud.newGame = true;
     if (charactersController) {
         hud.hiders = charactersController->activingHiders;
@@ -296,7 +290,7 @@ engine::Coroutine GamePlayControllerTarnwick::DelayedResult(bool win) {
     co_await engine::WaitForSeconds{3.0f};
     // Without an ad service CanShowFull is false: the screen comes straight after the wait.
     if (win) ShowGUI(GUINamesTarnwick::Win);
-    else ShowGUI(GUINamesTarnwick::Lose, LoseGUITarnwick::Args{reviveTime <= 0}.Write());
+    else ShowGUI(GUINamesTarnwick::Lose, LoseGUIArgsTarnwick{reviveTime <= 0}.Write());
 }
 
 void GamePlayControllerTarnwick::Revive() {
@@ -305,7 +299,7 @@ void GamePlayControllerTarnwick::Revive() {
     if (IsPlaying || lastGameWon_ || reviveTime >= ConstantsTarnwick::MAX_TIME_REVIVE || !player) return;
     IsPlaying = true;
     reviveTime += 1;
-    ShowGUI(GUINamesTarnwick::GamePlay, GamePlayGUITarnwick::Args{}.Write());  // the short form: newGame false
+    ShowGUI(GUINamesTarnwick::GamePlay, GamePlayGUIArgsTarnwick{}.Write());  // the short form: newGame false
     if (charactersController) {
         charactersController->Revive();
         // A bullet in flight may have killed the last opponent after the

@@ -9,7 +9,8 @@
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
 #include "foundation/Singleton.h"
-#include "game/EnumsTarnwick.h"
+#include "game/vocabulary/EnumsTarnwick.h"
+#include "screens/args/GUIParamsTarnwick.h"
 
 namespace engine {
 class AudioClip;
@@ -58,6 +59,15 @@ public:
     std::shared_ptr<WeaponDataTarnwick> startWeaponData;  // set by the hider starts; the seeker starts leave it
     float timeShowFull = 0.0f;  // seconds of play since the last load or in-game interstitial
 
+    // How the controller opens and hides screens (the screen manager sits above
+    // play; the main scene connects it). `show` takes the screen's name and its
+    // parameter list, null for none. Either may be empty: the call is skipped.
+    struct ScreenCalls {
+        std::function<void(const std::string& name, const GUIParamsTarnwick::Params* params)> show;
+        std::function<void(const std::string& name)> hide;
+    };
+    ScreenCalls screens;
+
     // Developer keys (time scale, scan, visibility, prize box) are read only
     // when this is set (--dev); stray keys never change a game otherwise.
     bool devKeys = false;
@@ -79,6 +89,7 @@ public:
     void StartPlayWithHiderRole(int weaponId);
     void StartPlayWithHiderRole();
     void CreateGame(MapTarnwick* map, const LevelDataVelmora& data, Team playerTeam);
+    // Starts play once a role start ran: the role reveal's close calls it (connected by the main scene).
     void StartPlay();
     void FinishGame(Team teamWin);
     void WinGame();
@@ -108,7 +119,9 @@ private:
     void WhenMapReady(std::function<void()> start);
     void StartRole(Team team, std::shared_ptr<CharacterDataTarnwick> seeker, std::shared_ptr<WeaponDataTarnwick> weapon);
     void ReadDeveloperKeys();
-    engine::EventToken roleCloseToken_ = 0;
+    void ShowGUI(const std::string& name);
+    void ShowGUI(const std::string& name, const GUIParamsTarnwick::Params& params);
+    void HideGUI(const std::string& name);
     bool loadingLevel_ = false;
     bool roleShown_ = false;   // a role start ran; StartPlay is due when the role reveal closes
     bool lastGameWon_ = false;

@@ -11,7 +11,7 @@
 #include "game/CollectableBoosterTarnwick.h"
 #include "game/CollectableItemTarnwick.h"
 #include "game/CollectableWeaponTarnwick.h"
-#include "game/ConstantsTarnwick.h"
+#include "game/vocabulary/ConstantsTarnwick.h"
 #include "game/GamePlayControllerTarnwick.h"
 
 namespace {

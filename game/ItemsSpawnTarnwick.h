@@ -3,7 +3,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Coroutine.h"
-#include "game/EnumsTarnwick.h"
+#include "game/vocabulary/EnumsTarnwick.h"
 
 class CollectableItemTarnwick;
 

@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
-#include "game/EnumsTarnwick.h"
+#include "game/vocabulary/EnumsTarnwick.h"
 
 namespace engine {
 class Transform;

@@ -6,9 +6,9 @@
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/input/Input.h"
-#include "game/ConstantsTarnwick.h"
-#include "game/GUINamesTarnwick.h"
-#include "screens/GUIController.h"
+#include "game/vocabulary/ConstantsTarnwick.h"
+#include "game/vocabulary/GUINamesTarnwick.h"
+#include "screens/framework/GUIController.h"
 #include "screens/LoadingGUITarnwick.h"
 
 namespace {

@@ -17,8 +17,8 @@
 #include "engine/ui/SpriteFactory.h"
 #include "engine/ui/Text.h"
 #include "foundation/ScrollSnapRect.h"
-#include "screens/GUIController.h"
-#include "screens/SlideAnim.h"
+#include "screens/framework/GUIController.h"
+#include "screens/framework/SlideAnim.h"
 
 namespace FerroExtension::GUI {
 namespace {

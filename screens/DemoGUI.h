@@ -1,5 +1,5 @@
 #pragma once
-#include "screens/BaseGUI.h"
+#include "screens/framework/BaseGUI.h"
 
 namespace engine {
 class Button;

@@ -24,15 +24,15 @@
 #include "engine/ui/Text.h"
 #include "foundation/ButtonScale.h"
 #include "foundation/Timer.h"
-#include "game/ConstantsTarnwick.h"
-#include "game/GUINamesTarnwick.h"
+#include "game/vocabulary/ConstantsTarnwick.h"
+#include "game/vocabulary/GUINamesTarnwick.h"
 #include "game/GameCharactersControllerTarnwick.h"
 #include "game/GamePlayControllerTarnwick.h"
 #include "input/DragController.h"
 #include "input/NewJoystickController.h"
-#include "screens/CoinBarTarnwick.h"
-#include "screens/GUIController.h"
-#include "screens/GUIParamsTarnwick.h"
+#include "screens/framework/CoinBarTarnwick.h"
+#include "screens/framework/GUIController.h"
+#include "screens/args/GUIParamsTarnwick.h"
 #include "screens/GameStatusBarTarnwick.h"
 #include "screens/HintHandController.h"
 #include "screens/SkillCallerTarnwick.h"
@@ -321,24 +321,7 @@ void Build(GameObject& root) {
 
 // ---- Parameters ----
 
-GamePlayGUITarnwick::Params GamePlayGUITarnwick::Args::Write() const {
-    if (!newGame) return {std::any(false)};
-    return {std::any(true), std::any(hiders), std::any(seekers), std::any(team), std::any(weapon), std::any(fullHP)};
-}
 
-GamePlayGUITarnwick::Args GamePlayGUITarnwick::Args::Read(const Params* params) {
-    const GUIParamsTarnwick list(kName, params);
-    Args args;
-    args.newGame = list.GetOr<bool>(0, "a bool (new game)", false);
-    if (!args.newGame) return args;
-    if (auto* h = list.Get<Characters>(1, "the living hiders")) args.hiders = *h;
-    if (auto* s = list.Get<Characters>(2, "the living seekers")) args.seekers = *s;
-    args.team = list.GetOr<Team>(3, "a Team", Team::Hider);
-    if (args.team == Team::Hider)
-        if (auto* w = list.Get<std::shared_ptr<WeaponDataTarnwick>>(4, "a weapon record")) args.weapon = *w;
-    args.fullHP = list.GetOr<float>(5, "a float (full health)", 0.0f);
-    return args;
-}
 
 GamePlayGUITarnwick::Params GamePlayGUITarnwick::Sample() {
     Args args;

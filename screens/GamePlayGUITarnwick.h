@@ -4,8 +4,9 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
-#include "game/EnumsTarnwick.h"
-#include "screens/BaseGUI.h"
+#include "game/vocabulary/EnumsTarnwick.h"
+#include "screens/args/GamePlayGUIArgsTarnwick.h"
+#include "screens/framework/BaseGUI.h"
 
 namespace engine {
 class Button;
@@ -60,21 +61,7 @@ public:
     engine::Text* weaponNameText = nullptr;
     CoinBarTarnwick* coinBar = nullptr;
 
-    // The parameter list. A new game: [0] true, [1] the living hiders, [2] the
-    // living seekers (each with the player), [3] the player's Team, [4] the
-    // start weapon (read for a hider only; may be null), [5] full health.
-    // After a revive: [0] false.
-    struct Args {
-        bool newGame = false;
-        std::vector<CharacterTarnwick*> hiders;
-        std::vector<CharacterTarnwick*> seekers;
-        Team team = Team::Hider;
-        std::shared_ptr<WeaponDataTarnwick> weapon;
-        float fullHP = 0.0f;
-        Params Write() const;
-        // A list that is missing or wrong reads as the short (revive) form, logged.
-        static Args Read(const Params* params);
-    };
+    using Args = GamePlayGUIArgsTarnwick;
     // A new game's list for --show-screen: the current player's side, weapon
     // and full health with the roster's living lists; with no player, a
     // hider's with the catalog's first ranged weapon.

@@ -20,13 +20,13 @@
 #include "engine/ui/Text.h"
 #include "foundation/ButtonScale.h"
 #include "foundation/ScaleAnim.h"
-#include "game/GUINamesTarnwick.h"
+#include "game/vocabulary/GUINamesTarnwick.h"
 #include "game/GamePlayControllerTarnwick.h"
-#include "screens/CoinBarTarnwick.h"
-#include "screens/GUIController.h"
-#include "screens/RewardedAdTarnwick.h"
-#include "screens/ScreenPartsTarnwick.h"
-#include "screens/SlideAnim.h"
+#include "screens/framework/CoinBarTarnwick.h"
+#include "screens/framework/GUIController.h"
+#include "screens/framework/RewardedAdTarnwick.h"
+#include "screens/framework/ScreenPartsTarnwick.h"
+#include "screens/framework/SlideAnim.h"
 
 namespace {
 using engine::GameObject;

@@ -8,7 +8,8 @@
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
 #include "engine/core/StaticSlot.h"
-#include "screens/BaseGUI.h"
+#include "screens/args/NoGUIArgsTarnwick.h"
+#include "screens/framework/BaseGUI.h"
 
 namespace engine {
 class Button;
@@ -58,11 +59,7 @@ public:
     // first open of a run that plays music; bgAudioClip set in a template wins.
     std::string bgMusicName;
 
-    // No parameters: the list is always empty.
-    struct Args {
-        Params Write() const { return {}; }
-        static Args Read(const Params*) { return {}; }
-    };
+    using Args = NoGUIArgsTarnwick;
     static Params Sample() { return Args{}.Write(); }
 
     void SetUp() override;

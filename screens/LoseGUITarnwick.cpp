@@ -16,14 +16,14 @@
 #include "engine/ui/Text.h"
 #include "foundation/ButtonScale.h"
 #include "engine/ui/UiTweens.h"
-#include "game/ConstantsTarnwick.h"
-#include "game/GUINamesTarnwick.h"
+#include "game/vocabulary/ConstantsTarnwick.h"
+#include "game/vocabulary/GUINamesTarnwick.h"
 #include "game/GamePlayControllerTarnwick.h"
-#include "screens/GUIController.h"
-#include "screens/GUIParamsTarnwick.h"
-#include "screens/RewardedAdTarnwick.h"
-#include "screens/ScreenPartsTarnwick.h"
-#include "screens/SlideAnim.h"
+#include "screens/framework/GUIController.h"
+#include "screens/args/GUIParamsTarnwick.h"
+#include "screens/framework/RewardedAdTarnwick.h"
+#include "screens/framework/ScreenPartsTarnwick.h"
+#include "screens/framework/SlideAnim.h"
 
 namespace {
 using engine::GameObject;
@@ -98,17 +98,7 @@ void Build(GameObject& root) {
 
 }  // namespace
 
-LoseGUITarnwick::Params LoseGUITarnwick::Args::Write() const {
-    if (!revive) return {};
-    return {std::any(*revive)};
-}
 
-LoseGUITarnwick::Args LoseGUITarnwick::Args::Read(const Params* params) {
-    const GUIParamsTarnwick list(kName, params);
-    Args args;
-    if (const bool* revive = list.GetOptional<bool>(0, "a bool (revive on offer)")) args.revive = *revive;
-    return args;
-}
 
 void LoseGUITarnwick::RegisterTemplate() { GUIController::RegisterTemplate(kName, Build); }
 

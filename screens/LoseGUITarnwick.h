@@ -3,7 +3,8 @@
 
 #include "engine/core/Coroutine.h"
 #include "engine/tween/Tween.h"
-#include "screens/BaseGUI.h"
+#include "screens/args/LoseGUIArgsTarnwick.h"
+#include "screens/framework/BaseGUI.h"
 
 namespace engine {
 class Button;
@@ -35,13 +36,7 @@ public:
     engine::TweenPtr currentTween;               // the running time bar
     bool isGiveUp = false;                       // the offer was declined or ran out
 
-    // The parameter list: [0] bool, true when a revive is on offer (absent:
-    // the buttons keep the layout of the last use).
-    struct Args {
-        std::optional<bool> revive;
-        Params Write() const;
-        static Args Read(const Params* params);
-    };
+    using Args = LoseGUIArgsTarnwick;
     // The revive offer, for --show-screen.
     static Params Sample() { return Args{true}.Write(); }
 

@@ -16,7 +16,7 @@
 #include "engine/ui/Text.h"
 #include "foundation/ButtonScale.h"
 #include "game/GamePlayControllerTarnwick.h"
-#include "screens/GUIController.h"
+#include "screens/framework/GUIController.h"
 
 namespace {
 using engine::GameObject;

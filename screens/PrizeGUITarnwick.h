@@ -1,7 +1,8 @@
 #pragma once
 #include <vector>
 
-#include "screens/BaseGUI.h"
+#include "screens/args/NoGUIArgsTarnwick.h"
+#include "screens/framework/BaseGUI.h"
 
 namespace engine {
 class Button;
@@ -39,11 +40,7 @@ public:
     int keyCount = 0;
     int numOpen = 0;
 
-    // No parameters: the list is always empty.
-    struct Args {
-        Params Write() const { return {}; }
-        static Args Read(const Params*) { return {}; }
-    };
+    using Args = NoGUIArgsTarnwick;
     static Params Sample() { return Args{}.Write(); }
 
     void SetUp() override;

@@ -18,11 +18,11 @@
 #include "engine/ui/SpriteFactory.h"
 #include "engine/ui/Text.h"
 #include "foundation/ButtonScale.h"
-#include "screens/GUIController.h"
-#include "screens/GUIParamsTarnwick.h"
-#include "screens/RewardedAdTarnwick.h"
-#include "screens/ScreenPartsTarnwick.h"
-#include "screens/SlideAnim.h"
+#include "screens/framework/GUIController.h"
+#include "screens/args/GUIParamsTarnwick.h"
+#include "screens/framework/RewardedAdTarnwick.h"
+#include "screens/framework/ScreenPartsTarnwick.h"
+#include "screens/framework/SlideAnim.h"
 #include "screens/SpinRewardItemTarnwick.h"
 
 namespace {
@@ -91,43 +91,7 @@ void Build(GameObject& root) {
     root.SetActive(false);
 }
 
-// A shop record of any kind boxed at `index`, or null.
-std::shared_ptr<ShopDataTarnwick> ShopRecordAt(const FerroExtension::GUI::BaseGUI::Params& params, std::size_t index) {
-    const std::any& v = params[index];
-    if (auto* p = std::any_cast<std::shared_ptr<ShopDataTarnwick>>(&v)) return *p;
-    if (auto* p = std::any_cast<std::shared_ptr<SkinDataTarnwick>>(&v)) return *p;
-    if (auto* p = std::any_cast<std::shared_ptr<HatDataTarnwick>>(&v)) return *p;
-    if (auto* p = std::any_cast<std::shared_ptr<PetDataTarnwick>>(&v)) return *p;
-    return nullptr;
-}
-
 }  // namespace
-
-RewardGUITarnwick::Params RewardGUITarnwick::Args::Write() const {
-    Params p{std::any(type)};
-    if (type == RewardTypeTarnwick::Coin) p.emplace_back(coin);
-    else p.emplace_back(item);
-    if (mustUnlock) p.emplace_back(*mustUnlock);
-    return p;
-}
-
-RewardGUITarnwick::Args RewardGUITarnwick::Args::Read(const Params* params) {
-    const GUIParamsTarnwick list(kName, params);
-    Args args;
-    const RewardTypeTarnwick* type = list.Get<RewardTypeTarnwick>(0, "a RewardTypeTarnwick");
-    if (!type) return args;
-    args.type = *type;
-    if (args.type == RewardTypeTarnwick::Coin) {
-        args.coin = list.GetOr<int>(1, "the coins (int)", 0);
-    } else if (list.Has(1)) {
-        args.item = ShopRecordAt(*params, 1);
-        if (!args.item) list.Get<std::shared_ptr<ShopDataTarnwick>>(1, "a shop record");  // logs what it holds
-    } else {
-        list.Get<std::shared_ptr<ShopDataTarnwick>>(1, "a shop record");
-    }
-    if (const bool* b = list.GetOptional<bool>(2, "a bool (must unlock)")) args.mustUnlock = *b;
-    return args;
-}
 
 RewardGUITarnwick::Params RewardGUITarnwick::Sample() {
     Args args;

@@ -2,8 +2,9 @@
 #include <memory>
 #include <optional>
 
-#include "game/EnumsTarnwick.h"
-#include "screens/BaseGUI.h"
+#include "game/vocabulary/EnumsTarnwick.h"
+#include "screens/args/RewardGUIArgsTarnwick.h"
+#include "screens/framework/BaseGUI.h"
 
 namespace engine {
 class Button;
@@ -33,18 +34,7 @@ public:
     bool mustUnlock = false;  // offered and not granted yet
     int coinReward = 0;       // coins presented (this screen grants none)
 
-    // The parameter list: [0] the RewardTypeTarnwick; [1] the shop record for
-    // Skin, the coins (int) for Coin; [2] optional bool mustUnlock (absent:
-    // the get-it and lose-it buttons keep their last state).
-    struct Args {
-        RewardTypeTarnwick type = RewardTypeTarnwick::Skin;
-        std::shared_ptr<ShopDataTarnwick> item;  // for Skin; may be null
-        int coin = 0;                            // for Coin
-        std::optional<bool> mustUnlock;
-        Params Write() const;
-        // Fields stay at their defaults for entries missing or of the wrong type (logged).
-        static Args Read(const Params* params);
-    };
+    using Args = RewardGUIArgsTarnwick;
     // The win screen's offer of the catalog's first locked skin, for --show-screen.
     static Params Sample();
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <memory>
 
-#include "game/EnumsTarnwick.h"
+#include "game/vocabulary/EnumsTarnwick.h"
 
 namespace engine {
 class Sprite;

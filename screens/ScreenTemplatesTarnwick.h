@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "screens/BaseGUI.h"
+#include "screens/framework/BaseGUI.h"
 
 // Every screen template the game ships, by screen name: what the main scene
 // registers and what --show-screen accepts. Each new screen adds itself here.

@@ -1,4 +1,4 @@
-#include "screens/ScreenPartsTarnwick.h"
+#include "screens/framework/ScreenPartsTarnwick.h"
 #include "screens/SelectTeamGUITarnwick.h"
 
 #include <string>
@@ -24,8 +24,8 @@
 #include "engine/ui/Text.h"
 #include "foundation/ButtonScale.h"
 #include "game/GamePlayControllerTarnwick.h"
-#include "screens/GUIController.h"
-#include "screens/RewardedAdTarnwick.h"
+#include "screens/framework/GUIController.h"
+#include "screens/framework/RewardedAdTarnwick.h"
 #include "screens/SelectTeamItemController.h"
 
 namespace {

@@ -3,8 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "game/EnumsTarnwick.h"
-#include "screens/BaseGUI.h"
+#include "game/vocabulary/EnumsTarnwick.h"
+#include "screens/args/NoGUIArgsTarnwick.h"
+#include "screens/framework/BaseGUI.h"
 
 namespace engine {
 class Button;
@@ -40,11 +41,7 @@ public:
     std::vector<int> meleeWeapon;                   // indices into listWeapon, catalog order
     std::vector<int> rangeWeapon;                   // indices into listWeapon, catalog order
 
-    // The screen takes no parameters.
-    struct Args {
-        Params Write() const { return {}; }
-        static Args Read(const Params*) { return {}; }
-    };
+    using Args = NoGUIArgsTarnwick;
     static Params Sample() { return Args{}.Write(); }
 
     void SetUp() override;

@@ -1,4 +1,4 @@
-#include "screens/ScreenPartsTarnwick.h"
+#include "screens/framework/ScreenPartsTarnwick.h"
 #include "screens/ShowRoleGUITarnwick.h"
 
 #include <algorithm>
@@ -17,9 +17,9 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/SpriteFactory.h"
 #include "engine/ui/Text.h"
-#include "game/EnumsTarnwick.h"
-#include "screens/GUIController.h"
-#include "screens/GUIParamsTarnwick.h"
+#include "game/vocabulary/EnumsTarnwick.h"
+#include "screens/framework/GUIController.h"
+#include "screens/args/GUIParamsTarnwick.h"
 #include "screens/RoleArtTarnwick.h"
 #include "data/DataManagerTarnwick.h"
 
@@ -64,23 +64,7 @@ void Build(GameObject& root) {
 }
 }  // namespace
 
-ShowRoleGUITarnwick::Params ShowRoleGUITarnwick::Args::Write() const {
-    if (team == Team::Hider) return {std::any(team), std::any(weapon)};
-    return {std::any(team), std::any(seeker)};
-}
 
-ShowRoleGUITarnwick::Args ShowRoleGUITarnwick::Args::Read(const Params* params) {
-    const GUIParamsTarnwick list(kName, params);
-    Args args;
-    args.team = list.GetOr<Team>(0, "a Team", Team::Seeker);
-    if (!list.Has(0) || !std::any_cast<Team>(&(*params)[0])) return args;
-    if (args.team == Team::Hider) {
-        if (auto* w = list.Get<std::shared_ptr<WeaponDataTarnwick>>(1, "a weapon record")) args.weapon = *w;
-    } else if (auto* c = list.Get<std::shared_ptr<CharacterDataTarnwick>>(1, "a character record")) {
-        args.seeker = *c;
-    }
-    return args;
-}
 
 ShowRoleGUITarnwick::Params ShowRoleGUITarnwick::Sample() {
     Args args;

@@ -7,8 +7,9 @@
 #include <vector>
 
 #include "engine/core/Event.h"
-#include "game/EnumsTarnwick.h"
-#include "screens/BaseGUI.h"
+#include "game/vocabulary/EnumsTarnwick.h"
+#include "screens/args/ShowRoleGUIArgsTarnwick.h"
+#include "screens/framework/BaseGUI.h"
 
 namespace engine {
 class Image;
@@ -39,16 +40,7 @@ public:
     static constexpr glm::vec4 kNeutralBanner{0.12f, 0.14f, 0.20f, 0.92f};
     static engine::StaticEvent<> OnClose;
 
-    // The parameter list: [0] the Team, [1] the record (a seeker's
-    // CharacterDataTarnwick, a hider's WeaponDataTarnwick).
-    struct Args {
-        Team team = Team::Seeker;
-        std::shared_ptr<CharacterDataTarnwick> seeker;  // for Team::Seeker; may be null
-        std::shared_ptr<WeaponDataTarnwick> weapon;     // for Team::Hider; may be null
-        Params Write() const;
-        // Null fields for entries that are missing or of the wrong type (logged).
-        static Args Read(const Params* params);
-    };
+    using Args = ShowRoleGUIArgsTarnwick;
     // A seeker reveal with the catalog's first character, for --show-screen.
     static Params Sample();
 

@@ -1,4 +1,4 @@
-#include "screens/ScreenPartsTarnwick.h"
+#include "screens/framework/ScreenPartsTarnwick.h"
 #include "screens/WinGUITarnwick.h"
 
 #include <any>
@@ -21,16 +21,16 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"
 #include "foundation/ButtonScale.h"
-#include "game/ConstantsTarnwick.h"
-#include "game/GUINamesTarnwick.h"
+#include "game/vocabulary/ConstantsTarnwick.h"
+#include "game/vocabulary/GUINamesTarnwick.h"
 #include "game/GamePlayControllerTarnwick.h"
-#include "screens/GUIController.h"
-#include "screens/CoinBarTarnwick.h"
-#include "screens/GUIParamsTarnwick.h"
+#include "screens/framework/GUIController.h"
+#include "screens/framework/CoinBarTarnwick.h"
+#include "screens/args/GUIParamsTarnwick.h"
 #include "screens/MultipleCoinAnimationTarnwick.h"
 #include "screens/RewardGUITarnwick.h"
-#include "screens/RewardedAdTarnwick.h"
-#include "screens/SlideAnim.h"
+#include "screens/framework/RewardedAdTarnwick.h"
+#include "screens/framework/SlideAnim.h"
 
 namespace {
 using engine::GameObject;
@@ -165,17 +165,7 @@ void Show(const std::string& name) {
 
 }  // namespace
 
-WinGUITarnwick::Params WinGUITarnwick::Args::Write() const {
-    if (!coin) return {};
-    return {std::any(*coin)};
-}
 
-WinGUITarnwick::Args WinGUITarnwick::Args::Read(const Params* params) {
-    const GUIParamsTarnwick list(kName, params);
-    Args args;
-    if (const int* coin = list.GetOptional<int>(0, "the base coins (int)")) args.coin = *coin;
-    return args;
-}
 
 int WinGUITarnwick::MultipliedCoins(float multiplier, int coins) {
     // nearbyint rounds in the current mode, to nearest with ties to even by default.

@@ -4,7 +4,8 @@
 
 #include "engine/core/Coroutine.h"
 #include "engine/tween/Tween.h"
-#include "screens/BaseGUI.h"
+#include "screens/args/WinGUIArgsTarnwick.h"
+#include "screens/framework/BaseGUI.h"
 
 namespace engine {
 class Button;
@@ -55,12 +56,7 @@ public:
     engine::Transform* collectCoinGroup = nullptr;   // what hides and grows in with the base collect; null: the button
     CoinBarTarnwick* coinBar = nullptr;              // the coin balance, top right; may be null
 
-    // The parameter list: [0] optional int, the base amount (replaces currentCoin).
-    struct Args {
-        std::optional<int> coin;
-        Params Write() const;
-        static Args Read(const Params* params);
-    };
+    using Args = WinGUIArgsTarnwick;
 
     void SetUp() override;
     void Open(const Params* initParams, Callback finish) override;

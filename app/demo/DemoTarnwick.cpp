@@ -31,7 +31,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/VirtualCamera.h"
 #include "foundation/PoolObjects.h"
-#include "game/LayerConstantsTarnwick.h"
+#include "game/vocabulary/LayerConstantsTarnwick.h"
 
 using engine::GameObject;
 

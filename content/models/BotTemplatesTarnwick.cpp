@@ -13,8 +13,8 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture2D.h"
-#include "game/LayerConstantsTarnwick.h"
-#include "game/TagNamesTarnwick.h"
+#include "game/vocabulary/LayerConstantsTarnwick.h"
+#include "game/vocabulary/TagNamesTarnwick.h"
 #include "input/ObjectLookAtCameraController.h"
 
 using engine::GameObject;

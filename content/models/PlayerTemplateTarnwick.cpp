@@ -14,8 +14,8 @@
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/CharacterController.h"
-#include "game/LayerConstantsTarnwick.h"
-#include "game/TagNamesTarnwick.h"
+#include "game/vocabulary/LayerConstantsTarnwick.h"
+#include "game/vocabulary/TagNamesTarnwick.h"
 
 using engine::GameObject;
 

@@ -13,7 +13,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "screens/DemoGUI.h"
-#include "screens/GUIController.h"
+#include "screens/framework/GUIController.h"
 #include "screens/ScreenTemplatesTarnwick.h"
 #include "tests/support/OffscreenGl.h"
 #include "tests/support/TestWorld.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "app/GameRunRecorderTarnwick.h"
-#include "game/GUINamesTarnwick.h"
+#include "game/vocabulary/GUINamesTarnwick.h"
 #include "tests/gameplay/GameWorldFixture.h"
 
 namespace {

@@ -14,8 +14,8 @@
 #include "engine/ui/PointerInputBridge.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
-#include "screens/BaseGUI.h"
-#include "screens/GUIController.h"
+#include "screens/framework/BaseGUI.h"
+#include "screens/framework/GUIController.h"
 #include "tests/support/TestWorld.h"
 
 using FerroExtension::GUI::BaseGUI;

@@ -9,7 +9,7 @@
 #include "engine/core/Prefab.h"
 #include "engine/core/Time.h"
 #include "engine/navigation/NavMeshAgent.h"
-#include "game/ConstantsTarnwick.h"
+#include "game/vocabulary/ConstantsTarnwick.h"
 #include "game/GameCharactersControllerTarnwick.h"
 #include "game/GamePlayControllerTarnwick.h"
 #include "tests/characters/CharacterWorld.h"

@@ -264,7 +264,7 @@ TEST_F(CharacterCoreTest, EquippingAWeaponAimsAtSeekersAndFollowsTheCameraOnlyWh
 
 TEST_F(CharacterCoreTest, FootstepLoopIsPausedUntilMovementAndDeathPlaysADeathClip) {
     RecordingSound sound;
-    CharacterSoundTarnwick::Connect(&sound);
+    soundSink = &sound;
     TestCharacter* t = Fighter("Walker", {0, 0, 0}, Team::Hider);
     EXPECT_EQ(sound.loopsMade, 1);
     EXPECT_EQ(sound.loopClip, "steps");
@@ -279,7 +279,7 @@ TEST_F(CharacterCoreTest, FootstepLoopIsPausedUntilMovementAndDeathPlaysADeathCl
     EXPECT_TRUE(sound.oneShots[0] == "die_a" || sound.oneShots[0] == "die_b");
     t->StopPlay();
     EXPECT_TRUE(world.log().Contains("Stop play"));
-    CharacterSoundTarnwick::Connect(nullptr);
+    soundSink = nullptr;
 }
 
 TEST_F(CharacterCoreTest, WithNoSoundConnectedCharactersPlayOnSilently) {

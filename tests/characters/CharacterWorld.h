@@ -23,9 +23,11 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "foundation/PoolObjects.h"
-#include "game/LayerConstantsTarnwick.h"
-#include "game/TagNamesTarnwick.h"
+#include "game/vocabulary/LayerConstantsTarnwick.h"
+#include "game/vocabulary/TagNamesTarnwick.h"
 #include "tests/support/TestWorld.h"
+
+class CharacterSoundTarnwick;
 
 namespace characters_test {
 
@@ -129,6 +131,7 @@ public:
         c->UseModel(model->GetComponent<CharacterFullBodyModelTarnwick>());
         if (auto* animator = model->GetComponent<engine::Animator>()) animator->SetEnabled(clips);
         c->GetAnimationController(c->currentFullBodyModel);
+        c->soundSink = soundSink;
         c->SetData(Record(hp), false);
         c->ResetAllState(pos);
         c->isActiving = true;
@@ -136,6 +139,7 @@ public:
     }
 
     FerroExtension::Common::PoolObjects* pool = nullptr;
+    CharacterSoundTarnwick* soundSink = nullptr;  // given to every Fighter; not owned
 };
 
 }  // namespace characters_test

@@ -59,7 +59,6 @@ public:
     static constexpr float kCameraChange = 0.8f;
 
     PlayerWorld() {
-        CharacterSoundTarnwick::Connect(&sounds);
         testing_support::ThreeRoomNavMesh::Build(world.NewObject("Level"));
         engine::GameObject* cam = world.NewObject("Main Camera");
         cam->AddComponent<engine::Camera>();
@@ -76,11 +75,12 @@ public:
         rigObject->SetActive(true);
 
         player = engine::Instantiate(*engine::PrefabRegistry::Get("Player"))->GetComponent<PlayerTarnwick>();
+        player->soundSink = &sounds;
         player->hunterModelData = HiderRecord();
         Record();
         world.Step();
     }
-    ~PlayerWorld() override { CharacterSoundTarnwick::Connect(nullptr); }
+
 
     static std::shared_ptr<CharacterDataTarnwick> HiderRecord() {
         auto d = characters_test::Record(4);

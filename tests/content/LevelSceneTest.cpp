@@ -18,7 +18,7 @@
 #include "engine/navigation/NavMeshSurface.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
-#include "game/LayerConstantsTarnwick.h"
+#include "game/vocabulary/LayerConstantsTarnwick.h"
 #include "tests/content/ThreeRoomLevelJson.h"
 #include "tests/support/TestWorld.h"
 

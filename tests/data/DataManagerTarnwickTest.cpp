@@ -288,9 +288,10 @@ TEST_F(DataManagerTest, UnsetKindsDefaultToTheDefaultSkinIdAndSoWearNothing) {
 
 TEST_F(DataManagerTest, HackUnlocksEverythingWithoutStoringAndRaisesDefaultCoins) {
     bool adsTurnedOff = false;
-    DataManagerTarnwick::TurnOffAds = [&] { adsTurnedOff = true; };
-    auto* store = LoadedStore(true);
-    DataManagerTarnwick::TurnOffAds = nullptr;
+    auto* store = MakeStore(true);
+    store->TurnOffAds = [&] { adsTurnedOff = true; };
+    world.Step(12);
+    ASSERT_TRUE(store->IsDataLoaded);
     EXPECT_TRUE(adsTurnedOff);
     EXPECT_EQ(store->Coin(), 99999);
     for (const auto& list : store->shopDatas)
@@ -398,11 +399,10 @@ TEST_F(DataManagerTest, InterstitialsNeedLevelThreeAndAnAdService) {
     auto* store = LoadedStore();
     store->SetCurrentLevel(3);
     EXPECT_FALSE(store->CanShowFull()) << "no ad service";
-    DataManagerTarnwick::AdServiceExists = [] { return true; };
+    store->AdServiceExists = [] { return true; };
     EXPECT_TRUE(store->CanShowFull());
     store->SetCurrentLevel(2);
     EXPECT_FALSE(store->CanShowFull());
-    DataManagerTarnwick::AdServiceExists = nullptr;
 }
 
 TEST(FreeSpinTime, SecondsLeftUse32BitArithmetic) {

@@ -18,7 +18,7 @@ protected:
         rt->gameObject()->AddComponent<Image>();
         button = rt->gameObject()->AddComponent<ButtonScale>();
         button->onClick.Add([this] { ++clicks; });
-        ButtonScale::OnPressFeedback.Add([this] { ++feedbacks; });
+        button->onPressFeedback = [this] { ++feedbacks; };
         world.Step();
         Canvas::UpdateAllLayouts();
     }

@@ -4,12 +4,12 @@
 #include <string>
 
 #include "engine/core/Debug.h"
-#include "game/CharacterAnimationKey.h"
-#include "game/ConstantsTarnwick.h"
-#include "game/EnumsTarnwick.h"
-#include "game/GUINamesTarnwick.h"
-#include "game/LayerConstantsTarnwick.h"
-#include "game/TagNamesTarnwick.h"
+#include "game/vocabulary/CharacterAnimationKey.h"
+#include "game/vocabulary/ConstantsTarnwick.h"
+#include "game/vocabulary/EnumsTarnwick.h"
+#include "game/vocabulary/GUINamesTarnwick.h"
+#include "game/vocabulary/LayerConstantsTarnwick.h"
+#include "game/vocabulary/TagNamesTarnwick.h"
 
 // The names are part of stored keys and event names: pin every one.
 TEST(VocabularyTest, EnumerationNamesAndValues) {

@@ -13,8 +13,8 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
-#include "game/ConstantsTarnwick.h"
-#include "game/LayerConstantsTarnwick.h"
+#include "game/vocabulary/ConstantsTarnwick.h"
+#include "game/vocabulary/LayerConstantsTarnwick.h"
 #include "tests/gameplay/GameWorldFixture.h"
 
 namespace gameplay_test {

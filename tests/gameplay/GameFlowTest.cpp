@@ -2,11 +2,11 @@
 // the level counter, revive, tutorials, and the waits between them.
 #include <algorithm>
 
-#include "app/ReloadStandInTarnwick.h"
+#include "tests/support/ReloadStandInTarnwick.h"
 #include "data/WeaponDataTarnwick.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
-#include "game/GUINamesTarnwick.h"
+#include "game/vocabulary/GUINamesTarnwick.h"
 #include "game/ItemsSpawnTarnwick.h"
 #include "game/KeyTarnwick.h"
 #include "tests/gameplay/GameWorldFixture.h"

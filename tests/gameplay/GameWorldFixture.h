@@ -15,11 +15,11 @@
 #include "data/LevelDataVelmora.h"
 #include "engine/core/SceneManager.h"
 #include "engine/input/InputSystem.h"
-#include "game/GUINamesTarnwick.h"
+#include "game/vocabulary/GUINamesTarnwick.h"
 #include "game/GameCharactersControllerTarnwick.h"
 #include "game/GamePlayControllerTarnwick.h"
 #include "game/MapTarnwick.h"
-#include "screens/GUIController.h"
+#include "screens/framework/GUIController.h"
 #include "tests/support/TestWorld.h"
 
 namespace gameplay_test {

@@ -9,7 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
-#include "game/GUINamesTarnwick.h"
+#include "game/vocabulary/GUINamesTarnwick.h"
 #include "screens/PrizeBoxTarnwick.h"
 #include "screens/PrizeGUITarnwick.h"
 #include "tests/gameplay/ScreenWorldFixture.h"

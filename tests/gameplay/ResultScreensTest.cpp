@@ -14,11 +14,12 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/GUINamesTarnwick.h"
+#include "game/vocabulary/GUINamesTarnwick.h"
 #include "screens/LoseGUITarnwick.h"
 #include "screens/MultipleCoinAnimationTarnwick.h"
 #include "screens/RewardGUITarnwick.h"
-#include "screens/RewardedAdTarnwick.h"
+#include "screens/framework/GUIController.h"
+#include "screens/framework/RewardedAdTarnwick.h"
 #include "screens/SpinRewardItemTarnwick.h"
 #include "screens/WinGUITarnwick.h"
 #include "tests/gameplay/GameWorldFixture.h"
@@ -42,7 +43,7 @@ struct HeldAds {
     std::vector<std::string> placements;
     std::vector<RewardedAdTarnwick::Result> pending;
     void Install() {
-        RewardedAdTarnwick::Service = [this](const std::string& placement, RewardedAdTarnwick::Result result) {
+        FerroExtension::GUI::GUIController::Ins()->rewardedAds = [this](const std::string& placement, RewardedAdTarnwick::Result result) {
             placements.push_back(placement);
             pending.push_back(std::move(result));
         };
@@ -58,7 +59,7 @@ struct HeldAds {
 class ResultScreensTest : public GameWorldTest {
 protected:
     void TearDown() override {
-        RewardedAdTarnwick::Service = nullptr;
+        if (auto* gui = FerroExtension::GUI::GUIController::Ins()) gui->rewardedAds = nullptr;
         GameWorldTest::TearDown();
     }
 

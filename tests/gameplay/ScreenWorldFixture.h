@@ -16,8 +16,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/Text.h"
-#include "screens/GUIController.h"
-#include "screens/RewardedAdTarnwick.h"
+#include "screens/framework/GUIController.h"
+#include "screens/framework/RewardedAdTarnwick.h"
 #include "tests/gameplay/GameWorldFixture.h"
 
 namespace gameplay_test {
@@ -27,7 +27,7 @@ struct HeldAdService {
     std::vector<std::string> placements;
     std::vector<RewardedAdTarnwick::Result> pending;
     void Install() {
-        RewardedAdTarnwick::Service = [this](const std::string& placement, RewardedAdTarnwick::Result result) {
+        FerroExtension::GUI::GUIController::Ins()->rewardedAds = [this](const std::string& placement, RewardedAdTarnwick::Result result) {
             placements.push_back(placement);
             pending.push_back(std::move(result));
         };
@@ -46,7 +46,7 @@ protected:
     HeldAdService ads;  // installed by the tests that need an ad service; none otherwise
 
     void TearDown() override {
-        RewardedAdTarnwick::Service = nullptr;
+        if (auto* gui = FerroExtension::GUI::GUIController::Ins()) gui->rewardedAds = nullptr;
         GameWorldTest::TearDown();
     }
 

@@ -5,7 +5,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "screens/CoinBarTarnwick.h"
+#include "screens/framework/CoinBarTarnwick.h"
 #include "tests/support/TestWorld.h"
 
 namespace {

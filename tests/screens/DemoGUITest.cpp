@@ -12,7 +12,7 @@
 #include "engine/ui/UiSoftwareRasterizer.h"
 #include "foundation/ScrollSnapRect.h"
 #include "screens/DemoGUI.h"
-#include "screens/GUIController.h"
+#include "screens/framework/GUIController.h"
 #include "tests/support/TestWorld.h"
 
 using namespace FerroExtension::GUI;

@@ -11,8 +11,8 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
-#include "screens/GUIController.h"
-#include "screens/SlideAnim.h"
+#include "screens/framework/GUIController.h"
+#include "screens/framework/SlideAnim.h"
 #include "tests/support/TestWorld.h"
 
 using namespace FerroExtension::GUI;

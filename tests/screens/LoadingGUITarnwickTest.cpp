@@ -14,7 +14,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Screen.h"
 #include "screens/AppManagerTarnwick.h"
-#include "screens/GUIController.h"
+#include "screens/framework/GUIController.h"
 #include "screens/LoadingGUITarnwick.h"
 #include "tests/support/TestWorld.h"
 

@@ -15,7 +15,7 @@
 #include "engine/ui/Sprite.h"
 #include "foundation/ButtonScale.h"
 #include "game/GamePlayControllerTarnwick.h"
-#include "screens/GUIController.h"
+#include "screens/framework/GUIController.h"
 #include "screens/MiniMapGUITarnwick.h"
 #include "tests/support/TestWorld.h"
 

@@ -13,7 +13,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/Text.h"
-#include "screens/GUIController.h"
+#include "screens/framework/GUIController.h"
 #include "screens/LoseGUITarnwick.h"
 #include "screens/RewardGUITarnwick.h"
 #include "screens/SpinRewardItemTarnwick.h"

@@ -18,8 +18,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
-#include "game/GUINamesTarnwick.h"
-#include "screens/RewardedAdTarnwick.h"
+#include "game/vocabulary/GUINamesTarnwick.h"
+#include "screens/framework/GUIController.h"
+#include "screens/framework/RewardedAdTarnwick.h"
 #include "screens/SelectTeamGUITarnwick.h"
 #include "screens/SelectTeamItemController.h"
 #include "tests/gameplay/GameWorldFixture.h"
@@ -245,7 +246,7 @@ TEST_F(SelectTeamTest, ASecondPressInTheSameFrameStartsNothingMore) {
 
 TEST_F(SelectTeamTest, TheRandomRoleStartsOneRoleWithoutAnAd) {
     int adRequests = 0;
-    RewardedAdTarnwick::Service = [&](const std::string&, std::function<void(bool)>) { ++adRequests; };
+    FerroExtension::GUI::GUIController::Ins()->rewardedAds = [&](const std::string&, std::function<void(bool)>) { ++adRequests; };
     S* s = Open();
     Tap(s->randomRoleButton);  // still at scale 0: a finger finds nothing there
     EXPECT_TRUE(s->gameObject()->activeSelf());
@@ -261,7 +262,7 @@ TEST_F(SelectTeamTest, TheRandomRoleStartsOneRoleWithoutAnAd) {
 TEST_F(SelectTeamTest, AParticularChoiceStartsOnlyAfterItsAdIsWatched) {
     std::vector<std::string> placements;
     std::function<void(bool)> answer;
-    RewardedAdTarnwick::Service = [&](const std::string& placement, std::function<void(bool)> done) {
+    FerroExtension::GUI::GUIController::Ins()->rewardedAds = [&](const std::string& placement, std::function<void(bool)> done) {
         placements.push_back(placement);
         answer = std::move(done);
     };
@@ -292,7 +293,7 @@ TEST_F(SelectTeamTest, AParticularChoiceStartsOnlyAfterItsAdIsWatched) {
 
 TEST_F(SelectTeamTest, AnAdAnsweredAfterTheScreenClosedStartsNothing) {
     std::function<void(bool)> answer;
-    RewardedAdTarnwick::Service = [&](const std::string&, std::function<void(bool)> done) { answer = std::move(done); };
+    FerroExtension::GUI::GUIController::Ins()->rewardedAds = [&](const std::string&, std::function<void(bool)> done) { answer = std::move(done); };
     S* s = Open();
     s->items[0]->OnButtonClick();
     CloseScreen();

@@ -85,12 +85,6 @@ INSTANTIATE_TEST_SUITE_P(
                   [] { return engine::RenderScene::screenWidth() == 1280 && engine::RenderScene::screenHeight() == 720; }},
         ResetCase{"ui_screen", [](Context&) { engine::Screen::SetResolution(64, 48); },
                   [] { return engine::Screen::width() == 1280 && engine::Screen::height() == 720; }},
-        ResetCase{"store_ad_hooks",
-                  [](Context&) {
-                      DataManagerTarnwick::AdServiceExists = [] { return true; };
-                      DataManagerTarnwick::TurnOffAds = [] {};
-                  },
-                  [] { return !DataManagerTarnwick::AdServiceExists && !DataManagerTarnwick::TurnOffAds; }},
         ResetCase{"key_value_store",
                   [](Context&) { engine::KeyValueStore::Install(std::make_unique<engine::MemoryKeyValueStore>()); },
                   [] { return engine::KeyValueStore::Current() == nullptr; }},

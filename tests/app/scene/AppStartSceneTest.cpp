@@ -17,7 +17,7 @@
 #include "engine/ui/Screen.h"
 #include "game/GamePlayControllerTarnwick.h"
 #include "screens/AppManagerTarnwick.h"
-#include "screens/GUIController.h"
+#include "screens/framework/GUIController.h"
 #include "screens/LoadingGUITarnwick.h"
 #include "tests/support/TestWorld.h"
 

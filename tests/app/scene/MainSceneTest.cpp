@@ -40,7 +40,7 @@
 #include "input/DragController.h"
 #include "input/InputSystemController.h"
 #include "input/NewJoystickController.h"
-#include "screens/GUIController.h"
+#include "screens/framework/GUIController.h"
 #include "tests/support/TestWorld.h"
 
 namespace {

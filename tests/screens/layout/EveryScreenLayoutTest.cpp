@@ -4,7 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Screen.h"
-#include "screens/GUIController.h"
+#include "screens/framework/GUIController.h"
 #include "screens/ScreenTemplatesTarnwick.h"
 #include "tests/gameplay/GameWorldFixture.h"
 #include "tests/support/ScreenLayoutCheck.h"

@@ -5,7 +5,7 @@
 
 #include "engine/tween/Ease.h"
 #include "engine/ui/SpriteFactory.h"
-#include "screens/SlideAnimDirection.h"
+#include "screens/framework/SlideAnimDirection.h"
 
 namespace FerroExtension::GUI::Animation {
 class SlideAnim;

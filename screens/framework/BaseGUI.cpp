@@ -1,8 +1,8 @@
-#include "screens/BaseGUI.h"
+#include "screens/framework/BaseGUI.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
-#include "screens/GUIAnim.h"
+#include "screens/framework/GUIAnim.h"
 
 namespace FerroExtension::GUI {
 

@@ -3,7 +3,8 @@
 #include <cstddef>
 #include <string>
 
-#include "screens/BaseGUI.h"
+#include <any>
+#include <vector>
 
 // Typed reading of a screen's positional parameter list. Each screen keeps a
 // writer and a reader of its own list beside it (a struct of named fields);
@@ -12,8 +13,11 @@
 // position and reads as null instead of failing silently.
 class GUIParamsTarnwick {
 public:
+    // The same type as a screen's BaseGUI::Params.
+    using Params = std::vector<std::any>;
+
     // `screen` names the screen in log lines; `params` may be null (no list).
-    GUIParamsTarnwick(std::string screen, const FerroExtension::GUI::BaseGUI::Params* params)
+    GUIParamsTarnwick(std::string screen, const Params* params)
         : screen_(std::move(screen)), params_(params) {}
 
     std::size_t size() const { return params_ ? params_->size() : 0; }
@@ -51,5 +55,5 @@ private:
     void WrongType(std::size_t index, const char* what) const;
 
     std::string screen_;
-    const FerroExtension::GUI::BaseGUI::Params* params_;
+    const Params* params_;
 };

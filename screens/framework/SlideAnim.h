@@ -4,8 +4,8 @@
 
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tween.h"
-#include "screens/GUIAnim.h"
-#include "screens/SlideAnimDirection.h"
+#include "screens/framework/GUIAnim.h"
+#include "screens/framework/SlideAnimDirection.h"
 
 namespace engine {
 class RectTransform;

@@ -1,4 +1,4 @@
-#include "screens/CoinBarTarnwick.h"
+#include "screens/framework/CoinBarTarnwick.h"
 
 #include <string>
 

@@ -1,4 +1,6 @@
-#include "screens/GUIController.h"
+#include "screens/framework/GUIController.h"
+
+#include "foundation/ButtonScale.h"
 
 #include <memory>
 
@@ -38,6 +40,12 @@ BaseGUI* GUIController::GetGUI(const std::string& guiName) {
         return nullptr;
     }
     if (engine::Canvas* c = gui->MainCanvas()) c->worldCamera = mainCamera;
+    // The buttons reach the feedback at press time, so a later assignment still counts.
+    for (ButtonScale* button : copy->GetComponentsInChildren<ButtonScale>(true))
+        if (!button->onPressFeedback)
+            button->onPressFeedback = [controller = engine::Handle<GUIController>(this)] {
+                if (GUIController* c = controller.Get(); c && c->pressFeedback) c->pressFeedback();
+            };
     listGuis[guiName] = gui;
     gui->EnsureSetUp();
     return gui;

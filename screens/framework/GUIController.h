@@ -8,7 +8,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Prefab.h"
 #include "foundation/Singleton.h"
-#include "screens/BaseGUI.h"
+#include "screens/framework/BaseGUI.h"
 
 namespace engine {
 class Camera;
@@ -29,6 +29,13 @@ public:
     // for a name without a template (observers: the autopilot's report, the
     // stand-ins for screens still to come).
     engine::Event<const std::string&> OnShowRequested;
+    // Run when any scaling button of a screen is pressed (the click sound and
+    // the soft pulse); set by the main scene, may be empty.
+    std::function<void()> pressFeedback;
+    // The screens' rewarded ads: shows an ad for a placement and reports once
+    // whether it was watched to the end. Set by the main scene while an ad
+    // service exists; empty: rewards are granted at once (RewardedAdTarnwick).
+    std::function<void(const std::string& placement, std::function<void(bool watched)> result)> rewardedAds;
 
     void SetUp() override;
     void Start() override;

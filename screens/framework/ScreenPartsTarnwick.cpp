@@ -1,4 +1,4 @@
-#include "screens/ScreenPartsTarnwick.h"
+#include "screens/framework/ScreenPartsTarnwick.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -9,7 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SpriteFactory.h"
 #include "engine/ui/Text.h"
-#include "screens/SlideAnim.h"
+#include "screens/framework/SlideAnim.h"
 
 void ScreenPartsTarnwick::Canvas(engine::GameObject& root, int sortingOrder) {
     root.AddComponent<engine::RectTransform>();

@@ -1,4 +1,4 @@
-#include "screens/GUIParamsTarnwick.h"
+#include "screens/args/GUIParamsTarnwick.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "app/ReloadStandInTarnwick.h"
+#include "tests/support/ReloadStandInTarnwick.h"
 
 #include "characters/PlayerTarnwick.h"
 #include "game/GamePlayControllerTarnwick.h"

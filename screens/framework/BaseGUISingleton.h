@@ -2,7 +2,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Statics.h"
-#include "screens/BaseGUI.h"
+#include "screens/framework/BaseGUI.h"
 
 namespace FerroExtension::GUI {
 

@@ -1,4 +1,4 @@
-#include "screens/SlideAnim.h"
+#include "screens/framework/SlideAnim.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
