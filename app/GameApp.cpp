@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <memory>
+#include <optional>
 #include <random>
 #include <system_error>
 #include <thread>
@@ -49,21 +51,9 @@ bool HasDisplay() {
     const char* w = std::getenv("WAYLAND_DISPLAY");
     return (d && *d) || (w && *w);
 }
-}  // namespace
-
-int RunGame(const AppOptions& options, const GameRunHooks& hooks) {
-    AppOptions o = options;
-    const std::filesystem::path contentRoot = CatalogLoaderTarnwick::ResolveContentRoot(o.contentDir);
-    if (o.validateContent) return ContentCheckTarnwick::Validate(contentRoot);
-    // The data folder is chosen before anything opens: with no home at all the game stops rather than
-    // write somewhere unexpected.
-    const DataFolderTarnwick::Choice dataFolder =
-        DataFolderTarnwick::Choose(DataFolderTarnwick::FromProcess(o.dataDir));
-    for (const auto& note : dataFolder.notes) std::fprintf(stderr, "tarnwick: %s\n", note.c_str());
-    if (dataFolder.folder.empty()) {
-        std::fprintf(stderr, "tarnwick: %s\n", dataFolder.error.c_str());
-        return 1;
-    }
+// Refusals that need no engine: the content check, a bad level or screen name, missing fonts.
+// The exit code when the run stops here.
+std::optional<int> CheckBeforeOpening(const AppOptions& o, const std::filesystem::path& contentRoot) {
     if (o.demoLevel) {
         const int levels = static_cast<int>(LevelScenesTarnwick::Files((contentRoot / "levels").string()).size());
         if (levels > 0 && (*o.demoLevel < 1 || *o.demoLevel > levels)) {
@@ -87,9 +77,14 @@ int RunGame(const AppOptions& options, const GameRunHooks& hooks) {
                      fontError.c_str(), engine::FontLibrary::kFontDirVariable);
         return 1;
     }
-    // The window (or the off-screen picture of --screenshot) opens first: it decides the clock.
+    return std::nullopt;
+}
+
+// The window, or the off-screen picture of --screenshot, or nothing: it decides the clock. With no
+// display the run goes on headless, and `o.headless` says so from here on. Null when a screenshot
+// cannot be taken (said on stderr).
+std::unique_ptr<PresentationTarnwick> OpenPresentation(AppOptions& o, PresentationTarnwick::Options& po) {
     using Mode = PresentationTarnwick::Mode;
-    PresentationTarnwick::Options po;
     po.width = o.windowWidth;
     po.height = o.windowHeight;
     po.fullscreen = o.fullscreen;
@@ -105,7 +100,7 @@ int RunGame(const AppOptions& options, const GameRunHooks& hooks) {
     std::unique_ptr<PresentationTarnwick> presentation = PresentationTarnwick::Open(po, whyNot);
     if (!presentation && po.mode == Mode::Screenshot) {
         std::fprintf(stderr, "tarnwick: cannot take a screenshot: %s\n", whyNot.c_str());
-        return 1;
+        return nullptr;
     }
     if (!presentation) {
         std::fprintf(stderr, "tarnwick: no display found (%s): running headless (use --headless to skip this check)\n",
@@ -114,10 +109,120 @@ int RunGame(const AppOptions& options, const GameRunHooks& hooks) {
         presentation = PresentationTarnwick::Open(po, whyNot);
     }
     o.headless = po.mode == Mode::Headless;
+    return presentation;
+}
 
-    std::uint32_t seed = o.seed ? *o.seed : std::random_device{}();
-    std::printf("seed: %u\n", seed);
-    std::fflush(stdout);
+// Opens the store of the data folder and installs it. False when another copy holds it (said on
+// stderr); every other fault has been said once by the store, and the game plays on with what it read.
+bool OpenStore(engine::Engine& engine, const std::string& dataDir) {
+    std::error_code ec;
+    std::filesystem::create_directories(dataDir, ec);
+    if (ec) std::fprintf(stderr, "tarnwick: cannot create the data folder %s: %s\n", dataDir.c_str(), ec.message().c_str());
+    engine.application().persistentDataPath = dataDir;
+    engine::StoreOpening opening =
+        engine::SqliteKeyValueStore::OpenOrRecover((std::filesystem::path(dataDir) / "prefs.db").string());
+    // Two copies on one store would overwrite each other's progress: the second one stops, leaving the file alone.
+    if (opening.fault == engine::StoreFault::Locked) {
+        std::fprintf(stderr, "tarnwick: another copy of Tarnwick is running on the data folder %s (%s); close it "
+                     "first or use another --data-dir\n", dataDir.c_str(), opening.reason.c_str());
+        return false;
+    }
+    engine::KeyValueStore::Install(std::move(opening.store));
+    return true;
+}
+
+// The game run's own objects: the autopilot when asked for, and the recorder of its games when they are
+// counted or reported. Null members when not made; false when the report file cannot be written.
+struct GameRun {
+    GameRunRecorderTarnwick* recorder = nullptr;
+    AutopilotTarnwick* autopilot = nullptr;
+};
+bool AddGameRun(const AppOptions& o, const GameRunHooks& hooks, GameRun& run) {
+    const bool recordGames = o.autoplay || o.games || !o.report.empty();
+    auto* object = engine::GameObject::Create("GameRun");
+    if (o.autoplay) run.autopilot = object->AddComponent<AutopilotTarnwick>();
+    if (!recordGames) return true;
+    if (!o.report.empty()) {
+        // A fresh report per run; each game's line is added as it ends.
+        std::ofstream truncate(o.report, std::ios::trunc);
+        if (!truncate) {
+            const std::string why = WhyFileCannotBeWritten(o.report);
+            std::fprintf(stderr, "tarnwick: cannot write the report %s%s%s\n", o.report.c_str(),
+                         why.empty() ? "" : ": ", why.c_str());
+            return false;
+        }
+    }
+    run.recorder = object->AddComponent<GameRunRecorderTarnwick>();
+    run.recorder->games = o.games ? *o.games : 0;
+    if (o.autoplay) run.recorder->maxGameSeconds = o.maxGameSeconds;
+    run.recorder->reportFile = o.report;
+    run.recorder->onGame = hooks.onGame;
+    return true;
+}
+
+// After the last frame of a --screenshot run: the picture, and beside a screen's picture where its
+// texts and buttons were. The exit code.
+int WriteScreenshot(PresentationTarnwick& presentation, const AppOptions& o, ShowScreenTarnwick* showScreen) {
+    if (!presentation.WriteScreenshot(o.screenshot)) {
+        // The path was sound before the first frame; say what changed since, if anything.
+        const std::string why = WhyFileCannotBeWritten(o.screenshot);
+        std::fprintf(stderr, "tarnwick: cannot write the screenshot %s%s%s\n", o.screenshot.c_str(),
+                     why.empty() ? "" : ": ", why.c_str());
+        return 1;
+    }
+    std::printf("screenshot: %s\n", o.screenshot.c_str());
+    if (showScreen) {
+        const std::string layout = o.screenshot + ".layout.json";
+        std::string why;
+        if (showScreen->WriteLayout(layout, why)) std::printf("layout: %s\n", layout.c_str());
+        else std::fprintf(stderr, "tarnwick: no layout file: %s\n", why.c_str());
+    }
+    return 0;
+}
+
+// The run's summary lines: the games counted (those still in play when the run stopped are not) and
+// what the autopilot pressed.
+void PrintRunSummary(const GameRun& run) {
+    if (run.recorder)
+        for (const auto& line : run.recorder->summary().Lines()) std::printf("%s\n", line.c_str());
+    const AutopilotTarnwick* autopilot = run.autopilot;
+    if (!autopilot) return;
+    std::printf("autopilot: %d button presses, %d stalls (each a jump), %d detours; view turn learnt as %.3f "
+                "degrees per pixel of drag\n",
+                autopilot->screens().presses(), autopilot->stalls, autopilot->detours, autopilot->turner().gain());
+    if (autopilot->screens().pressed().empty()) return;
+    std::string presses;
+    for (const auto& [button, n] : autopilot->screens().pressed())
+        presses += (presses.empty() ? "" : ", ") + button + " " + std::to_string(n);
+    std::printf("autopilot presses: %s\n", presses.c_str());
+}
+
+// Only a window plays sound: a headless run (also one that fell back for want of a display) and a
+// screenshot never open the sound device.
+bool OpensSoundDevice(PresentationTarnwick::Mode mode) { return mode == PresentationTarnwick::Mode::Window; }
+}  // namespace
+
+int RunGame(const AppOptions& options, const GameRunHooks& hooks) {
+    AppOptions o = options;
+    const std::filesystem::path contentRoot = CatalogLoaderTarnwick::ResolveContentRoot(o.contentDir);
+    if (o.validateContent) return ContentCheckTarnwick::Validate(contentRoot);
+    // The data folder is chosen before anything opens: with no home at all the game stops rather than
+    // write somewhere unexpected.
+    const DataFolderTarnwick::Choice dataFolder =
+        DataFolderTarnwick::Choose(DataFolderTarnwick::FromProcess(o.dataDir));
+    for (const auto& note : dataFolder.notes) std::fprintf(stderr, "tarnwick: %s\n", note.c_str());
+    if (dataFolder.folder.empty()) {
+        std::fprintf(stderr, "tarnwick: %s\n", dataFolder.error.c_str());
+        return 1;
+    }
+    if (const std::optional<int> refused = CheckBeforeOpening(o, contentRoot)) return *refused;
+
+    using Mode = PresentationTarnwick::Mode;
+    PresentationTarnwick::Options po;
+    std::unique_ptr<PresentationTarnwick> presentation = OpenPresentation(o, po);
+    if (!presentation) return 1;
+
+    const std::uint32_t seed = o.seed ? *o.seed : std::random_device{}();
 
     engine::EngineOptions eo;
     eo.seed = seed;
@@ -131,21 +236,10 @@ int RunGame(const AppOptions& options, const GameRunHooks& hooks) {
     if (!ContentCheckTarnwick::PrepareForGame(contentRoot, dressLevels)) return 2;
 
     // The store opens before the main scene so that every manager reads stored values from its first frame.
-    const std::string& dataDir = dataFolder.folder;
-    std::error_code ec;
-    std::filesystem::create_directories(dataDir, ec);
-    if (ec) std::fprintf(stderr, "tarnwick: cannot create the data folder %s: %s\n", dataDir.c_str(), ec.message().c_str());
-    engine.application().persistentDataPath = dataDir;
-    engine::StoreOpening opening =
-        engine::SqliteKeyValueStore::OpenOrRecover((std::filesystem::path(dataDir) / "prefs.db").string());
-    // Two copies on one store would overwrite each other's progress: the second one stops, leaving the file alone.
-    if (opening.fault == engine::StoreFault::Locked) {
-        std::fprintf(stderr, "tarnwick: another copy of Tarnwick is running on the data folder %s (%s); close it "
-                     "first or use another --data-dir\n", dataDir.c_str(), opening.reason.c_str());
-        return 1;
-    }
-    // Every other fault has been said once by the store; the game plays on with what it read.
-    engine::KeyValueStore::Install(std::move(opening.store));
+    if (!OpenStore(engine, dataFolder.folder)) return 1;
+    // The start line: the run holds its data folder from here on (a second copy's test waits for it).
+    std::printf("seed: %u\n", seed);
+    std::fflush(stdout);
     // The game itself (not the show-case, not a single screen).
     const bool gameMode = !o.demoLevel && o.showScreen.empty();
     // An autoplay run says what each commit writes (its crash test compares the store with it); the line
@@ -154,9 +248,9 @@ int RunGame(const AppOptions& options, const GameRunHooks& hooks) {
     if (gameMode && o.autoplay) commitLog = std::make_unique<StoreCommitLogTarnwick>(engine);
     engine::StoreAutoCommit storeCommit(engine);
 
-    // Sound only when asked for a window; no device means silence, not a failure.
-    engine::AudioSystem audio(engine, options.headless ? std::make_unique<engine::NullAudioBackend>()
-                                                       : engine::SdlAudioBackend::Create());
+    // Sound only in a window, after the fallback above: no device means silence, not a failure.
+    engine::AudioSystem audio(engine, OpensSoundDevice(po.mode) ? engine::SdlAudioBackend::Create()
+                                                                : std::make_unique<engine::NullAudioBackend>());
     // Haptic pulses rumble the controllers of a windowed game; headless there is nothing to rumble.
     std::unique_ptr<engine::Haptics> haptics;
     if (o.headless) haptics = std::make_unique<engine::NullHaptics>();
@@ -167,7 +261,7 @@ int RunGame(const AppOptions& options, const GameRunHooks& hooks) {
     sceneSettings.dev = o.dev;
     sceneSettings.game = !o.demoLevel;
     sceneSettings.music = !o.headless && po.mode != Mode::Screenshot;  // a picture plays no sound
-    sceneSettings.startScreens = !o.demoLevel && o.showScreen.empty();
+    sceneSettings.startScreens = gameMode;
     MainSceneTarnwick::Register(sceneSettings);
     if (!engine.scenes().LoadNow(MainSceneTarnwick::kBuildIndex, engine::LoadSceneMode::Single)) {
         std::fputs("tarnwick: the main scene could not be built\n", stderr);
@@ -192,30 +286,10 @@ int RunGame(const AppOptions& options, const GameRunHooks& hooks) {
 
     // Games go round through the screens; the autopilot plays when asked, pressing their buttons; the run
     // keeps its games' records.
-    GameRunRecorderTarnwick* recorder = nullptr;
-    AutopilotTarnwick* autopilot = nullptr;
-    const bool recordGames = gameMode && (o.autoplay || o.games || !o.report.empty());
-    if (gameMode) {
-        auto* run = engine::GameObject::Create("GameRun");
-        if (o.autoplay) autopilot = run->AddComponent<AutopilotTarnwick>();
-        if (recordGames) {
-            if (!o.report.empty()) {
-                // A fresh report per run; each game's line is added as it ends.
-                std::ofstream truncate(o.report, std::ios::trunc);
-                if (!truncate) {
-                    const std::string why = WhyFileCannotBeWritten(o.report);
-                    std::fprintf(stderr, "tarnwick: cannot write the report %s%s%s\n", o.report.c_str(),
-                                 why.empty() ? "" : ": ", why.c_str());
-                    presentation->Detach();
-                    return 1;
-                }
-            }
-            recorder = run->AddComponent<GameRunRecorderTarnwick>();
-            recorder->games = o.games ? *o.games : 0;
-            if (o.autoplay) recorder->maxGameSeconds = o.maxGameSeconds;
-            recorder->reportFile = o.report;
-            recorder->onGame = hooks.onGame;
-        }
+    GameRun gameRun;
+    if (gameMode && !AddGameRun(o, hooks, gameRun)) {
+        presentation->Detach();
+        return 1;
     }
 
     std::signal(SIGINT, OnSignal);
@@ -223,45 +297,10 @@ int RunGame(const AppOptions& options, const GameRunHooks& hooks) {
     // Without a frame limit: until interrupted (a screenshot takes one frame).
     long limit = o.frames ? *o.frames : po.mode == Mode::Screenshot ? 1 : -1;
     // Games counted on the virtual clock run as fast as the frames go, until the last game ends.
-    if (limit < 0 && recordGames && po.mode == Mode::Headless) limit = std::numeric_limits<long>::max();
+    if (limit < 0 && gameRun.recorder && po.mode == Mode::Headless) limit = std::numeric_limits<long>::max();
     long run = presentation->Run(engine, limit, g_stop);
-    int code = 0;
-    if (po.mode == Mode::Screenshot) {
-        if (presentation->WriteScreenshot(o.screenshot)) {
-            std::printf("screenshot: %s\n", o.screenshot.c_str());
-            // Beside the picture of a screen: where its texts and buttons were, for the layout checks.
-            if (showScreen) {
-                const std::string layout = o.screenshot + ".layout.json";
-                std::string why;
-                if (showScreen->WriteLayout(layout, why)) {
-                    std::printf("layout: %s\n", layout.c_str());
-                } else {
-                    std::fprintf(stderr, "tarnwick: no layout file: %s\n", why.c_str());
-                }
-            }
-        } else {
-            // The path was sound before the first frame; say what changed since, if anything.
-            const std::string why = WhyFileCannotBeWritten(o.screenshot);
-            std::fprintf(stderr, "tarnwick: cannot write the screenshot %s%s%s\n", o.screenshot.c_str(),
-                         why.empty() ? "" : ": ", why.c_str());
-            code = 1;
-        }
-    }
-    if (recorder) {
-        // The games still in play when the run stopped are not counted.
-        for (const auto& line : recorder->summary().Lines()) std::printf("%s\n", line.c_str());
-    }
-    if (autopilot)
-        std::printf("autopilot: %d button presses, %d stalls (each a jump), %d detours; view turn learnt as %.3f "
-                    "degrees per pixel of drag\n",
-                    autopilot->screens().presses(), autopilot->stalls,
-                    autopilot->detours, autopilot->turner().gain());
-    if (autopilot && !autopilot->screens().pressed().empty()) {
-        std::string presses;
-        for (const auto& [button, n] : autopilot->screens().pressed())
-            presses += (presses.empty() ? "" : ", ") + button + " " + std::to_string(n);
-        std::printf("autopilot presses: %s\n", presses.c_str());
-    }
+    const int code = po.mode == Mode::Screenshot ? WriteScreenshot(*presentation, o, showScreen) : 0;
+    PrintRunSummary(gameRun);
     engine.application().RequestQuit();
     presentation->Detach();
     engine.Shutdown();  // sources leave the audio system before it closes

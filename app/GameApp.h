@@ -13,3 +13,4 @@ struct GameRunHooks {
 
 // Runs the game with the given options; returns the process exit code.
 int RunGame(const AppOptions& options, const GameRunHooks& hooks = {});
+

@@ -74,7 +74,7 @@ public:
     virtual void StopMove();
     virtual void OnChangeDestination();
     virtual void StopPlay();
-    virtual void OnCatchPlayer();
+    void OnCatchPlayer() override;
 
 protected:
     // After an "Attack" event of either kind: one more attack in a row; two on

@@ -86,6 +86,9 @@ public:
     virtual void KnockBack(CharacterTarnwick* agent) = 0;
     virtual void GetStun(CharacterTarnwick* agent) = 0;
     virtual void BeKilled(CharacterTarnwick* agent);
+    // Called on the character whose attack killed the player; nothing by default (a bot turns to the
+    // camera).
+    virtual void OnCatchPlayer() {}
     // Whether the weapon was equipped (a pick-up stays on the ground otherwise).
     virtual bool CollectWeapon(std::shared_ptr<WeaponDataTarnwick> data);
     virtual bool CollectBooster(BoosterType type) { return false; }

@@ -4,7 +4,6 @@
 #include <glm/geometric.hpp>
 
 #include "audio/AudioManager.h"
-#include "characters/BotTarnwick.h"
 #include "characters/CharacterAnimationControllerTarnwick.h"
 #include "characters/CharacterAttackerTarnwick.h"
 #include "characters/CharacterFullBodyModelTarnwick.h"
@@ -445,7 +444,7 @@ void PlayerTarnwick::BeKilled(CharacterTarnwick* agent) {
     }
     ActiveCollider(false);
     SetActive(armParent, false);
-    if (auto* bot = dynamic_cast<BotTarnwick*>(agent)) bot->OnCatchPlayer();
+    if (agent) agent->OnCatchPlayer();
     if (GamePlayControllerTarnwick* game = GamePlayControllerTarnwick::Ins()) game->FinishGame(Opponent(CurrentTeam));
 }
 

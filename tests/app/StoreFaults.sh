@@ -42,13 +42,13 @@ case $mode in
 second_copy)
     "$game" --headless --seed 2 --data-dir "$data" >"$work/first.out" 2>"$work/first.err" &
     first=$!
-    # Wait until the first copy holds the lock.
-    i=0
-    while flock -n "$data/prefs.db.lock" true 2>/dev/null; do
-        i=$((i + 1))
-        [ $i -gt 300 ] && { kill -9 $first; fail "the first copy never took the lock"; }
-        sleep 0.1
+    # Wait for the first copy's start line, which it prints once it holds the data folder: however
+    # long a loaded machine takes (the test's own time limit bounds it), unless it stopped instead.
+    until grep -q "^seed: 2" "$work/first.out" 2>/dev/null; do
+        kill -0 $first 2>/dev/null || fail "the first copy stopped before it started: $(cat "$work/first.err")"
+        sleep 0.05
     done
+    flock -n "$data/prefs.db.lock" true 2>/dev/null && { kill -9 $first; fail "the first copy started without the lock"; }
     "$game" --headless --frames 3 --seed 3 --data-dir "$data" >"$work/out" 2>"$work/err"
     code=$?
     kill -9 $first
