@@ -8,9 +8,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/PointerEventData.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
+#include "foundation/ButtonScale.h"
 #include "screens/framework/GUIController.h"
 #include "screens/framework/SlideAnim.h"
 #include "tests/support/TestWorld.h"
@@ -99,6 +101,31 @@ TEST_F(GUIControllerTest, ATemplateThatStartsHiddenIsSetUpBeforeItsFirstOpen) {
     EXPECT_TRUE(finishedWhileHidden);  // without an animation finish runs before the screen shows
     EXPECT_TRUE(gui->gameObject()->activeSelf());
     EXPECT_EQ(world.log().Count("SetUp"), 1u);
+}
+
+// The click sound and the soft pulse reach every scaling button of a screen
+// through the controller, whenever its feedback is set.
+TEST_F(GUIControllerTest, EveryScalingButtonOfAScreenGivesTheControllersPressFeedback) {
+    GUIController::RegisterTemplate("ButtonsGUI", [](engine::GameObject& root) {
+        root.AddComponent<engine::Canvas>();
+        root.AddComponent<ProbeGUI>();
+        engine::GameObject::Create("Shown", &root.transform())->AddComponent<ButtonScale>();
+        engine::GameObject* hidden = engine::GameObject::Create("Hidden", &root.transform());
+        hidden->AddComponent<ButtonScale>();
+        hidden->SetActive(false);  // shown later by the screen: it has the feedback too
+    });
+    ProbeGUI* gui = Screen("ButtonsGUI");
+    ASSERT_NE(gui, nullptr);
+    auto press = [&](const char* name) {
+        engine::PointerEventData e;
+        gui->transform().Find(name)->gameObject()->GetComponent<ButtonScale>()->OnPointerDown(e);
+    };
+    press("Shown");  // no feedback set yet: nothing to run, nothing breaks
+    int feedbacks = 0;
+    controller->pressFeedback = [&] { ++feedbacks; };  // set after the screen was made
+    press("Shown");
+    press("Hidden");
+    EXPECT_EQ(feedbacks, 2);
 }
 
 TEST_F(GUIControllerTest, MissingTemplatesAreReportedForEveryForm) {

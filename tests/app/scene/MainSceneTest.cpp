@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/MainSceneTarnwick.h"
+#include "audio/AudioItem.h"
 #include "audio/AudioManager.h"
 #include "characters/BotTarnwick.h"
 #include "characters/CharacterModelTarnwick.h"
@@ -14,6 +15,7 @@
 #include "content/models/ModelKitTarnwick.h"
 #include "data/DataManagerTarnwick.h"
 #include "engine/audio/AudioListener.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
@@ -27,9 +29,11 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/PointerEventData.h"
 #include "engine/ui/PointerInputBridge.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
+#include "foundation/ButtonScale.h"
 #include "foundation/PoolObjects.h"
 #include "game/GameCharactersControllerTarnwick.h"
 #include "game/GamePlayControllerTarnwick.h"
@@ -145,6 +149,28 @@ TEST_F(MainSceneWithMusicTest, EveryManagerIsThereAndWired) {
     ASSERT_NE(rada, nullptr);
     EXPECT_EQ(rada->gameObject()->layer(), M::kMiniMapLayer);
     EXPECT_NE(engine::GameObject::Find("InputSystemController")->GetComponent<DesktopInputTarnwick>(), nullptr);
+}
+
+// The press feedback is connected here: a scaling button of a screen clicks through the audio manager.
+TEST_F(MainSceneTest, AScreensButtonsClickThroughTheAudioManager) {
+    auto* gui = FerroExtension::GUI::GUIController::Ins();
+    AudioManager* audio = AudioManager::Ins();
+    ASSERT_NE(audio->buttonClickAudio, nullptr);
+    gui->ShowGUI("HomeGUI");
+    auto* home = gui->GetGUI("HomeGUI");
+    ASSERT_NE(home, nullptr);
+    const auto buttons = home->gameObject()->GetComponentsInChildren<ButtonScale>();
+    ASSERT_FALSE(buttons.empty());
+    auto clicking = [&] {
+        int n = 0;
+        for (AudioItem* item : audio->gameObject()->GetComponentsInChildren<AudioItem>())
+            if (item->IsPlaying() && item->Source()->clip() == audio->buttonClickAudio) ++n;
+        return n;
+    };
+    EXPECT_EQ(clicking(), 0);
+    engine::PointerEventData press;
+    buttons.front()->OnPointerDown(press);
+    EXPECT_EQ(clicking(), 1);
 }
 
 TEST_F(MainSceneTest, TheFirstLevelLoadsOnTopAndRegistersItsMap) {
