@@ -461,9 +461,6 @@ void ShopGUITarnwick::ResetButtonStates() {
             Show(buyButton, true);
             Show(watchButton, true);
         }
-    } else if (data->Type == InventoryType::Hat && data->IsUnlocked()) {
-        // The worn hat can be taken off from its card as well.
-        Show(removeButton, true);
     }
     tryingItem->ResetState();
     if (tryingItem && tryingItem->selectedGroup) tryingItem->selectedGroup->SetActive(true);

@@ -216,6 +216,10 @@ TEST_F(ShopScreenTest, TakingOffTheHatStoresNoHatAndThePreviewShowsNone) {
     EXPECT_EQ(Data()->SelectedEquipmentID(InventoryType::Hat), "h02");
     EXPECT_TRUE(Shown(*shop, "RemoveButton"));
     EXPECT_EQ(shop->PreviewHat(), "h02");
+    Touch(*shop, 0);
+    Touch(*shop, 0);  // the worn hat touched again: no button
+    EXPECT_FALSE(Shown(*shop, "RemoveButton"));
+    Touch(*shop, 1);
     ASSERT_TRUE(Press(*shop, "RemoveButton"));
     world.Step();
     EXPECT_EQ(engine::PlayerPrefs::GetString(PlayerPrefsKeysTarnwick::SELECTED_SKIN + "Hat", "<unset>"), "");
