@@ -48,6 +48,7 @@ std::vector<std::string> AutoplaySummaryTarnwick::Lines() const {
         played += r.botSeconds;
     }
     int earned = 0, spent = 0, keys = 0, keysSpent = 0, boxes = 0, move = 0, attack = 0, revives = 0;
+    int bought = 0, itemCoins = 0, spins = 0, freeSpins = 0, spinCoins = 0, spinItems = 0;
     for (const auto& r : records_) {
         earned += r.coinsEarned;
         spent += r.coinsSpent;
@@ -57,6 +58,12 @@ std::vector<std::string> AutoplaySummaryTarnwick::Lines() const {
         move += r.moveSpeedUpgrades;
         attack += r.attackSpeedUpgrades;
         revives += r.revives;
+        bought += r.itemsBought;
+        itemCoins += r.itemCoinsSpent;
+        spins += r.spins;
+        freeSpins += r.freeSpins;
+        spinCoins += r.spinCoinsWon;
+        spinItems += r.spinItemsWon;
     }
     char line[360];
     std::snprintf(line, sizeof line,
@@ -64,6 +71,10 @@ std::vector<std::string> AutoplaySummaryTarnwick::Lines() const {
                   "%d move speed, %d attack speed; revives %d",
                   all.Say("summary").c_str(), earned, spent, keys, keysSpent, boxes, move, attack, revives);
     std::vector<std::string> lines{line, seeker.Say("as Seeker"), hider.Say("as Hider")};
+    std::snprintf(line, sizeof line,
+                  "shop: %d items bought for %d coins; lucky spin: %d spins (%d free), won %d coins and %d items", bought,
+                  itemCoins, spins, freeSpins, spinCoins, spinItems);
+    lines.emplace_back(line);
     std::snprintf(line, sizeof line, "median game: %.1f s", MedianGameSeconds());
     lines.emplace_back(line);
     std::snprintf(line, sizeof line, "bots stuck: %.1f%% of %.1f bot-seconds in play", StuckShare() * 100.0, played);

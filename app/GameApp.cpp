@@ -1,5 +1,7 @@
 #include "app/GameApp.h"
 
+#include "engine/core/WallClock.h"
+
 #include <atomic>
 #include <chrono>
 #include <csignal>
@@ -255,6 +257,14 @@ int RunGame(const AppOptions& options, const GameRunHooks& hooks) {
     std::unique_ptr<engine::Haptics> haptics;
     if (o.headless) haptics = std::make_unique<engine::NullHaptics>();
     else haptics = std::make_unique<engine::SdlHaptics>();
+
+    // Headless frames run on the virtual clock, many times faster than real
+    // time: the wall clock follows them from the moment the run starts, so the
+    // free spin's two hours pass as the games do and a run repeats from its seed.
+    if (o.headless) {
+        engine::WallClock::Set(engine::WallClock::Now());
+        engine::WallClock::FollowFrames(true);
+    }
 
     MainSceneTarnwick::Settings sceneSettings;
     sceneSettings.devUnlockAll = o.devUnlockAll;

@@ -48,6 +48,8 @@ std::string GameRecordTarnwick::ToJsonLine() const {
     j["keysSpent"] = keysSpent;
     j["prizeBoxesOpened"] = prizeBoxesOpened;
     j["upgradesBought"] = {{"MoveSpeed", moveSpeedUpgrades}, {"AttackSpeed", attackSpeedUpgrades}};
+    j["shop"] = {{"itemsBought", itemsBought}, {"coinsSpent", itemCoinsSpent}};
+    j["spins"] = {{"total", spins}, {"free", freeSpins}, {"coinsWon", spinCoinsWon}, {"itemsWon", spinItemsWon}};
     return j.dump();
 }
 
@@ -82,6 +84,17 @@ std::optional<GameRecordTarnwick> GameRecordTarnwick::FromJsonLine(const std::st
         r.prizeBoxesOpened = j.at("prizeBoxesOpened").get<int>();
         r.moveSpeedUpgrades = j.at("upgradesBought").at("MoveSpeed").get<int>();
         r.attackSpeedUpgrades = j.at("upgradesBought").at("AttackSpeed").get<int>();
+        // Reports written before the shop and the spin had these: absent reads as none.
+        if (j.contains("shop")) {
+            r.itemsBought = j.at("shop").at("itemsBought").get<int>();
+            r.itemCoinsSpent = j.at("shop").at("coinsSpent").get<int>();
+        }
+        if (j.contains("spins")) {
+            r.spins = j.at("spins").at("total").get<int>();
+            r.freeSpins = j.at("spins").at("free").get<int>();
+            r.spinCoinsWon = j.at("spins").at("coinsWon").get<int>();
+            r.spinItemsWon = j.at("spins").at("itemsWon").get<int>();
+        }
     } catch (const nlohmann::json::exception&) {
         return std::nullopt;
     }
@@ -89,14 +102,15 @@ std::optional<GameRecordTarnwick> GameRecordTarnwick::FromJsonLine(const std::st
 }
 
 std::string GameRecordTarnwick::Describe() const {
-    char line[480];
+    char line[640];
     std::snprintf(line, sizeof line,
                   "game %d: level %d (scene %d) as %s: %s after %.1f s (%ld frames); kills %d, bots left: %d seekers, "
                   "%d hiders; items %d; bots stuck %.1f of %.1f bot-seconds; revives %d; coins +%d -%d, keys +%d -%d, "
-                  "prize boxes %d, upgrades %d move speed %d attack speed; %zu screens",
+                  "prize boxes %d, upgrades %d move speed %d attack speed; shop items %d for %d coins; spins %d (%d free) "
+                  "won %d coins %d items; %zu screens",
                   game, level, sceneId, RoleName(role), ResultName(result), gameSeconds, frames, playerKills,
                   seekersLeft, hidersLeft, itemsCollected, botStuckSeconds, botSeconds, revives, coinsEarned,
                   coinsSpent, keysCollected, keysSpent, prizeBoxesOpened, moveSpeedUpgrades, attackSpeedUpgrades,
-                  screens.size());
+                  itemsBought, itemCoinsSpent, spins, freeSpins, spinCoinsWon, spinItemsWon, screens.size());
     return line;
 }

@@ -39,6 +39,12 @@ public:
     int prizeBoxesOpened = 0;
     int moveSpeedUpgrades = 0;   // levels the stored movement speed rose by
     int attackSpeedUpgrades = 0; // levels the stored attack speed rose by
+    int itemsBought = 0;         // shop items bought for coins
+    int itemCoinsSpent = 0;      // coins those cost (part of coinsSpent)
+    int spins = 0;               // lucky-spin spins, free and for ads
+    int freeSpins = 0;           // of those, the free ones
+    int spinCoinsWon = 0;        // coins the spins paid (part of coinsEarned)
+    int spinItemsWon = 0;        // shop items the spins gave
 
     // "win", "loss", "timeout"; "Seeker", "Hider".
     static const char* ResultName(Result r);

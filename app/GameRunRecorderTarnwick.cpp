@@ -20,6 +20,8 @@
 #include "game/GamePlayControllerTarnwick.h"
 #include "game/MapTarnwick.h"
 #include "screens/framework/GUIController.h"
+#include "screens/LuckySpinGUITarnwick.h"
+#include "screens/ShopGUITarnwick.h"
 
 namespace {
 // The prize box screen's boxes are named "Box0" up to this many.
@@ -38,11 +40,14 @@ void GameRunRecorderTarnwick::Start() {
 
 void GameRunRecorderTarnwick::OnDestroy() {
     if (auto* screens = screens_.Get()) screens->OnShowRequested.Remove(showToken_);
+    if (ShopGUITarnwick* shop = shop_.Get()) shop->OnBought.Remove(boughtToken_);
+    if (LuckySpinGUITarnwick* spin = spin_.Get()) spin->OnSpin.Remove(spinToken_);
     showToken_ = 0;
 }
 
 void GameRunRecorderTarnwick::Update() {
     if (done_) return;
+    WatchShopScreens();
     WatchProgress();
     WatchPrizeBoxes();
     GamePlayControllerTarnwick* controller = GamePlayControllerTarnwick::Ins();
@@ -132,6 +137,34 @@ void GameRunRecorderTarnwick::WatchProgress() {
     attackLevel_ = attack;
 }
 
+void GameRunRecorderTarnwick::WatchShopScreens() {
+    // Both screens are made on first use and kept: each is followed from the frame it exists.
+    auto* screens = screens_.Get();
+    if (!screens) return;
+    auto find = [screens](const std::string& name) -> FerroExtension::GUI::BaseGUI* {
+        auto it = screens->listGuis.find(name);
+        return it == screens->listGuis.end() ? nullptr : it->second.Get();
+    };
+    if (!shop_.Get())
+        if (auto* shop = dynamic_cast<ShopGUITarnwick*>(find(GUINamesTarnwick::Shop))) {
+            shop_ = engine::Handle<ShopGUITarnwick>(shop);
+            boughtToken_ = shop->OnBought.Add([this](const std::shared_ptr<ShopDataTarnwick>&, int price) {
+                ++span_.itemsBought;
+                span_.itemCoinsSpent += price;
+            });
+        }
+    if (!spin_.Get())
+        if (auto* spin = dynamic_cast<LuckySpinGUITarnwick*>(find(GUINamesTarnwick::LuckySpin))) {
+            spin_ = engine::Handle<LuckySpinGUITarnwick>(spin);
+            spinToken_ = spin->OnSpin.Add([this](const LuckySpinGUITarnwick::Prize& prize) {
+                ++span_.spins;
+                span_.freeSpins += prize.free ? 1 : 0;
+                span_.spinCoinsWon += prize.coins;
+                span_.spinItemsWon += prize.item ? 1 : 0;
+            });
+        }
+}
+
 void GameRunRecorderTarnwick::WatchPrizeBoxes() {
     // Only an open prize box screen is looked into (the boxes are found by name, a walk of its tree).
     FerroExtension::GUI::BaseGUI* prize = nullptr;
@@ -218,6 +251,12 @@ void GameRunRecorderTarnwick::Close() {
     current_.prizeBoxesOpened = span_.prizeBoxesOpened;
     current_.moveSpeedUpgrades = span_.moveSpeedUpgrades;
     current_.attackSpeedUpgrades = span_.attackSpeedUpgrades;
+    current_.itemsBought = span_.itemsBought;
+    current_.itemCoinsSpent = span_.itemCoinsSpent;
+    current_.spins = span_.spins;
+    current_.freeSpins = span_.freeSpins;
+    current_.spinCoinsWon = span_.spinCoinsWon;
+    current_.spinItemsWon = span_.spinItemsWon;
     span_ = GameRecordTarnwick{};
     phase_ = Phase::BeforeFirst;
     summary_.Add(current_);

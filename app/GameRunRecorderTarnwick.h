@@ -15,6 +15,9 @@ namespace FerroExtension::GUI {
 class GUIController;
 }
 
+class LuckySpinGUITarnwick;
+class ShopGUITarnwick;
+
 // Watches the games of a run and keeps their records. A game's play starts
 // when the controller's play begins (StartPlay) and ends when it stops
 // (FinishGame); play resumed on the same map after a loss is a revive of the
@@ -59,6 +62,8 @@ private:
     void LeaveGame();
     void WatchProgress();
     void WatchPrizeBoxes();
+    // Follows the shop's purchases and the lucky spin's prizes once those screens exist.
+    void WatchShopScreens();
     Phase phase_ = Phase::BeforeFirst;
     bool wasPlaying_ = false;
     bool done_ = false;       // the last record is kept: the run is quitting
@@ -78,4 +83,7 @@ private:
     AutoplaySummaryTarnwick summary_;
     engine::Handle<FerroExtension::GUI::GUIController> screens_;
     engine::EventToken showToken_ = 0;
+    engine::Handle<ShopGUITarnwick> shop_;
+    engine::Handle<LuckySpinGUITarnwick> spin_;
+    engine::EventToken boughtToken_ = 0, spinToken_ = 0;
 };

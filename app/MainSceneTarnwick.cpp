@@ -47,6 +47,7 @@
 #include "screens/framework/GUIController.h"
 #include "screens/LoadingGUITarnwick.h"
 #include "screens/ScreenTemplatesTarnwick.h"
+#include "screens/ShopGUITarnwick.h"
 
 namespace {
 
@@ -164,7 +165,7 @@ void BuildCameras() {
     scan->fieldOfView = M::kFieldOfView;
     scan->farClipPlane = M::kFarClip;
     scan->cullingMask = (1u << L::ALWAY_ON_TOP_ENEMY) | (1u << L::ALWAY_ON_TOP_ALLY);
-    camera->cullingMask = ~(scan->cullingMask | (1u << M::kMiniMapLayer));
+    camera->cullingMask = ~(scan->cullingMask | (1u << M::kMiniMapLayer) | (1u << ShopGUITarnwick::kPreviewLayer));
 
     GameObject* rigObj = GameObject::Create("CameraControllerTarnwick");
     auto* rig = rigObj->AddComponent<CameraControllerTarnwick>();
@@ -260,7 +261,16 @@ void BuildStage(const M::Settings& settings) {
     });
 
     game->player = BuildPlayer(settings);
-    if (game->player) AddPlayerMarker(*game->player);
+    if (game->player) {
+        AddPlayerMarker(*game->player);
+        // The player's own follower, kept for the run; it takes the equipped
+        // pet's model at every start. Not a child of the player: it walks on its own.
+        if (engine::Prefab* pet = engine::PrefabRegistry::Get(M::kPetTemplate))
+            if (GameObject* copy = engine::Instantiate(*pet)) {
+                copy->SetName("PlayerPet");
+                game->player->pet = copy->GetComponent<PetTarnwick>();
+            }
+    }
     BuildCameras();
     BuildMiniMap(*game);
     BuildTouchLayer();

@@ -1,11 +1,16 @@
 #include "autopilot/AutopilotScreensTarnwick.h"
 
+#include "data/DataManagerTarnwick.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "game/vocabulary/GUINamesTarnwick.h"
 #include "screens/framework/BaseGUI.h"
 #include "screens/framework/GUIController.h"
+#include "screens/LuckySpinGUITarnwick.h"
+#include "screens/ShopGUITarnwick.h"
+#include "screens/ShopItemTarnwick.h"
+#include "screens/ShopTabTarnwick.h"
 
 namespace {
 // Choices of team selection and boxes of the prize box.
@@ -20,6 +25,53 @@ bool IsOpen(const std::string& screen) {
     auto it = screens->listGuis.find(screen);
     FerroExtension::GUI::BaseGUI* gui = it == screens->listGuis.end() ? nullptr : it->second.Get();
     return gui && gui->isOpenning && gui->gameObject()->activeInHierarchy();
+}
+
+// The shop's cards on a tab's first page, the ones a finger reaches without swiping.
+constexpr int kFirstPageItems = ShopGUITarnwick::numItemInPage;
+// Spin counts of the lucky spin's milestones, named "MilestoneButton<n>".
+constexpr int kMilestones[] = {5, 10, 20};
+
+struct ShopTarget {
+    InventoryType type = InventoryType::Hat;
+    int index = -1;
+    std::shared_ptr<ShopDataTarnwick> item;
+};
+
+const char* TabName(InventoryType type) {
+    switch (type) {
+        case InventoryType::Hat: return "HatTab";
+        case InventoryType::Skin: return "SkinTab";
+        case InventoryType::Pet: return "PetTab";
+    }
+    return "HatTab";
+}
+
+// The cheapest item it does not own, sold for coins it has, on a first page; index -1 when none.
+ShopTarget FindShopTarget() {
+    ShopTarget best;
+    const DataManagerTarnwick* data = DataManagerTarnwick::Ins();
+    if (!data || !data->IsDataLoaded) return best;
+    const int coins = data->Coin();
+    for (InventoryType type : {InventoryType::Hat, InventoryType::Skin, InventoryType::Pet}) {
+        auto list = data->GetListShopData(type);
+        if (!list) continue;
+        for (int i = 0; i < static_cast<int>(list->datas.size()) && i < kFirstPageItems; ++i) {
+            const auto& item = list->datas[static_cast<std::size_t>(i)];
+            if (!item || item->UnlockType != UnlockType::Unlock || item->Price > coins || data->IsUnLockSkin(*item))
+                continue;
+            if (!best.item || item->Price < best.item->Price) best = {type, i, item};
+        }
+    }
+    return best;
+}
+
+template <class T>
+T* OpenScreen(const std::string& name) {
+    auto* screens = FerroExtension::GUI::GUIController::Ins();
+    if (!screens) return nullptr;
+    auto it = screens->listGuis.find(name);
+    return it == screens->listGuis.end() ? nullptr : dynamic_cast<T*>(it->second.Get());
 }
 
 bool Chance(int draw, float p) { return static_cast<float>(draw % kChoiceRange) < p * kChoiceRange; }
@@ -51,11 +103,15 @@ bool AutopilotScreensTarnwick::Try(const std::string& screen, const std::string&
 void AutopilotScreensTarnwick::Update() {
     buttons_.Update();
     using N = GUINamesTarnwick;
-    for (const std::string* s : {&N::SelectTeam, &N::Win, &N::Lose, &N::Reward, &N::Home, &N::Prize})
+    for (const std::string* s : {&N::SelectTeam, &N::Win, &N::Lose, &N::Reward, &N::Home, &N::Prize, &N::Shop,
+                                  &N::LuckySpin, &N::SpinReward})
         Watch(*s);
     if (buttons_.busy()) return;
     // Popups first: a covered screen's buttons cannot be pressed anyway.
     if (visits_[N::Reward].open && OnReward(visits_[N::Reward])) return;
+    if (visits_[N::SpinReward].open && Try(N::SpinReward, "ClaimButton")) return;
+    if (visits_[N::LuckySpin].open && OnSpin()) return;
+    if (visits_[N::Shop].open && OnShop()) return;
     if (visits_[N::Prize].open && OnPrize()) return;
     if (visits_[N::Win].open && OnWin(visits_[N::Win])) return;
     if (visits_[N::Lose].open && OnLose(visits_[N::Lose])) return;
@@ -99,6 +155,10 @@ bool AutopilotScreensTarnwick::OnReward(const Visit& v) {
 
 bool AutopilotScreensTarnwick::OnHome() {
     const std::string& s = GUINamesTarnwick::Home;
+    // The free spin first, then the shop, each only when it leads somewhere.
+    const DataManagerTarnwick* data = DataManagerTarnwick::Ins();
+    if (data && data->IsDataLoaded && data->TimeSpinLeft() <= 0 && Try(s, "SpinButton")) return true;
+    if (FindShopTarget().item && Try(s, "ShopButton")) return true;
     // Keep to the upgrade already aimed at, so one reaction time leads to one purchase.
     const std::string speed = s + "/UpgradeSpeedButton", attack = s + "/UpgradeAttackButton";
     const bool canSpeed = ScreenButtonsTarnwick::CanPress(s, "UpgradeSpeedButton");
@@ -123,4 +183,27 @@ bool AutopilotScreensTarnwick::OnPrize() {
         if (ScreenButtonsTarnwick::CanPress(s, "Box" + std::to_string(i))) closed.push_back(i);
     if (closed.empty()) return true;  // the deal is being set up
     return Try(s, "Box" + std::to_string(closed[engine::Random::Range(0, static_cast<int>(closed.size()))]));
+}
+
+bool AutopilotScreensTarnwick::OnShop() {
+    const std::string& s = GUINamesTarnwick::Shop;
+    const ShopGUITarnwick* shop = OpenScreen<ShopGUITarnwick>(s);
+    const ShopTarget target = FindShopTarget();
+    if (!shop || !target.item) return Try(s, "BackButton");
+    const bool onTab = shop->selectedTab && shop->selectedTab->shopData && shop->selectedTab->shopData->Type == target.type;
+    if (!onTab) return Try(s, TabName(target.type));
+    const bool tried = shop->tryingItem && shop->tryingItem->CurrentData() == target.item;
+    if (!tried) return Try(s, "Item" + std::to_string(target.index));
+    if (Try(s, "BuyButton")) return true;
+    return Try(s, "BackButton");
+}
+
+bool AutopilotScreensTarnwick::OnSpin() {
+    const std::string& s = GUINamesTarnwick::LuckySpin;
+    const LuckySpinGUITarnwick* spin = OpenScreen<LuckySpinGUITarnwick>(s);
+    if (spin && spin->IsSpinning()) return true;  // watching the wheel
+    if (Try(s, "FreeSpinButton")) return true;
+    for (int m : kMilestones)
+        if (Try(s, "MilestoneButton" + std::to_string(m))) return true;
+    return Try(s, "BackButton");
 }

@@ -19,9 +19,16 @@
 //   ("NoThanksButton", shown after a delay); then home ("HomeButton");
 // - reward popup: get it ("GetItButton") or let it go ("LoseItButton"), or
 //   claim ("ClaimButton");
-// - home: buys an upgrade it can afford (the coin buttons
-//   "UpgradeSpeedButton", "UpgradeAttackButton" show only then), then plays
-//   ("PlayButton");
+// - home: takes the free spin when it is ready ("SpinButton"), visits the
+//   shop when it can afford an item it does not own ("ShopButton"), buys an
+//   upgrade it can afford (the coin buttons "UpgradeSpeedButton",
+//   "UpgradeAttackButton" show only then), then plays ("PlayButton");
+// - shop: for the cheapest affordable unowned item on a tab's first page,
+//   its tab ("HatTab", "SkinTab", "PetTab"), the item ("Item0".."Item5", tried
+//   on), then "BuyButton" (bought is worn); "BackButton" when none is left;
+// - lucky spin: "FreeSpinButton" while shown, a claimable milestone
+//   ("MilestoneButton<n>"), then "BackButton"; the prize popup's
+//   "ClaimButton";
 // - prize box: opens closed boxes ("Box0".."Box8") while it holds keys, then
 //   goes home (its "HomeButton").
 // The role reveal and play need no button. A screen not created yet is never
@@ -56,6 +63,8 @@ private:
     bool OnReward(const Visit& v);
     bool OnHome();
     bool OnPrize();
+    bool OnShop();
+    bool OnSpin();
     // Presses the button when the reaction time is over; true when the button can be pressed (now or soon).
     bool Try(const std::string& screen, const std::string& button);
     void Watch(const std::string& screen);

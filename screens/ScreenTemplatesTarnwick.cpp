@@ -6,11 +6,14 @@
 #include "screens/GamePlayGUITarnwick.h"
 #include "screens/HomeGUITarnwick.h"
 #include "screens/LoseGUITarnwick.h"
+#include "screens/LuckySpinGUITarnwick.h"
 #include "screens/MiniMapGUITarnwick.h"
 #include "screens/PrizeGUITarnwick.h"
 #include "screens/RewardGUITarnwick.h"
 #include "screens/SelectTeamGUITarnwick.h"
+#include "screens/ShopGUITarnwick.h"
 #include "screens/ShowRoleGUITarnwick.h"
+#include "screens/SpinRewardGUITarnwick.h"
 #include "screens/WinGUITarnwick.h"
 
 namespace {
@@ -25,11 +28,14 @@ constexpr Entry kScreens[] = {
     {GamePlayGUITarnwick::kName, &GamePlayGUITarnwick::RegisterTemplate, &GamePlayGUITarnwick::Sample},
     {HomeGUITarnwick::kName, &HomeGUITarnwick::RegisterTemplate, &HomeGUITarnwick::Sample},
     {LoseGUITarnwick::kName, &LoseGUITarnwick::RegisterTemplate, &LoseGUITarnwick::Sample},
+    {LuckySpinGUITarnwick::kName, &LuckySpinGUITarnwick::RegisterTemplate, &LuckySpinGUITarnwick::Sample},
     {MiniMapGUITarnwick::kName, &MiniMapGUITarnwick::RegisterTemplate, nullptr},
     {PrizeGUITarnwick::kName, &PrizeGUITarnwick::RegisterTemplate, &PrizeGUITarnwick::Sample},
     {RewardGUITarnwick::kName, &RewardGUITarnwick::RegisterTemplate, &RewardGUITarnwick::Sample},
     {SelectTeamGUITarnwick::kName, &SelectTeamGUITarnwick::RegisterTemplate, &SelectTeamGUITarnwick::Sample},
+    {ShopGUITarnwick::kName, &ShopGUITarnwick::RegisterTemplate, &ShopGUITarnwick::Sample},
     {ShowRoleGUITarnwick::kName, &ShowRoleGUITarnwick::RegisterTemplate, &ShowRoleGUITarnwick::Sample},
+    {SpinRewardGUITarnwick::kName, &SpinRewardGUITarnwick::RegisterTemplate, &SpinRewardGUITarnwick::Sample},
     {WinGUITarnwick::kName, &WinGUITarnwick::RegisterTemplate, nullptr},
 };
 }  // namespace

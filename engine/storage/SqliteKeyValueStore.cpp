@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/core/Debug.h"
+#include "engine/core/WallClock.h"
 #include "engine/storage/MemoryKeyValueStore.h"
 
 namespace engine {
@@ -93,7 +94,8 @@ std::uintmax_t FileSize(const std::string& path) {
 }
 
 std::string DatedAsideName(const std::string& path) {
-    std::time_t now = std::time(nullptr);
+    // Local time: the stamp is for a person reading the folder.
+    std::time_t now = std::chrono::system_clock::to_time_t(engine::WallClock::Now());
     std::tm tm{};
     localtime_r(&now, &tm);
     char stamp[32];

@@ -49,6 +49,12 @@ TEST(GameRecordTarnwickTest, AReportLineIsOneJsonObjectWithEveryField) {
     r.prizeBoxesOpened = 3;
     r.moveSpeedUpgrades = 2;
     r.attackSpeedUpgrades = 1;
+    r.itemsBought = 2;
+    r.itemCoinsSpent = 350;
+    r.spins = 3;
+    r.freeSpins = 1;
+    r.spinCoinsWon = 150;
+    r.spinItemsWon = 1;
     const std::string line = r.ToJsonLine();
     EXPECT_EQ(line.find('\n'), std::string::npos);
     EXPECT_EQ(line,
@@ -57,7 +63,8 @@ TEST(GameRecordTarnwickTest, AReportLineIsOneJsonObjectWithEveryField) {
               R"("botStuckSeconds":3.25,"botSeconds":801.0,"revives":1,)"
               R"("screens":["ShowRoleGUI","GamePlayGUI","LoseGUI","GamePlayGUI","WinGUI","HomeGUI"],)"
               R"("coinsEarned":700,"coinsSpent":300,"keysCollected":1,"keysSpent":3,"prizeBoxesOpened":3,)"
-              R"("upgradesBought":{"MoveSpeed":2,"AttackSpeed":1}})");
+              R"("upgradesBought":{"MoveSpeed":2,"AttackSpeed":1},"shop":{"itemsBought":2,"coinsSpent":350},)"
+              R"("spins":{"total":3,"free":1,"coinsWon":150,"itemsWon":1}})");
     const auto back = GameRecordTarnwick::FromJsonLine(line);
     ASSERT_TRUE(back);
     EXPECT_EQ(back->ToJsonLine(), line);
@@ -115,6 +122,12 @@ TEST(AutoplaySummaryTarnwickTest, CountsPerRoleMedianAndStuckShare) {
     timeout.moveSpeedUpgrades = 1;
     timeout.attackSpeedUpgrades = 1;
     timeout.revives = 1;
+    timeout.itemsBought = 1;
+    timeout.itemCoinsSpent = 200;
+    timeout.spins = 2;
+    timeout.freeSpins = 1;
+    timeout.spinCoinsWon = 100;
+    timeout.spinItemsWon = 1;
     s.Add(timeout);
     s.Add(Record(Team::Hider, Result::Win, 70, 0, 100, 100, 0));
     EXPECT_DOUBLE_EQ(s.MedianGameSeconds(), 55.0);  // the middle two of 10, 40, 70, 120
@@ -124,6 +137,7 @@ TEST(AutoplaySummaryTarnwickTest, CountsPerRoleMedianAndStuckShare) {
         "prize boxes opened 3; upgrades bought 1 move speed, 1 attack speed; revives 1",
         "as Seeker: 2 games, 1 wins, 1 losses, 0 timeouts",
         "as Hider: 2 games, 1 wins, 0 losses, 1 timeouts",
+        "shop: 1 items bought for 200 coins; lucky spin: 2 spins (1 free), won 100 coins and 1 items",
         "median game: 55.0 s",
         "bots stuck: 2.0% of 500.0 bot-seconds in play",
     };

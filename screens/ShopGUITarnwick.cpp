@@ -1,0 +1,534 @@
+#include "screens/ShopGUITarnwick.h"
+
+#include <algorithm>
+#include <string>
+
+#include "characters/ModelRendererTarnwick.h"
+#include "characters/PetModelTarnwick.h"
+#include "data/CatalogManifestTarnwick.h"
+#include "data/CharacterDataTarnwick.h"
+#include "data/DataManagerTarnwick.h"
+#include "data/HatDataTarnwick.h"
+#include "data/ListShopDataTarnwick.h"
+#include "data/PetDataTarnwick.h"
+#include "data/SkinDataTarnwick.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Prefab.h"
+#include "engine/core/Resources.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Outline.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/SpriteFactory.h"
+#include "engine/ui/Text.h"
+#include "foundation/ButtonScale.h"
+#include "foundation/ScrollSnapRect.h"
+#include "game/vocabulary/ConstantsTarnwick.h"
+#include "game/vocabulary/GUINamesTarnwick.h"
+#include "screens/framework/CoinBarTarnwick.h"
+#include "screens/framework/GUIController.h"
+#include "screens/framework/RewardedAdTarnwick.h"
+#include "screens/framework/ScreenPartsTarnwick.h"
+#include "screens/ShopItemTarnwick.h"
+#include "screens/ShopTabTarnwick.h"
+#include "screens/framework/SlideAnim.h"
+#include "screens/args/LuckySpinGUIArgsTarnwick.h"
+
+namespace {
+using engine::GameObject;
+using engine::RectTransform;
+using Icon = engine::SpriteFactory::Icon;
+using P = ScreenPartsTarnwick;
+
+// Layout of the 1920 x 1080 reference, in canvas units: the preview and its
+// action buttons on the left, the tabs and the paged cards on the right; all
+// of it inside 978 units of height (19.5:9) and 1662 of width (4:3).
+constexpr float kMargin = 40;
+constexpr glm::vec2 kPreviewCentre{-500, 20};
+constexpr glm::vec2 kPreviewSize{520, 600};
+constexpr glm::vec2 kViewCentre{390, -50};
+constexpr glm::vec2 kCardSize{230, 250};
+constexpr float kCardGap = 20;
+constexpr int kColumns = 3;
+constexpr glm::vec2 kViewSize{kColumns * kCardSize.x + (kColumns - 1) * kCardGap + 20, 2 * kCardSize.y + kCardGap + 20};
+constexpr glm::vec2 kTabSize{220, 90};
+constexpr float kActionY = -380;
+// The preview stage lies far below every level, drawn by its own camera only.
+constexpr glm::vec3 kStageOrigin{0, -2000, 0};
+constexpr int kPreviewPixelsWide = 416, kPreviewPixelsHigh = 480;
+
+const glm::vec4 kWhite{1, 1, 1, 1};
+const glm::vec4 kGold{1.0f, 0.82f, 0.25f, 1.0f};
+const glm::vec4 kPanelColour{0.10f, 0.13f, 0.20f, 0.92f};
+const glm::vec4 kTabOn{0.95f, 0.62f, 0.18f, 1}, kTabOff{0.20f, 0.24f, 0.34f, 1};
+
+RectTransform* Node(const char* name, engine::Transform& parent, glm::vec2 anchor, glm::vec2 pos, glm::vec2 size) {
+    return P::Node(name, parent, pos, size, anchor);
+}
+
+RectTransform* Stretch(const char* name, engine::Transform& parent) {
+    RectTransform* rt = Node(name, parent, {0.5f, 0.5f}, {0, 0}, {0, 0});
+    rt->SetAnchors({0, 0}, {1, 1});
+    return rt;
+}
+
+engine::Button* MakeButton(const char* name, engine::Transform& parent, glm::vec2 pos, glm::vec2 size,
+                           glm::vec4 colour, Icon icon, const char* caption, engine::Text** captionOut = nullptr) {
+    RectTransform* rt = Node(name, parent, {0.5f, 0.5f}, pos, size);
+    P::Panel(rt, colour, 24, true);
+    auto* button = rt->gameObject()->AddComponent<ButtonScale>();
+    P::Icon("Icon", rt->transform(), icon, {-size.x / 2 + 44, 0}, 50, kWhite);
+    engine::Text* text =
+        P::Label(Node("Caption", rt->transform(), {0.5f, 0.5f}, {28, 0}, {size.x - 100, size.y - 24}), caption, 36, kWhite);
+    if (captionOut) *captionOut = text;
+    return button;
+}
+
+RectTransform* MakePage(engine::Transform& parent) {
+    RectTransform* page = Stretch("Page", parent);
+    return page;
+}
+
+// One card: the item's picture, its tag (price, spin marker or "worn") at
+// the bottom, and the frame of the tried item over it.
+ShopItemTarnwick* MakeItem(engine::Transform& page, int index) {
+    const int slot = index % ShopGUITarnwick::numItemInPage;
+    const int col = slot % kColumns, row = slot / kColumns;
+    const glm::vec2 pos{(col - 1) * (kCardSize.x + kCardGap), (0.5f - row) * (kCardSize.y + kCardGap)};
+    const std::string name = "Item" + std::to_string(index);
+    RectTransform* rt = Node(name.c_str(), page, {0.5f, 0.5f}, pos, kCardSize);
+    P::Panel(rt, {0.16f, 0.20f, 0.32f, 0.96f}, 22, true);
+    auto* item = rt->gameObject()->AddComponent<ShopItemTarnwick>();
+    item->mainButton = rt->gameObject()->AddComponent<ButtonScale>();
+    RectTransform* icon = Node("ItemIcon", rt->transform(), {0.5f, 0.5f}, {0, 28}, {170, 170});
+    item->icon = icon->gameObject()->AddComponent<engine::Image>();
+    item->icon->raycastTarget = false;
+
+    RectTransform* buy = Node("BuyGroup", rt->transform(), {0.5f, 0}, {0, 36}, {200, 52});
+    P::Icon("CoinIcon", buy->transform(), Icon::Coin, {-70, 0}, 42, kGold);
+    item->priceText = P::Label(Node("PriceText", buy->transform(), {0.5f, 0.5f}, {24, 0}, {130, 48}), "0", 34, kWhite);
+    item->buyGroup = buy->gameObject();
+    RectTransform* spin = Node("SpinGroup", rt->transform(), {0.5f, 0}, {0, 36}, {200, 52});
+    P::Icon("StarIcon", spin->transform(), Icon::Star, {-70, 0}, 42, kGold);
+    P::Label(Node("SpinText", spin->transform(), {0.5f, 0.5f}, {24, 0}, {130, 48}), "转盘", 34, kGold);
+    item->spinGroup = spin->gameObject();
+    RectTransform* cur = Node("CurGroup", rt->transform(), {0.5f, 0}, {0, 36}, {200, 52});
+    P::Panel(cur, {0.20f, 0.62f, 0.32f, 1}, 18, false);
+    P::Label(Node("CurText", cur->transform(), {0.5f, 0.5f}, {0, 0}, {180, 48}), "使用中", 32, kWhite);
+    item->curGroup = cur->gameObject();
+    RectTransform* frame = Node("SelectedFrame", rt->transform(), {0.5f, 0.5f}, {0, 0}, kCardSize);
+    auto* frameImage = frame->gameObject()->AddComponent<engine::Image>();
+    frameImage->SetSprite(engine::SpriteFactory::Frame(static_cast<int>(kCardSize.x), static_cast<int>(kCardSize.y), 22, 8));
+    frameImage->SetColor(kGold);
+    frameImage->raycastTarget = false;
+    item->selectedGroup = frame->gameObject();
+    for (GameObject* go : {item->buyGroup, item->spinGroup, item->curGroup, item->selectedGroup}) go->SetActive(false);
+    return item;
+}
+
+ShopTabTarnwick* MakeTab(const char* name, engine::Transform& parent, float x, const char* caption,
+                         std::shared_ptr<ListShopDataTarnwick> data) {
+    RectTransform* rt = Node(name, parent, {0.5f, 0.5f}, {x, 330}, kTabSize);
+    auto* tab = rt->gameObject()->AddComponent<ShopTabTarnwick>();
+    tab->tabBGImage = P::Panel(rt, kTabOff, 22, true);
+    tab->button = rt->gameObject()->AddComponent<ButtonScale>();
+    const auto look = engine::SpriteFactory::RoundedRect(static_cast<int>(kTabSize.x), static_cast<int>(kTabSize.y), 22);
+    tab->tabSprites = {look, look};
+    tab->tabColours = {kTabOn, kTabOff};
+    tab->textColors = {kWhite, {0.75f, 0.78f, 0.85f, 1}};
+    tab->myText = P::Label(Node("TabText", rt->transform(), {0.5f, 0.5f}, {0, 0}, {180, 64}), caption, 42, kWhite);
+    tab->textOutline = tab->myText->gameObject()->GetComponent<engine::Outline>();
+    tab->shopData = std::move(data);
+    return tab;
+}
+
+void Build(GameObject& root) {
+    P::Canvas(root);
+    auto* gui = root.AddComponent<ShopGUITarnwick>();
+    gui->pagePrefab = MakePage;
+    gui->shopItemPrefab = MakeItem;
+
+    P::Backdrop(root.transform(), {0.05f, 0.07f, 0.12f, 0.95f});
+    RectTransform* panel = Stretch("Panel", root.transform());
+    gui->anim = P::Slide(root, panel, FerroExtension::GUI::Animation::SlideAnimDirection::Up,
+                         FerroExtension::GUI::Animation::SlideAnimDirection::Up, engine::Ease::OutQuad,
+                         engine::Ease::InQuad, 0.35f);
+    engine::Transform& p = panel->transform();
+
+    CoinBarTarnwick::Build(p, {0, 1}, {kMargin, -kMargin});
+    P::Label(Node("Title", p, {0.5f, 1}, {0, -kMargin - 40}, {420, 90}), "商店", 68, kGold);
+    RectTransform* back = Node("BackButton", p, {1, 1}, {-kMargin - 130, -kMargin - 55}, {260, 110});
+    P::Panel(back, {0.22f, 0.42f, 0.78f, 1}, 24, true);
+    gui->backButton = back->gameObject()->AddComponent<ButtonScale>();
+    P::Icon("Icon", back->transform(), Icon::Play, {-80, 0}, 56, kWhite);
+    P::Label(Node("Caption", back->transform(), {0.5f, 0.5f}, {30, 0}, {150, 80}), "返回", 42, kWhite);
+
+    // Left: the live preview and the actions on the tried item.
+    RectTransform* previewFrame = Node("PreviewFrame", p, {0.5f, 0.5f}, kPreviewCentre, kPreviewSize + glm::vec2(24));
+    P::Panel(previewFrame, kPanelColour, 28, false);
+    RectTransform* preview = Node("Preview", previewFrame->transform(), {0.5f, 0.5f}, {0, 0}, kPreviewSize);
+    gui->previewImage = preview->gameObject()->AddComponent<engine::Image>();
+    gui->previewImage->raycastTarget = false;
+    const glm::vec2 pairSize{250, 100};
+    gui->buyButton = MakeButton("BuyButton", p, {kPreviewCentre.x - 135, kActionY}, pairSize, {0.16f, 0.55f, 0.30f, 1},
+                                Icon::Coin, "0", &gui->priceText);
+    gui->watchButton = MakeButton("WatchButton", p, {kPreviewCentre.x + 135, kActionY}, pairSize,
+                                  {0.55f, 0.30f, 0.80f, 1}, Icon::Play, "获得 0/0", &gui->watchNumText);
+    gui->openSpinButton = MakeButton("SpinShortcutButton", p, {kPreviewCentre.x, kActionY}, {400, 100},
+                                     {0.95f, 0.45f, 0.15f, 1}, Icon::Star, "去转盘赢取");
+    gui->removeButton = MakeButton("RemoveButton", p, {kPreviewCentre.x, kActionY}, {400, 100},
+                                   {0.70f, 0.25f, 0.25f, 1}, Icon::Lock, "脱下帽子");
+
+    // Right: the tabs, then the paged cards over their view.
+    DataManagerTarnwick* data = DataManagerTarnwick::Ins();
+    auto list = [&](InventoryType type) { return data ? data->GetListShopData(type) : nullptr; };
+    gui->tabs.push_back(MakeTab("HatTab", p, kViewCentre.x - kTabSize.x - 20, "帽子", list(InventoryType::Hat)));
+    gui->tabs.push_back(MakeTab("SkinTab", p, kViewCentre.x, "皮肤", list(InventoryType::Skin)));
+    gui->tabs.push_back(MakeTab("PetTab", p, kViewCentre.x + kTabSize.x + 20, "宠物", list(InventoryType::Pet)));
+    RectTransform* view = Node("PageView", p, {0.5f, 0.5f}, kViewCentre, kViewSize);
+    auto* viewImage = P::Panel(view, {0.08f, 0.10f, 0.16f, 0.6f}, 24, true);  // takes the swipes between cards
+    (void)viewImage;
+    view->gameObject()->AddComponent<engine::RectMask2D>();
+    RectTransform* content = Stretch("Content", view->transform());
+    gui->pageParent = content;
+    RectTransform* markers = Node("PageMarkers", p, {0.5f, 0.5f}, {kViewCentre.x, kViewCentre.y - kViewSize.y / 2 - 34},
+                                  {300, 28});
+    for (int i = 0; i < 2; ++i) {
+        RectTransform* m = Node("Marker", markers->transform(), {0.5f, 0.5f}, {0, 0}, {22, 22});
+        auto* img = m->gameObject()->AddComponent<engine::Image>();
+        img->SetSprite(engine::SpriteFactory::Circle(22));
+        img->raycastTarget = false;
+    }
+    auto* pager = view->gameObject()->AddComponent<FerroExtension::UI::ScrollSnapRect>();
+    pager->container = content;
+    pager->pageMarkers = markers;
+    gui->scrollSnapRect = pager;
+    RectTransform* pool = Node("PagePool", root.transform(), {0.5f, 0.5f}, {0, 0}, kViewSize);
+    pool->gameObject()->SetActive(false);
+    gui->pagePool = &pool->transform();
+}
+
+void Show(engine::Button* button, bool on) {
+    if (button) button->gameObject()->SetActive(on);
+}
+
+void SetLayerDeep(GameObject& go, int layer) {
+    go.SetLayer(layer);
+    for (engine::Transform* child : go.transform().children()) SetLayerDeep(*child->gameObject(), layer);
+}
+
+std::string Format(const char* format, int a, int b) {
+    std::string s = format;
+    s.replace(s.find("{0}"), 3, std::to_string(a));
+    s.replace(s.find("{1}"), 3, std::to_string(b));
+    return s;
+}
+}  // namespace
+
+void ShopGUITarnwick::RegisterTemplate() { FerroExtension::GUI::GUIController::RegisterTemplate(kName, Build); }
+
+int ShopGUITarnwick::PageCount() const {
+    int shown = 0;
+    if (pageParent)
+        for (engine::Transform* child : pageParent->transform().children()) shown += child->gameObject()->activeSelf();
+    return shown;
+}
+
+void ShopGUITarnwick::SetUp() {
+    BaseGUI::SetUp();
+    if (backButton) backButton->onClick.Add([this] { OnClickBackButton(); });
+    if (watchButton) watchButton->onClick.Add([this] { OnClickWatchButton(); });
+    if (buyButton) buyButton->onClick.Add([this] { OnClickBuyButton(); });
+    if (removeButton) removeButton->onClick.Add([this] { OnRemoveButtonClick(); });
+    if (openSpinButton) openSpinButton->onClick.Add([this] { OnClickSpinShortcutButton(); });
+    BuildPreview();
+}
+
+void ShopGUITarnwick::BuildPreview() {
+    // The player's own character, as the hider role wears it.
+    auto record = engine::Resources::Load<CharacterDataTarnwick>(CatalogManifestTarnwick::HiderPlayer);
+    previewRoot_ = GameObject::Create("ShopPreviewStage");
+    engine::SceneManager::DontDestroyOnLoad(previewRoot_);
+    previewRoot_->transform().SetPosition(kStageOrigin);
+    GameObject* stand = GameObject::Create("Stand", &previewRoot_->transform());
+    previewStand = &stand->transform();
+    if (record) {
+        if (engine::Prefab* prefab = engine::PrefabRegistry::Get(record->FullBodyPrefab))
+            if (GameObject* body = engine::Instantiate(*prefab, previewStand)) {
+                body->transform().SetLocalPosition({-0.35f, 0, 0});
+                body->transform().SetLocalRotation(glm::quat(1, 0, 0, 0));
+                modelObject = body->GetComponentInChildren<ModelRendererTarnwick>();
+            }
+    }
+    GameObject* petSpot = GameObject::Create("PetParent", previewStand);
+    petSpot->transform().SetLocalPosition({0.75f, 0, 0.35f});
+    petParent = &petSpot->transform();
+
+    GameObject* camObj = GameObject::Create("ShopPreviewCamera", &previewRoot_->transform());
+    camObj->transform().SetLocalPosition({0.1f, 1.05f, 3.6f});
+    camObj->transform().SetLocalEulerAngles({8, 180, 0});  // looks back at the stand, a little down
+    previewCamera = camObj->AddComponent<engine::Camera>();
+    previewCamera->fieldOfView = 38;
+    previewCamera->cullingMask = 1u << kPreviewLayer;
+    previewCamera->clearFlags = engine::CameraClearFlags::SolidColor;
+    previewCamera->backgroundColor = {0.14f, 0.18f, 0.28f, 1.0f};
+    previewCamera->depth = -2;
+    previewCamera->targetTexture = std::make_shared<engine::RenderTexture>(kPreviewPixelsWide, kPreviewPixelsHigh);
+    previewCamera->SetEnabled(false);
+    if (previewImage) previewImage->SetSprite(std::make_shared<engine::Sprite>(previewCamera->targetTexture->texture()));
+    SetLayerDeep(*previewRoot_, kPreviewLayer);
+}
+
+void ShopGUITarnwick::ShowPreview(bool on) {
+    if (previewCamera) previewCamera->SetEnabled(on);
+    if (previewRoot_) previewRoot_->SetActive(on);
+}
+
+void ShopGUITarnwick::OnEnable() {
+    ShowPreview(true);
+    if (wired_) return;
+    wired_ = true;
+    if (DataManagerTarnwick* data = DataManagerTarnwick::Ins())
+        skinToken_ = data->OnChangeSkin.Add([this] { ResetSkin(); });
+    ResetSkin();
+    for (ShopTabTarnwick* tab : tabs)
+        if (tab) tab->OnSelect.Add([this](ShopTabTarnwick* t, std::shared_ptr<ListShopDataTarnwick> d) { OnSelectTab(t, d); });
+    if (tabs.empty() || !tabs.front()) return;
+    tabs.front()->Select(true);
+    for (std::size_t i = 1; i < tabs.size(); ++i)
+        if (tabs[i]) tabs[i]->Select(false);
+}
+
+void ShopGUITarnwick::OnDisable() { ShowPreview(false); }
+
+void ShopGUITarnwick::OnDestroy() {
+    if (DataManagerTarnwick* data = DataManagerTarnwick::Ins()) data->OnChangeSkin.Remove(skinToken_);
+    if (previewRoot_) engine::Destroy(previewRoot_);
+    previewRoot_ = nullptr;
+}
+
+void ShopGUITarnwick::Update() {
+    if (previewStand) {
+        glm::vec3 e = previewStand->localEulerAngles();
+        e.y += kPreviewTurnSpeed * engine::Time::unscaledDeltaTime();
+        previewStand->SetLocalEulerAngles(e);
+    }
+}
+
+void ShopGUITarnwick::Open(const Params* initParams, Callback finish) {
+    BaseGUI::Open(initParams, std::move(finish));
+    ResetSkin();
+    ResetButtonStates();
+}
+
+bool ShopGUITarnwick::AcceptPress() {
+    if (!isOpenning || isAnimating) return false;
+    const long frame = engine::Time::frameCount();
+    if (frame == lastPressFrame_) return false;
+    lastPressFrame_ = frame;
+    return true;
+}
+
+void ShopGUITarnwick::ResetSkin() {
+    const DataManagerTarnwick* data = DataManagerTarnwick::Ins();
+    if (!data) return;
+    auto skin = std::dynamic_pointer_cast<SkinDataTarnwick>(data->CurrentInventory(InventoryType::Skin));
+    SetSkin(skin ? skin.get() : data->defaultSkin.get());
+    auto pet = std::dynamic_pointer_cast<PetDataTarnwick>(data->CurrentInventory(InventoryType::Pet));
+    SetPet(pet.get());
+    auto hat = std::dynamic_pointer_cast<HatDataTarnwick>(data->CurrentInventory(InventoryType::Hat));
+    SetHat(hat.get());
+}
+
+void ShopGUITarnwick::TryItem(const std::shared_ptr<ShopDataTarnwick>& data) {
+    if (!data) return;
+    switch (data->Type) {
+        case InventoryType::Hat: SetHat(dynamic_cast<const HatDataTarnwick*>(data.get())); break;
+        case InventoryType::Skin: SetSkin(dynamic_cast<const SkinDataTarnwick*>(data.get())); break;
+        case InventoryType::Pet: SetPet(dynamic_cast<const PetDataTarnwick*>(data.get())); break;
+    }
+}
+
+void ShopGUITarnwick::SetSkin(const SkinDataTarnwick* data) {
+    if (!data) return;
+    previewSkin_ = data->ID;
+    if (modelObject) modelObject->SetRendererMainTexture(*data);
+    if (previewRoot_) SetLayerDeep(*previewRoot_, kPreviewLayer);
+}
+
+void ShopGUITarnwick::SetHat(const HatDataTarnwick* data) {
+    previewHat_ = data ? data->ID : "";
+    if (modelObject) modelObject->SetHat(data && !data->ID.empty() ? data : nullptr);
+    if (previewRoot_) SetLayerDeep(*previewRoot_, kPreviewLayer);
+}
+
+void ShopGUITarnwick::SetPet(const PetDataTarnwick* data) {
+    if (data && data->ID == previewPet_ && petObject) return;  // already shown
+    if (petObject) engine::Destroy(petObject->gameObject());
+    petObject = nullptr;
+    previewPet_.clear();
+    if (!data || !petParent) return;
+    engine::Prefab* prefab = engine::PrefabRegistry::Get(data->Model);
+    GameObject* copy = prefab ? engine::Instantiate(*prefab, petParent) : nullptr;
+    if (!copy) return;
+    copy->transform().SetLocalPosition({0, 0, 0});
+    copy->transform().SetLocalRotation(glm::quat(1, 0, 0, 0));
+    copy->transform().SetLocalScale({1, 1, 1});
+    copy->SetActive(true);
+    petObject = copy->GetComponent<PetModelTarnwick>();
+    previewPet_ = data->ID;
+    SetLayerDeep(*copy, kPreviewLayer);
+}
+
+void ShopGUITarnwick::OnSelectTab(ShopTabTarnwick* tab, const std::shared_ptr<ListShopDataTarnwick>& data) {
+    tryingItem = nullptr;
+    // The first selection has no earlier tab to deselect.
+    if (selectedTab && selectedTab != tab) selectedTab->Select(false);
+    selectedTab = tab;
+    SetUpShopItems(data);
+    ResetSkin();
+    ResetButtonStates();
+}
+
+void ShopGUITarnwick::SetUpShopItems(const std::shared_ptr<ListShopDataTarnwick>& data) {
+    const int count = data ? static_cast<int>(data->datas.size()) : 0;
+    if (!pageParent || !pagePool) return;
+    for (RectTransform* page : pages) {
+        page->transform().SetParent(pagePool, false);
+        page->gameObject()->SetActive(false);
+    }
+    for (int i = static_cast<int>(shopItems.size()); i < count; ++i) {
+        const std::size_t pageIndex = static_cast<std::size_t>(i / numItemInPage);
+        while (pages.size() <= pageIndex && pagePrefab) {
+            RectTransform* page = pagePrefab(*pagePool);
+            page->gameObject()->SetActive(false);
+            pages.push_back(page);
+        }
+        if (!shopItemPrefab || pages.size() <= pageIndex) break;
+        ShopItemTarnwick* item = shopItemPrefab(pages[pageIndex]->transform(), i);
+        item->OnSelect.Add([this](ShopItemTarnwick* it) { OnSelectItem(it); });
+        shopItems.push_back(item);
+    }
+    // Pages to show: ceil(count / 6), at least one (an empty tab still has its page).
+    const std::size_t shownPages = static_cast<std::size_t>(std::max(1, (count + numItemInPage - 1) / numItemInPage));
+    for (std::size_t k = 0; k < pages.size() && k < shownPages; ++k) {
+        pages[k]->transform().SetParent(&pageParent->transform(), false);
+        pages[k]->transform().SetAsLastSibling();
+        pages[k]->gameObject()->SetActive(true);
+    }
+    for (std::size_t k = 0; k < shopItems.size(); ++k) {
+        ShopItemTarnwick* item = shopItems[k];
+        if (static_cast<int>(k) < count) {
+            item->gameObject()->SetActive(true);
+            item->SetUp(data->datas[k]);
+        } else {
+            item->gameObject()->SetActive(false);
+        }
+    }
+    if (scrollSnapRect) scrollSnapRect->Init();
+}
+
+void ShopGUITarnwick::OnSelectItem(ShopItemTarnwick* item) {
+    if (tryingItem && tryingItem != item) tryingItem->Select(false);
+    tryingItem = item;
+    if (item) TryItem(item->CurrentData());
+    ResetButtonStates();
+}
+
+void ShopGUITarnwick::ResetButtonStates() {
+    Show(watchButton, false);
+    Show(buyButton, false);
+    Show(openSpinButton, false);
+    Show(removeButton, false);
+    if (!tryingItem || !tryingItem->CurrentData()) return;
+    const std::shared_ptr<ShopDataTarnwick> data = tryingItem->CurrentData();
+    if (priceText) priceText->SetText(std::to_string(data->Price));
+    if (watchNumText) watchNumText->SetText(Format(kWatchFormat, data->NumWatched(), data->NumWatch));
+    if (!data->IsSelected()) {
+        if (data->IsUnlocked()) {
+            if (DataManagerTarnwick* store = DataManagerTarnwick::Ins()) store->Equip(data, true);
+            Show(removeButton, data->Type == InventoryType::Hat);
+        } else if (data->UnlockType == UnlockType::Reward) {
+            Show(openSpinButton, true);
+        } else {
+            Show(buyButton, true);
+            Show(watchButton, true);
+        }
+    }
+    tryingItem->ResetState();
+    if (tryingItem && tryingItem->selectedGroup) tryingItem->selectedGroup->SetActive(true);
+}
+
+void ShopGUITarnwick::OnClickBuyButton() {
+    DataManagerTarnwick* store = DataManagerTarnwick::Ins();
+    if (!store || !tryingItem || !AcceptPress()) return;
+    const std::shared_ptr<ShopDataTarnwick> data = tryingItem->CurrentData();
+    // No analytics sender exists: "btn_shop_buy" is skipped. The button may be
+    // stale: only an unowned item sold for coins, with the coins there, is sold.
+    if (!data || store->IsUnLockSkin(*data) || data->UnlockType != UnlockType::Unlock || store->Coin() < data->Price) {
+        ResetButtonStates();
+        return;
+    }
+    const int price = data->Price;
+    store->UnLockSkin(data);
+    store->SetCoin(store->Coin() - price);
+    OnBought.Invoke(data, price);
+    ResetButtonStates();
+}
+
+void ShopGUITarnwick::OnClickWatchButton() {
+    if (!tryingItem || adPending_ || !AcceptPress()) return;
+    const std::shared_ptr<ShopDataTarnwick> data = tryingItem->CurrentData();
+    if (!data || data->IsUnlocked() || data->UnlockType != UnlockType::Unlock) return;
+    // No analytics sender exists: "btn_shop_buyAds" is skipped. The ad counts
+    // for the item tried now, whatever is tried when it answers. Without an
+    // ad service it counts before ShowRewardedAd returns.
+    adPending_ = true;
+    const engine::Handle<ShopGUITarnwick> self(this);
+    RewardedAdTarnwick::ShowRewardedAd(kAdPlacement, [self, data](bool watched) {
+        ShopGUITarnwick* shop = self.Get();
+        if (shop) shop->adPending_ = false;
+        if (!watched) return;
+        DataManagerTarnwick* store = DataManagerTarnwick::Ins();
+        if (!store || store->IsUnLockSkin(*data)) return;
+        store->WatchSkin(data);
+        if (shop && shop->isOpenning) shop->ResetButtonStates();
+    });
+}
+
+void ShopGUITarnwick::OnRemoveButtonClick() {
+    DataManagerTarnwick* store = DataManagerTarnwick::Ins();
+    if (!store || !AcceptPress()) return;
+    if (tryingItem) tryingItem->Select(false);
+    tryingItem = nullptr;
+    Show(removeButton, false);
+    auto none = std::make_shared<HatDataTarnwick>();
+    none->Type = InventoryType::Hat;
+    none->ID = "";
+    store->Equip(none, true);
+}
+
+void ShopGUITarnwick::OnClickSpinShortcutButton() {
+    if (!AcceptPress()) return;
+    const Params params = LuckySpinGUIArgsTarnwick{GUINamesTarnwick::Shop}.Write();
+    if (auto* screens = FerroExtension::GUI::GUIController::Ins())
+        screens->ShowGUIInstead(*this, GUINamesTarnwick::LuckySpin, &params);
+}
+
+void ShopGUITarnwick::OnClickBackButton() {
+    if (!AcceptPress()) return;
+    // No ad service exists: CanShowFull is false and no "close_shop" interstitial is due.
+    DataManagerTarnwick* store = DataManagerTarnwick::Ins();
+    const bool prize = store && store->Key() >= ConstantsTarnwick::KEY_TO_OPEN_BOX;
+    auto* screens = FerroExtension::GUI::GUIController::Ins();
+    if (!screens) return;
+    if (!screens->ShowGUIInstead(*this, prize ? GUINamesTarnwick::Prize : GUINamesTarnwick::Home)) return;
+    if (store) store->ResetCurrentSkin();
+}
