@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "app/DataFolderTarnwick.h"
+#include "app/DesktopBackTarnwick.h"
 #include "app/GameRunRecorderTarnwick.h"
 #include "autopilot/AutopilotTarnwick.h"
 #include "app/MainSceneTarnwick.h"
@@ -167,6 +168,8 @@ int RunGame(const AppOptions& options, const GameRunHooks& hooks) {
     sceneSettings.dev = o.dev;
     sceneSettings.game = !o.demoLevel;
     sceneSettings.music = !o.headless && po.mode != Mode::Screenshot;  // a picture plays no sound
+    // Only a person at a window has a desktop to open the store page on; autoplay records the link.
+    sceneSettings.openLinks = po.mode == Mode::Window && !o.autoplay;
     sceneSettings.startScreens = !o.demoLevel && o.showScreen.empty();
     MainSceneTarnwick::Register(sceneSettings);
     if (!engine.scenes().LoadNow(MainSceneTarnwick::kBuildIndex, engine::LoadSceneMode::Single)) {
@@ -197,6 +200,8 @@ int RunGame(const AppOptions& options, const GameRunHooks& hooks) {
     const bool recordGames = gameMode && (o.autoplay || o.games || !o.report.empty());
     if (gameMode) {
         auto* run = engine::GameObject::Create("GameRun");
+        // Escape and the gamepad's Back act as a phone's back button; focus lost in play pauses.
+        run->AddComponent<DesktopBackTarnwick>();
         if (o.autoplay) autopilot = run->AddComponent<AutopilotTarnwick>();
         if (recordGames) {
             if (!o.report.empty()) {

@@ -45,7 +45,9 @@
 #include "screens/AppManagerTarnwick.h"
 #include "screens/GUIController.h"
 #include "screens/LoadingGUITarnwick.h"
+#include "screens/RateGUITarnwick.h"
 #include "screens/ScreenTemplatesTarnwick.h"
+#include "screens/SettingGUITarnwick.h"
 
 namespace {
 
@@ -283,6 +285,12 @@ void MainSceneTarnwick::Build(engine::Scene&, const Settings& settings) {
 
     // The screen manager, with every screen template and the event system its screens are touched through.
     ScreenTemplatesTarnwick::RegisterAll();
+    // The store page's opener, handed to the two screens that open it.
+    auto* link = engine::GameObject::Create("StoreLinkTarnwick")->AddComponent<StoreLinkTarnwick>();
+    link->storePage = settings.storePage;
+    link->SetMode(settings.openLinks ? engine::UrlOpener::Mode::Desktop : engine::UrlOpener::Mode::Record);
+    RateGUITarnwick::RegisterTemplate(link->Opener());
+    SettingGUITarnwick::RegisterTemplate(link->Opener());
     engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
     auto* gui = engine::GameObject::Create("GUIController")->AddComponent<FerroExtension::GUI::GUIController>();
     gui->findMainCamera = [] { return engine::Camera::main(); };

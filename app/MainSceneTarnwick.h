@@ -1,5 +1,8 @@
 #pragma once
+#include <string>
+
 #include "content/models/BotTemplatesTarnwick.h"
+#include "services/StoreLinkTarnwick.h"
 
 namespace engine {
 class Scene;
@@ -28,6 +31,11 @@ public:
         // The app start: the loading screen over everything, then the first screen. Off for a
         // single screen (--show-screen) and the level show-case.
         bool startScreens = true;
+        // Links (the store page) open through the desktop's handler; off, they are only recorded
+        // (headless, autoplay, tests).
+        bool openLinks = false;
+        // The store page the rate prompt and the settings screen open.
+        std::string storePage = StoreLinkTarnwick::DefaultStorePage();
     };
 
     // Templates the stage is wired with.

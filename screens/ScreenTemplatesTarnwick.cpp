@@ -8,8 +8,10 @@
 #include "screens/LoseGUITarnwick.h"
 #include "screens/MiniMapGUITarnwick.h"
 #include "screens/PrizeGUITarnwick.h"
+#include "screens/RateGUITarnwick.h"
 #include "screens/RewardGUITarnwick.h"
 #include "screens/SelectTeamGUITarnwick.h"
+#include "screens/SettingGUITarnwick.h"
 #include "screens/ShowRoleGUITarnwick.h"
 #include "screens/WinGUITarnwick.h"
 
@@ -27,8 +29,10 @@ constexpr Entry kScreens[] = {
     {LoseGUITarnwick::kName, &LoseGUITarnwick::RegisterTemplate, &LoseGUITarnwick::Sample},
     {MiniMapGUITarnwick::kName, &MiniMapGUITarnwick::RegisterTemplate, nullptr},
     {PrizeGUITarnwick::kName, &PrizeGUITarnwick::RegisterTemplate, &PrizeGUITarnwick::Sample},
+    {RateGUITarnwick::kName, static_cast<void (*)()>(&RateGUITarnwick::RegisterTemplate), nullptr},
     {RewardGUITarnwick::kName, &RewardGUITarnwick::RegisterTemplate, &RewardGUITarnwick::Sample},
     {SelectTeamGUITarnwick::kName, &SelectTeamGUITarnwick::RegisterTemplate, &SelectTeamGUITarnwick::Sample},
+    {SettingGUITarnwick::kName, static_cast<void (*)()>(&SettingGUITarnwick::RegisterTemplate), &SettingGUITarnwick::Sample},
     {ShowRoleGUITarnwick::kName, &ShowRoleGUITarnwick::RegisterTemplate, &ShowRoleGUITarnwick::Sample},
     {WinGUITarnwick::kName, &WinGUITarnwick::RegisterTemplate, nullptr},
 };

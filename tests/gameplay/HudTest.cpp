@@ -142,6 +142,9 @@ TEST_F(HudTest, TheStartCountDownReadsFiveToOneThenHidesAndPauseWaitsForIt) {
     EXPECT_EQ(TimesAsked(GUINamesTarnwick::Setting), 0u) << "pause is ignored while the count-down runs";
     TapButton("PauseButton");
     EXPECT_EQ(TimesAsked(GUINamesTarnwick::Setting), 1u);
+    // The pause screen covers the HUD: back to the game first.
+    FerroExtension::GUI::GUIController::Ins()->HideGUI(GUINamesTarnwick::Setting);
+    world.Advance(0.6);
     TapButton("MiniMapButton");
     EXPECT_EQ(TimesAsked(GUINamesTarnwick::MiniMap), 1u);
 }
