@@ -173,6 +173,7 @@ void SettingGUITarnwick::Open(const Params* initParams, Callback finish) {
         silenced_ = true;
         if (AudioManager* audio = AudioManager::Ins()) audio->SetSilent(true);
         engine::Time::SetTimeScale(0.0f);
+        engine::Debug::Log("Pause screen open: the game is paused");
     }
 }
 
@@ -187,6 +188,7 @@ void SettingGUITarnwick::Close(Callback finish) {
         audio->SetBGMusicVolume(audio->IsMusicOn() ? 1.0f : 0.0f);
         audio->SetSilent(false);
     }
+    if (silenced_) engine::Debug::Log("Pause screen closed: the game goes on");
     silenced_ = false;
     engine::Time::SetTimeScale(1.0f);
 }
