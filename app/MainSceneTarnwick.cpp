@@ -33,6 +33,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SpriteFactory.h"
 #include "foundation/ButtonScale.h"
+#include "foundation/FpsLogger.h"
+#include "engine/ui/Text.h"
 #include "foundation/PoolObjects.h"
 #include "game/GameCharactersControllerTarnwick.h"
 #include "game/GamePlayControllerTarnwick.h"
@@ -235,6 +237,26 @@ void BuildTouchLayer() {
     inputObj->AddComponent<DesktopInputTarnwick>();
 }
 
+// The developers' frame-rate label, top middle over every screen (--dev).
+void BuildFpsLabel() {
+    GameObject* root = GameObject::Create("FpsCanvas");
+    root->AddComponent<engine::RectTransform>();
+    root->AddComponent<engine::Canvas>()->sortingOrder = M::kFpsCanvasOrder;
+    auto* scaler = root->AddComponent<engine::CanvasScaler>();
+    scaler->referenceResolution = {1920, 1080};
+    scaler->matchWidthOrHeight = 0.5f;
+    engine::RectTransform* rt = Area(root, "FpsText", {0.5f, 1}, {0.5f, 1});
+    rt->SetSizeDelta({220, 44});
+    rt->SetAnchoredPosition({0, -26});
+    auto* text = rt->gameObject()->AddComponent<engine::Text>();
+    text->SetFontSize(30);
+    text->SetAlignment(engine::TextAnchor::MiddleCenter);
+    text->raycastTarget = false;
+    auto* fps = root->AddComponent<FpsLogger>();
+    fps->showFps = true;
+    fps->fpsText = text;
+}
+
 void BuildStage(const M::Settings& settings) {
     GameObject* controllerObj = GameObject::Create("GamePlayControllerTarnwick");
     auto* game = controllerObj->AddComponent<GamePlayControllerTarnwick>();
@@ -307,4 +329,5 @@ void MainSceneTarnwick::Build(engine::Scene&, const Settings& settings) {
     }
 
     if (settings.game) BuildStage(settings);
+    if (settings.dev) BuildFpsLabel();
 }

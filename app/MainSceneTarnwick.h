@@ -63,6 +63,7 @@ public:
     static constexpr float kJoystickPadSize = 260.0f;   // pad diameter; the knob's reach is half of it
     static constexpr float kJoystickKnobSize = 120.0f;  // knob diameter
     static constexpr int kTouchCanvasOrder = -10;       // drawn under every screen
+    static constexpr int kFpsCanvasOrder = 100;         // the developers' frame rate, over every screen
 
     // Registers the builder with a copy of the settings; a later call replaces it.
     static void Register(const Settings& settings);
