@@ -27,13 +27,12 @@
 namespace {
 using engine::GameObject;
 using engine::RectTransform;
-using Icon = engine::SpriteFactory::Icon;
 using FerroExtension::GUI::Animation::SlideAnimDirection;
 
 // Layout on the 1920 x 1080 reference: a card of 1100 x 800 units in the
 // middle (inside the 1662 x 978 the narrowest and widest screens leave): the
 // title, a 2 x 2 grid of switches, then a row of buttons.
-constexpr glm::vec2 kCardSize{1100, 800};
+constexpr glm::vec2 kCardSize{1100, 720};
 constexpr glm::vec2 kSwitchSize{480, 130};
 constexpr glm::vec2 kToggleSize{120, 60};  // the on/off picture, in pixels and units alike
 constexpr glm::vec2 kButtonSize{300, 110};
@@ -63,19 +62,31 @@ std::shared_ptr<engine::Sprite> TogglePicture(bool on) {
     return std::make_shared<engine::Sprite>(texture);
 }
 
+// Icon-font glyphs of the buttons and switches.
+constexpr const char* kGlyphStar = "\uF005";
+constexpr const char* kGlyphCart = "\uF07A";
+constexpr const char* kGlyphHome = "\uF015";
+constexpr const char* kGlyphBack = "\uF060";
+constexpr const char* kGlyphVibrate = "\uF10B";
+constexpr const char* kGlyphSfx = "\uF0F3";
+constexpr const char* kGlyphMusic = "\uF028";
+constexpr const char* kGlyphAllSound = "\uF025";
+
 engine::Button* MakeButton(const char* name, engine::Transform& parent, glm::vec2 pos, glm::vec2 size,
-                           glm::vec4 colour, Icon icon, const char* caption) {
+                           glm::vec4 colour, const char* glyph, const char* caption) {
     RectTransform* rt = ScreenPartsTarnwick::Node(name, parent, pos, size);
     ScreenPartsTarnwick::Panel(rt, colour, 24, true);
     auto* button = rt->gameObject()->AddComponent<ButtonScale>();
-    ScreenPartsTarnwick::Icon("Icon", rt->transform(), icon, {-size.x / 2 + 46, 0}, 52, kWhite);
+    ScreenPartsTarnwick::Label(ScreenPartsTarnwick::Node("Icon", rt->transform(), {-size.x / 2 + 46, 0}, {56, 56}),
+                               glyph, 44, kWhite);
     ScreenPartsTarnwick::Label(ScreenPartsTarnwick::Node("Caption", rt->transform(), {30, 0}, {size.x - 110, size.y - 20}),
                                caption, 40, kWhite);
     return button;
 }
 
+// A switch: the kind's glyph (the effects and all-sound switches share their label), the label and the toggle.
 SettingButtonTarnwick* MakeSwitch(const char* name, engine::Transform& parent, glm::vec2 pos, SettingType type,
-                                  const std::vector<std::shared_ptr<engine::Sprite>>& sprites) {
+                                  const char* glyph, const std::vector<std::shared_ptr<engine::Sprite>>& sprites) {
     RectTransform* rt = ScreenPartsTarnwick::Node(name, parent, pos, kSwitchSize);
     ScreenPartsTarnwick::Panel(rt, {0.20f, 0.24f, 0.36f, 1}, 24, true);
     rt->gameObject()->AddComponent<ButtonScale>();
@@ -83,8 +94,10 @@ SettingButtonTarnwick* MakeSwitch(const char* name, engine::Transform& parent, g
     sw->type = type;
     sw->sprites = sprites;
     sw->displayText = ScreenPartsTarnwick::Label(
-        ScreenPartsTarnwick::Node("Label", rt->transform(), {-70, 0}, {kSwitchSize.x - 200, kSwitchSize.y - 20}),
+        ScreenPartsTarnwick::Node("Label", rt->transform(), {-40, 0}, {240, kSwitchSize.y - 20}),
         SettingButtonTarnwick::Label(type) + SettingButtonTarnwick::kOn, 44, kWhite);
+    ScreenPartsTarnwick::Label(ScreenPartsTarnwick::Node("Icon", rt->transform(), {-kSwitchSize.x / 2 + 50, 0}, {64, 64}),
+                               glyph, 48, kGold);
     RectTransform* toggle =
         ScreenPartsTarnwick::Node("Toggle", rt->transform(), {kSwitchSize.x / 2 - 90, 0}, kToggleSize);
     sw->mainImage = toggle->gameObject()->AddComponent<engine::Image>();
@@ -105,23 +118,24 @@ void Build(GameObject& root, const StoreLinkTarnwick::OpenStorePage& openStorePa
     gui->anim = ScreenPartsTarnwick::Slide(root, card, SlideAnimDirection::Up, SlideAnimDirection::Up,
                                            engine::Ease::OutBack, engine::Ease::InBack, 0.35f);
     engine::Transform& c = card->transform();
-    gui->settingText = ScreenPartsTarnwick::Label(ScreenPartsTarnwick::Node("Title", c, {0, 320}, {600, 100}),
+    gui->settingText = ScreenPartsTarnwick::Label(ScreenPartsTarnwick::Node("Title", c, {0, 280}, {600, 100}),
                                                   SettingGUITarnwick::kSettingTitle, 64, kGold);
 
     const std::vector<std::shared_ptr<engine::Sprite>> sprites{TogglePicture(true), TogglePicture(false)};
-    const float dx = (kSwitchSize.x + kSwitchGap) / 2, row0 = 150, row1 = row0 - kSwitchSize.y - kSwitchGap;
-    gui->switches.push_back(MakeSwitch("VibrateButton", c, {-dx, row0}, SettingType::Vibrate, sprites));
-    gui->switches.push_back(MakeSwitch("SfxButton", c, {dx, row0}, SettingType::Sfx, sprites));
-    gui->switches.push_back(MakeSwitch("MusicButton", c, {-dx, row1}, SettingType::Music, sprites));
-    gui->switches.push_back(MakeSwitch("AllSoundButton", c, {dx, row1}, SettingType::AllSound, sprites));
+    const float dx = (kSwitchSize.x + kSwitchGap) / 2, row0 = 125, row1 = row0 - kSwitchSize.y - kSwitchGap;
+    gui->switches.push_back(MakeSwitch("VibrateButton", c, {-dx, row0}, SettingType::Vibrate, kGlyphVibrate, sprites));
+    gui->switches.push_back(MakeSwitch("SfxButton", c, {dx, row0}, SettingType::Sfx, kGlyphSfx, sprites));
+    gui->switches.push_back(MakeSwitch("MusicButton", c, {-dx, row1}, SettingType::Music, kGlyphMusic, sprites));
+    gui->switches.push_back(
+        MakeSwitch("AllSoundButton", c, {dx, row1}, SettingType::AllSound, kGlyphAllSound, sprites));
 
     // The bottom row: three buttons in each role (rate or home, restore, back).
-    const float y = -290, step = kButtonSize.x + 40;
-    gui->rateUsButon = MakeButton("RateButton", c, {-step, y}, kButtonSize, {0.95f, 0.6f, 0.15f, 1}, Icon::Star, "评分");
-    gui->homeButton = MakeButton("HomeButton", c, {-step, y}, kButtonSize, {0.85f, 0.35f, 0.3f, 1}, Icon::Play, "主页");
+    const float y = -255, step = kButtonSize.x + 40;
+    gui->rateUsButon = MakeButton("RateButton", c, {-step, y}, kButtonSize, {0.95f, 0.6f, 0.15f, 1}, kGlyphStar, "评分");
+    gui->homeButton = MakeButton("HomeButton", c, {-step, y}, kButtonSize, {0.85f, 0.35f, 0.3f, 1}, kGlyphHome, "主页");
     gui->restorePurchaseButton =
-        MakeButton("RestorePurchaseButton", c, {0, y}, kButtonSize, {0.40f, 0.45f, 0.55f, 1}, Icon::Cart, "恢复购买");
-    gui->backButton = MakeButton("BackButton", c, {step, y}, kButtonSize, {0.25f, 0.55f, 0.85f, 1}, Icon::Play, "返回");
+        MakeButton("RestorePurchaseButton", c, {0, y}, kButtonSize, {0.40f, 0.45f, 0.55f, 1}, kGlyphCart, "恢复购买");
+    gui->backButton = MakeButton("BackButton", c, {step, y}, kButtonSize, {0.25f, 0.55f, 0.85f, 1}, kGlyphBack, "返回");
     gui->homeButton->gameObject()->SetActive(false);
     root.SetActive(false);
 }
