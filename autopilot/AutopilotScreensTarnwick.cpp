@@ -23,13 +23,22 @@ bool IsOpen(const std::string& screen) {
 }
 
 bool Chance(int draw, float p) { return static_cast<float>(draw % kChoiceRange) < p * kChoiceRange; }
+// A second, independent draw folded into the same choice (choices span kChoiceRange * kChoices * kBoxes).
+int Second(int draw) { return (draw / kChoiceRange) % kChoiceRange; }
+const char* const kSwitches[] = {"VibrateButton", "SfxButton", "MusicButton", "AllSoundButton"};
+constexpr int kSwitchCount = 4;
 }  // namespace
 
 void AutopilotScreensTarnwick::Watch(const std::string& screen) {
     Visit& v = visits_[screen];
     const bool open = IsOpen(screen);
     // Each opening draws its own choice, so reopening the same screen may go another way.
-    if (open && !v.open) v.choice = engine::Random::Range(0, kChoiceRange * kChoices * kBoxes);
+    if (open && !v.open) {
+        v.choice = engine::Random::Range(0, kChoiceRange * kChoices * kBoxes);
+        v.acted = v.switched = false;
+        v.dueAt = 0.0f;
+        v.pressesAtOpen = buttons_.presses;
+    }
     v.open = open;
 }
 
@@ -51,17 +60,82 @@ bool AutopilotScreensTarnwick::Try(const std::string& screen, const std::string&
 void AutopilotScreensTarnwick::Update() {
     buttons_.Update();
     using N = GUINamesTarnwick;
-    for (const std::string* s : {&N::SelectTeam, &N::Win, &N::Lose, &N::Reward, &N::Home, &N::Prize})
+    for (const std::string* s : {&N::SelectTeam, &N::Win, &N::Lose, &N::Reward, &N::Home, &N::Prize, &N::Rate,
+                                 &N::Setting, &N::GamePlay})
         Watch(*s);
     if (buttons_.busy()) return;
     // Popups first: a covered screen's buttons cannot be pressed anyway.
+    if (visits_[N::Rate].open && OnRate(visits_[N::Rate])) return;
+    if (visits_[N::Setting].open && OnSetting(visits_[N::Setting])) return;
     if (visits_[N::Reward].open && OnReward(visits_[N::Reward])) return;
     if (visits_[N::Prize].open && OnPrize()) return;
     if (visits_[N::Win].open && OnWin(visits_[N::Win])) return;
     if (visits_[N::Lose].open && OnLose(visits_[N::Lose])) return;
     if (visits_[N::SelectTeam].open && OnSelectTeam(visits_[N::SelectTeam])) return;
-    if (visits_[N::Home].open && OnHome()) return;
+    if (visits_[N::Home].open && OnHome(visits_[N::Home])) return;
+    if (visits_[N::GamePlay].open && OnPlay(visits_[N::GamePlay])) return;
     aimedAt_.clear();
+}
+
+bool AutopilotScreensTarnwick::Pressed(const Visit& v, const std::string& screen, const std::string& button) const {
+    return buttons_.presses > v.pressesAtOpen && buttons_.lastPressed() == screen + "/" + button;
+}
+
+bool AutopilotScreensTarnwick::OnRate(Visit& v) {
+    const std::string& s = GUINamesTarnwick::Rate;
+    // One answer; the prompt then closes by itself, and nothing else is pressed meanwhile.
+    if (v.acted) return true;
+    const int pick = Second(v.choice) % 3;
+    const std::string answer =
+        Chance(v.choice, rateYesChance) ? "Star" + std::to_string(2 + pick) : pick == 2 ? "RefuseButton" : "Star" + std::to_string(pick);
+    if (Pressed(v, s, answer)) {
+        v.acted = true;
+        return true;
+    }
+    Try(s, answer);
+    return true;
+}
+
+bool AutopilotScreensTarnwick::OnSetting(Visit& v) {
+    const std::string& s = GUINamesTarnwick::Setting;
+    if (v.acted) return true;  // leaving: the screen slides out
+    const int draw = Second(v.choice);
+    if (Chance(v.choice, switchChance) && !v.switched) {
+        const std::string sw = kSwitches[draw % kSwitchCount];
+        if (Pressed(v, s, sw)) {
+            v.switched = true;
+        } else if (Try(s, sw)) {
+            return true;
+        } else {
+            v.switched = true;  // no such switch here
+        }
+    }
+    const bool home = Chance(draw, pauseHomeChance) && ScreenButtonsTarnwick::CanPress(s, "HomeButton");
+    const std::string out = home ? "HomeButton" : "BackButton";
+    if (Pressed(v, s, out)) {
+        v.acted = true;
+        return true;
+    }
+    // The screen slides in first: it is this one's until its way out can be pressed.
+    Try(s, out);
+    return true;
+}
+
+bool AutopilotScreensTarnwick::OnPlay(Visit& v) {
+    const std::string& s = GUINamesTarnwick::GamePlay;
+    if (v.acted || !Chance(v.choice, pauseChance)) return false;
+    const float now = engine::Time::unscaledTime();
+    if (v.dueAt <= 0.0f) {
+        const float span = maxPauseSeconds - minPauseSeconds;
+        v.dueAt = now + minPauseSeconds + span * static_cast<float>(Second(v.choice)) / kChoiceRange;
+    }
+    if (now < v.dueAt) return false;
+    if (Pressed(v, s, "PauseButton")) {
+        v.acted = true;
+        return false;
+    }
+    // Play goes on meanwhile: the fingers of play are the autopilot's other hand.
+    return Try(s, "PauseButton");
 }
 
 bool AutopilotScreensTarnwick::OnSelectTeam(const Visit& v) {
@@ -97,8 +171,17 @@ bool AutopilotScreensTarnwick::OnReward(const Visit& v) {
     return Try(s, get ? "GetItButton" : "LoseItButton") || Try(s, get ? "LoseItButton" : "GetItButton");
 }
 
-bool AutopilotScreensTarnwick::OnHome() {
+bool AutopilotScreensTarnwick::OnHome(Visit& v) {
     const std::string& s = GUINamesTarnwick::Home;
+    // Now and then a look at the settings first (a home screen without the button just plays).
+    if (!v.acted && Chance(Second(v.choice), settingsChance)) {
+        if (Pressed(v, s, "SettingButton")) {
+            v.acted = true;
+            return true;
+        }
+        if (Try(s, "SettingButton")) return true;
+        v.acted = true;
+    }
     // Keep to the upgrade already aimed at, so one reaction time leads to one purchase.
     const std::string speed = s + "/UpgradeSpeedButton", attack = s + "/UpgradeAttackButton";
     const bool canSpeed = ScreenButtonsTarnwick::CanPress(s, "UpgradeSpeedButton");
