@@ -23,8 +23,6 @@ bool IsOpen(const std::string& screen) {
 }
 
 bool Chance(int draw, float p) { return static_cast<float>(draw % kChoiceRange) < p * kChoiceRange; }
-// A second, independent draw folded into the same choice (choices span kChoiceRange * kChoices * kBoxes).
-int Second(int draw) { return (draw / kChoiceRange) % kChoiceRange; }
 const char* const kSwitches[] = {"VibrateButton", "SfxButton", "MusicButton", "AllSoundButton"};
 constexpr int kSwitchCount = 4;
 }  // namespace
@@ -35,6 +33,10 @@ void AutopilotScreensTarnwick::Watch(const std::string& screen) {
     // Each opening draws its own choice, so reopening the same screen may go another way.
     if (open && !v.open) {
         v.choice = engine::Random::Range(0, kChoiceRange * kChoices * kBoxes);
+        // The screens added later draw a second choice of their own; the older ones keep their one draw.
+        if (screen == GUINamesTarnwick::Rate || screen == GUINamesTarnwick::Setting ||
+            screen == GUINamesTarnwick::GamePlay || screen == GUINamesTarnwick::Home)
+            v.choice2 = engine::Random::Range(0, kChoiceRange);
         v.acted = v.switched = false;
         v.dueAt = 0.0f;
         v.pressesAtOpen = buttons_.presses;
@@ -81,43 +83,37 @@ bool AutopilotScreensTarnwick::Pressed(const Visit& v, const std::string& screen
     return buttons_.presses > v.pressesAtOpen && buttons_.lastPressed() == screen + "/" + button;
 }
 
+bool AutopilotScreensTarnwick::TryOnce(const Visit& v, bool& done, const std::string& screen,
+                                       const std::string& button) {
+    const bool can = Try(screen, button);
+    if (Pressed(v, screen, button)) done = true;
+    return can;
+}
+
 bool AutopilotScreensTarnwick::OnRate(Visit& v) {
     const std::string& s = GUINamesTarnwick::Rate;
     // One answer; the prompt then closes by itself, and nothing else is pressed meanwhile.
     if (v.acted) return true;
-    const int pick = Second(v.choice) % 3;
-    const std::string answer =
-        Chance(v.choice, rateYesChance) ? "Star" + std::to_string(2 + pick) : pick == 2 ? "RefuseButton" : "Star" + std::to_string(pick);
-    if (Pressed(v, s, answer)) {
-        v.acted = true;
-        return true;
-    }
-    Try(s, answer);
+    const int pick = v.choice2 % 3;
+    const std::string answer = Chance(v.choice, rateYesChance) ? "Star" + std::to_string(2 + pick)
+                               : pick == 2                     ? "RefuseButton"
+                                                               : "Star" + std::to_string(pick);
+    TryOnce(v, v.acted, s, answer);
     return true;
 }
 
 bool AutopilotScreensTarnwick::OnSetting(Visit& v) {
     const std::string& s = GUINamesTarnwick::Setting;
     if (v.acted) return true;  // leaving: the screen slides out
-    const int draw = Second(v.choice);
+    const int draw = v.choice2;
     if (Chance(v.choice, switchChance) && !v.switched) {
-        const std::string sw = kSwitches[draw % kSwitchCount];
-        if (Pressed(v, s, sw)) {
-            v.switched = true;
-        } else if (Try(s, sw)) {
-            return true;
-        } else {
-            v.switched = true;  // no such switch here
-        }
+        // A switch this screen lacks is skipped.
+        if (TryOnce(v, v.switched, s, kSwitches[draw % kSwitchCount]) || v.switched) return true;
+        v.switched = true;
     }
     const bool home = Chance(draw, pauseHomeChance) && ScreenButtonsTarnwick::CanPress(s, "HomeButton");
-    const std::string out = home ? "HomeButton" : "BackButton";
-    if (Pressed(v, s, out)) {
-        v.acted = true;
-        return true;
-    }
     // The screen slides in first: it is this one's until its way out can be pressed.
-    Try(s, out);
+    TryOnce(v, v.acted, s, home ? "HomeButton" : "BackButton");
     return true;
 }
 
@@ -127,15 +123,11 @@ bool AutopilotScreensTarnwick::OnPlay(Visit& v) {
     const float now = engine::Time::unscaledTime();
     if (v.dueAt <= 0.0f) {
         const float span = maxPauseSeconds - minPauseSeconds;
-        v.dueAt = now + minPauseSeconds + span * static_cast<float>(Second(v.choice)) / kChoiceRange;
+        v.dueAt = now + minPauseSeconds + span * static_cast<float>(v.choice2) / kChoiceRange;
     }
     if (now < v.dueAt) return false;
-    if (Pressed(v, s, "PauseButton")) {
-        v.acted = true;
-        return false;
-    }
-    // Play goes on meanwhile: the fingers of play are the autopilot's other hand.
-    return Try(s, "PauseButton");
+    // Once a game; play goes on meanwhile, the fingers of play being the autopilot's other hand.
+    return TryOnce(v, v.acted, s, "PauseButton");
 }
 
 bool AutopilotScreensTarnwick::OnSelectTeam(const Visit& v) {
@@ -174,12 +166,8 @@ bool AutopilotScreensTarnwick::OnReward(const Visit& v) {
 bool AutopilotScreensTarnwick::OnHome(Visit& v) {
     const std::string& s = GUINamesTarnwick::Home;
     // Now and then a look at the settings first (a home screen without the button just plays).
-    if (!v.acted && Chance(Second(v.choice), settingsChance)) {
-        if (Pressed(v, s, "SettingButton")) {
-            v.acted = true;
-            return true;
-        }
-        if (Try(s, "SettingButton")) return true;
+    if (!v.acted && Chance(v.choice2, settingsChance)) {
+        if (TryOnce(v, v.acted, s, "SettingButton") || v.acted) return true;
         v.acted = true;
     }
     // Keep to the upgrade already aimed at, so one reaction time leads to one purchase.

@@ -61,6 +61,7 @@ private:
     struct Visit {
         bool open = false;
         int choice = 0;  // drawn when the screen opened
+        int choice2 = 0;  // a second, independent draw, for the screens with two choices
         bool acted = false;     // the visit's one answer (a rating, a pause, a switch) was pressed
         bool switched = false;  // the settings visit's switch was flipped
         float dueAt = 0.0f;     // real time a planned press becomes due
@@ -76,6 +77,8 @@ private:
     bool OnRate(Visit& v);
     bool OnSetting(Visit& v);
     bool OnPlay(Visit& v);
+    // Try, noting in `done` when the press was made.
+    bool TryOnce(const Visit& v, bool& done, const std::string& screen, const std::string& button);
     // True once the last press made since the visit began was screen/button.
     bool Pressed(const Visit& v, const std::string& screen, const std::string& button) const;
     // Presses the button when the reaction time is over; true when the button can be pressed (now or soon).
