@@ -107,9 +107,14 @@ bool AutopilotScreensTarnwick::OnSetting(Visit& v) {
     if (v.acted) return true;  // leaving: the screen slides out
     const int draw = v.choice2;
     if (Chance(v.choice, switchChance) && !v.switched) {
-        // A switch this screen lacks is skipped.
-        if (TryOnce(v, v.switched, s, kSwitches[draw % kSwitchCount]) || v.switched) return true;
-        v.switched = true;
+        // A switch this screen lacks is skipped; one still sliding in is waited for.
+        const std::string sw = kSwitches[draw % kSwitchCount];
+        if (!ScreenButtonsTarnwick::Find(s, sw)) {
+            v.switched = true;
+        } else {
+            TryOnce(v, v.switched, s, sw);
+            return true;
+        }
     }
     const bool home = Chance(draw, pauseHomeChance) && ScreenButtonsTarnwick::CanPress(s, "HomeButton");
     // The screen slides in first: it is this one's until its way out can be pressed.
@@ -167,8 +172,12 @@ bool AutopilotScreensTarnwick::OnHome(Visit& v) {
     const std::string& s = GUINamesTarnwick::Home;
     // Now and then a look at the settings first (a home screen without the button just plays).
     if (!v.acted && Chance(v.choice2, settingsChance)) {
-        if (TryOnce(v, v.acted, s, "SettingButton") || v.acted) return true;
-        v.acted = true;
+        if (!ScreenButtonsTarnwick::Find(s, "SettingButton")) {
+            v.acted = true;
+        } else {
+            TryOnce(v, v.acted, s, "SettingButton");  // or waits while the screen slides in
+            return true;
+        }
     }
     // Keep to the upgrade already aimed at, so one reaction time leads to one purchase.
     const std::string speed = s + "/UpgradeSpeedButton", attack = s + "/UpgradeAttackButton";
