@@ -75,6 +75,30 @@ std::vector<std::string> AutoplaySummaryTarnwick::Lines() const {
                   "shop: %d items bought for %d coins; lucky spin: %d spins (%d free), won %d coins and %d items", bought,
                   itemCoins, spins, freeSpins, spinCoins, spinItems);
     lines.emplace_back(line);
+    int pauses = 0, pausedGames = 0, pausesGoneHome = 0, ratePrompts = 0;
+    for (const auto& r : records_) {
+        // A pause is the settings screen asked for while the HUD is up, before the game's result or home.
+        bool inPlay = false, pausedHere = false, paused = false;
+        for (const std::string& name : r.screens) {
+            if (name == "GamePlayGUI") {
+                inPlay = true;
+                pausedHere = false;
+            } else if (name == "SettingGUI" && inPlay) {
+                ++pauses;
+                pausedHere = paused = true;
+            } else if (name == "WinGUI" || name == "LoseGUI") {
+                inPlay = pausedHere = false;
+            } else if ((name == "HomeGUI" || name == "PrizeGUI") && inPlay) {
+                if (pausedHere) ++pausesGoneHome;
+                inPlay = pausedHere = false;
+            }
+            if (name == "RateGUI") ++ratePrompts;
+        }
+        pausedGames += paused;
+    }
+    std::snprintf(line, sizeof line, "pauses: %d in %d games, %d of them left for home; rate prompts: %d", pauses,
+                  pausedGames, pausesGoneHome, ratePrompts);
+    lines.emplace_back(line);
     std::snprintf(line, sizeof line, "median game: %.1f s", MedianGameSeconds());
     lines.emplace_back(line);
     std::snprintf(line, sizeof line, "bots stuck: %.1f%% of %.1f bot-seconds in play", StuckShare() * 100.0, played);

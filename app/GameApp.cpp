@@ -17,6 +17,7 @@
 #include <thread>
 
 #include "app/DataFolderTarnwick.h"
+#include "app/DesktopBackTarnwick.h"
 #include "app/GameRunRecorderTarnwick.h"
 #include "autopilot/AutopilotTarnwick.h"
 #include "app/MainSceneTarnwick.h"
@@ -142,6 +143,8 @@ struct GameRun {
 bool AddGameRun(const AppOptions& o, const GameRunHooks& hooks, GameRun& run) {
     const bool recordGames = o.autoplay || o.games || !o.report.empty();
     auto* object = engine::GameObject::Create("GameRun");
+    // Escape and the gamepad's Back act as a phone's back button; focus lost in play pauses.
+    object->AddComponent<DesktopBackTarnwick>();
     if (o.autoplay) run.autopilot = object->AddComponent<AutopilotTarnwick>();
     if (!recordGames) return true;
     if (!o.report.empty()) {
@@ -271,6 +274,8 @@ int RunGame(const AppOptions& options, const GameRunHooks& hooks) {
     sceneSettings.dev = o.dev;
     sceneSettings.game = !o.demoLevel;
     sceneSettings.music = !o.headless && po.mode != Mode::Screenshot;  // a picture plays no sound
+    // Only a person at a window has a desktop to open the store page on; autoplay records the link.
+    sceneSettings.openLinks = po.mode == Mode::Window && !o.autoplay;
     sceneSettings.startScreens = gameMode;
     MainSceneTarnwick::Register(sceneSettings);
     if (!engine.scenes().LoadNow(MainSceneTarnwick::kBuildIndex, engine::LoadSceneMode::Single)) {

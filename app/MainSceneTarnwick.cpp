@@ -33,6 +33,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SpriteFactory.h"
+#include "foundation/FpsLogger.h"
+#include "engine/ui/Text.h"
 #include "foundation/PoolObjects.h"
 #include "game/GameCharactersControllerTarnwick.h"
 #include "game/GamePlayControllerTarnwick.h"
@@ -46,8 +48,10 @@
 #include "screens/ShowRoleGUITarnwick.h"
 #include "screens/framework/GUIController.h"
 #include "screens/LoadingGUITarnwick.h"
+#include "screens/RateGUITarnwick.h"
 #include "screens/ScreenTemplatesTarnwick.h"
 #include "screens/ShopGUITarnwick.h"
+#include "screens/SettingGUITarnwick.h"
 
 namespace {
 
@@ -235,6 +239,26 @@ void BuildTouchLayer() {
     inputObj->AddComponent<DesktopInputTarnwick>();
 }
 
+// The developers' frame-rate label, top middle over every screen (--dev).
+void BuildFpsLabel() {
+    GameObject* root = GameObject::Create("FpsCanvas");
+    root->AddComponent<engine::RectTransform>();
+    root->AddComponent<engine::Canvas>()->sortingOrder = M::kFpsCanvasOrder;
+    auto* scaler = root->AddComponent<engine::CanvasScaler>();
+    scaler->referenceResolution = {1920, 1080};
+    scaler->matchWidthOrHeight = 0.5f;
+    engine::RectTransform* rt = Area(root, "FpsText", {0.5f, 1}, {0.5f, 1});
+    rt->SetSizeDelta({220, 44});
+    rt->SetAnchoredPosition({0, -26});
+    auto* text = rt->gameObject()->AddComponent<engine::Text>();
+    text->SetFontSize(30);
+    text->SetAlignment(engine::TextAnchor::MiddleCenter);
+    text->raycastTarget = false;
+    auto* fps = root->AddComponent<FpsLogger>();
+    fps->showFps = true;
+    fps->fpsText = text;
+}
+
 void BuildStage(const M::Settings& settings) {
     GameObject* controllerObj = GameObject::Create("GamePlayControllerTarnwick");
     auto* game = controllerObj->AddComponent<GamePlayControllerTarnwick>();
@@ -308,6 +332,12 @@ void MainSceneTarnwick::Build(engine::Scene&, const Settings& settings) {
 
     // The screen manager, with every screen template and the event system its screens are touched through.
     ScreenTemplatesTarnwick::RegisterAll();
+    // The store page's opener, handed to the two screens that open it.
+    auto* link = engine::GameObject::Create("StoreLinkTarnwick")->AddComponent<StoreLinkTarnwick>();
+    link->storePage = settings.storePage;
+    link->SetMode(settings.openLinks ? engine::UrlOpener::Mode::Desktop : engine::UrlOpener::Mode::Record);
+    RateGUITarnwick::RegisterTemplate(link->Opener());
+    SettingGUITarnwick::RegisterTemplate(link->Opener());
     engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
     auto* gui = engine::GameObject::Create("GUIController")->AddComponent<FerroExtension::GUI::GUIController>();
     gui->findMainCamera = [] { return engine::Camera::main(); };
@@ -324,4 +354,5 @@ void MainSceneTarnwick::Build(engine::Scene&, const Settings& settings) {
     }
 
     if (settings.game) BuildStage(settings);
+    if (settings.dev) BuildFpsLabel();
 }

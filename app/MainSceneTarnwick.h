@@ -1,5 +1,8 @@
 #pragma once
+#include <string>
+
 #include "content/models/BotTemplatesTarnwick.h"
+#include "services/StoreLinkTarnwick.h"
 
 namespace engine {
 class Scene;
@@ -28,6 +31,11 @@ public:
         // The app start: the loading screen over everything, then the first screen. Off for a
         // single screen (--show-screen) and the level show-case.
         bool startScreens = true;
+        // Links (the store page) open through the desktop's handler; off, they are only recorded
+        // (headless, autoplay, tests).
+        bool openLinks = false;
+        // The store page the rate prompt and the settings screen open.
+        std::string storePage = StoreLinkTarnwick::DefaultStorePage();
     };
 
     // Templates the stage is wired with.
@@ -55,6 +63,7 @@ public:
     static constexpr float kJoystickPadSize = 260.0f;   // pad diameter; the knob's reach is half of it
     static constexpr float kJoystickKnobSize = 120.0f;  // knob diameter
     static constexpr int kTouchCanvasOrder = -10;       // drawn under every screen
+    static constexpr int kFpsCanvasOrder = 100;         // the developers' frame rate, over every screen
 
     // Registers the builder with a copy of the settings; a later call replaces it.
     static void Register(const Settings& settings);

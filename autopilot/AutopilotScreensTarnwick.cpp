@@ -75,13 +75,24 @@ T* OpenScreen(const std::string& name) {
 }
 
 bool Chance(int draw, float p) { return static_cast<float>(draw % kChoiceRange) < p * kChoiceRange; }
+const char* const kSwitches[] = {"VibrateButton", "SfxButton", "MusicButton", "AllSoundButton"};
+constexpr int kSwitchCount = 4;
 }  // namespace
 
 void AutopilotScreensTarnwick::Watch(const std::string& screen) {
     Visit& v = visits_[screen];
     const bool open = IsOpen(screen);
     // Each opening draws its own choice, so reopening the same screen may go another way.
-    if (open && !v.open) v.choice = engine::Random::Range(0, kChoiceRange * kChoices * kBoxes);
+    if (open && !v.open) {
+        v.choice = engine::Random::Range(0, kChoiceRange * kChoices * kBoxes);
+        // The screens added later draw a second choice of their own; the older ones keep their one draw.
+        if (screen == GUINamesTarnwick::Rate || screen == GUINamesTarnwick::Setting ||
+            screen == GUINamesTarnwick::GamePlay || screen == GUINamesTarnwick::Home)
+            v.choice2 = engine::Random::Range(0, kChoiceRange);
+        v.acted = v.switched = false;
+        v.dueAt = 0.0f;
+        v.pressesAtOpen = buttons_.presses;
+    }
     v.open = open;
 }
 
@@ -104,10 +115,12 @@ void AutopilotScreensTarnwick::Update() {
     buttons_.Update();
     using N = GUINamesTarnwick;
     for (const std::string* s : {&N::SelectTeam, &N::Win, &N::Lose, &N::Reward, &N::Home, &N::Prize, &N::Shop,
-                                  &N::LuckySpin, &N::SpinReward})
+                                  &N::LuckySpin, &N::SpinReward, &N::Rate, &N::Setting, &N::GamePlay})
         Watch(*s);
     if (buttons_.busy()) return;
     // Popups first: a covered screen's buttons cannot be pressed anyway.
+    if (visits_[N::Rate].open && OnRate(visits_[N::Rate])) return;
+    if (visits_[N::Setting].open && OnSetting(visits_[N::Setting])) return;
     if (visits_[N::Reward].open && OnReward(visits_[N::Reward])) return;
     if (visits_[N::SpinReward].open && Try(N::SpinReward, "ClaimButton")) return;
     if (visits_[N::LuckySpin].open && OnSpin()) return;
@@ -116,8 +129,65 @@ void AutopilotScreensTarnwick::Update() {
     if (visits_[N::Win].open && OnWin(visits_[N::Win])) return;
     if (visits_[N::Lose].open && OnLose(visits_[N::Lose])) return;
     if (visits_[N::SelectTeam].open && OnSelectTeam(visits_[N::SelectTeam])) return;
-    if (visits_[N::Home].open && OnHome()) return;
+    if (visits_[N::Home].open && OnHome(visits_[N::Home])) return;
+    if (visits_[N::GamePlay].open && OnPlay(visits_[N::GamePlay])) return;
     aimedAt_.clear();
+}
+
+bool AutopilotScreensTarnwick::Pressed(const Visit& v, const std::string& screen, const std::string& button) const {
+    return buttons_.presses > v.pressesAtOpen && buttons_.lastPressed() == screen + "/" + button;
+}
+
+bool AutopilotScreensTarnwick::TryOnce(const Visit& v, bool& done, const std::string& screen,
+                                       const std::string& button) {
+    const bool can = Try(screen, button);
+    if (Pressed(v, screen, button)) done = true;
+    return can;
+}
+
+bool AutopilotScreensTarnwick::OnRate(Visit& v) {
+    const std::string& s = GUINamesTarnwick::Rate;
+    // One answer; the prompt then closes by itself, and nothing else is pressed meanwhile.
+    if (v.acted) return true;
+    const int pick = v.choice2 % 3;
+    const std::string answer = Chance(v.choice, rateYesChance) ? "Star" + std::to_string(2 + pick)
+                               : pick == 2                     ? "RefuseButton"
+                                                               : "Star" + std::to_string(pick);
+    TryOnce(v, v.acted, s, answer);
+    return true;
+}
+
+bool AutopilotScreensTarnwick::OnSetting(Visit& v) {
+    const std::string& s = GUINamesTarnwick::Setting;
+    if (v.acted) return true;  // leaving: the screen slides out
+    const int draw = v.choice2;
+    if (Chance(v.choice, switchChance) && !v.switched) {
+        // A switch this screen lacks is skipped; one still sliding in is waited for.
+        const std::string sw = kSwitches[draw % kSwitchCount];
+        if (!ScreenButtonsTarnwick::Find(s, sw)) {
+            v.switched = true;
+        } else {
+            TryOnce(v, v.switched, s, sw);
+            return true;
+        }
+    }
+    const bool home = Chance(draw, pauseHomeChance) && ScreenButtonsTarnwick::CanPress(s, "HomeButton");
+    // The screen slides in first: it is this one's until its way out can be pressed.
+    TryOnce(v, v.acted, s, home ? "HomeButton" : "BackButton");
+    return true;
+}
+
+bool AutopilotScreensTarnwick::OnPlay(Visit& v) {
+    const std::string& s = GUINamesTarnwick::GamePlay;
+    if (v.acted || !Chance(v.choice, pauseChance)) return false;
+    const float now = engine::Time::unscaledTime();
+    if (v.dueAt <= 0.0f) {
+        const float span = maxPauseSeconds - minPauseSeconds;
+        v.dueAt = now + minPauseSeconds + span * static_cast<float>(v.choice2) / kChoiceRange;
+    }
+    if (now < v.dueAt) return false;
+    // Once a game; play goes on meanwhile, the fingers of play being the autopilot's other hand.
+    return TryOnce(v, v.acted, s, "PauseButton");
 }
 
 bool AutopilotScreensTarnwick::OnSelectTeam(const Visit& v) {
@@ -153,8 +223,17 @@ bool AutopilotScreensTarnwick::OnReward(const Visit& v) {
     return Try(s, get ? "GetItButton" : "LoseItButton") || Try(s, get ? "LoseItButton" : "GetItButton");
 }
 
-bool AutopilotScreensTarnwick::OnHome() {
+bool AutopilotScreensTarnwick::OnHome(Visit& v) {
     const std::string& s = GUINamesTarnwick::Home;
+    // Now and then a look at the settings first (a home screen without the button just plays).
+    if (!v.acted && Chance(v.choice2, settingsChance)) {
+        if (!ScreenButtonsTarnwick::Find(s, "SettingButton")) {
+            v.acted = true;
+        } else {
+            TryOnce(v, v.acted, s, "SettingButton");  // or waits while the screen slides in
+            return true;
+        }
+    }
     // The free spin first, then the shop, each only when it leads somewhere.
     const DataManagerTarnwick* data = DataManagerTarnwick::Ins();
     if (data && data->IsDataLoaded && data->TimeSpinLeft() <= 0 && Try(s, "SpinButton")) return true;

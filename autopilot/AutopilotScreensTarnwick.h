@@ -30,7 +30,14 @@
 //   ("MilestoneButton<n>"), then "BackButton"; the prize popup's
 //   "ClaimButton";
 // - prize box: opens closed boxes ("Box0".."Box8") while it holds keys, then
-//   goes home (its "HomeButton").
+//   goes home (its "HomeButton");
+// - rate prompt: a rating of three to five stars ("Star2".."Star4") or a
+//   refusal (one or two stars, or "RefuseButton"), once per prompt;
+// - play: in some games, a while after the HUD opened, the pause button
+//   ("PauseButton"); on the pause screen (and now and then from home, the
+//   settings screen through "SettingButton") it sometimes flips one switch
+//   ("VibrateButton", "SfxButton", "MusicButton", "AllSoundButton"), then
+//   goes back to the game ("BackButton") or, sometimes, home ("HomeButton").
 // The role reveal and play need no button. A screen not created yet is never
 // looked at (nor created).
 class AutopilotScreensTarnwick {
@@ -41,6 +48,12 @@ public:
     float multiplyChance = 0.3f;     // win: the multiplied amount rather than the base
     float getRewardChance = 0.5f;    // reward popup: get the skin rather than let it go
     float reviveChance = 0.5f;       // lose: take the revive offer rather than decline it
+    float rateYesChance = 0.5f;      // rate prompt: three stars or more rather than a refusal
+    float pauseChance = 0.25f;       // play: this game is paused once
+    float minPauseSeconds = 7.0f, maxPauseSeconds = 20.0f;  // real time from the HUD's opening to the pause
+    float pauseHomeChance = 0.25f;   // pause screen: home (the game given up) rather than back to it
+    float switchChance = 0.3f;       // settings or pause screen: flip one switch first
+    float settingsChance = 0.05f;    // home: a look at the settings screen before playing
 
     // Looks and presses; once a frame.
     void Update();
@@ -55,16 +68,28 @@ private:
     struct Visit {
         bool open = false;
         int choice = 0;  // drawn when the screen opened
+        int choice2 = 0;  // a second, independent draw, for the screens with two choices
+        bool acted = false;     // the visit's one answer (a rating, a pause, a switch) was pressed
+        bool switched = false;  // the settings visit's switch was flipped
+        float dueAt = 0.0f;     // real time a planned press becomes due
+        int pressesAtOpen = 0;  // presses made before the screen opened
     };
     // True once it pressed (or is waiting to press) something on that screen.
     bool OnSelectTeam(const Visit& v);
     bool OnWin(const Visit& v);
     bool OnLose(const Visit& v);
     bool OnReward(const Visit& v);
-    bool OnHome();
+    bool OnHome(Visit& v);
     bool OnPrize();
     bool OnShop();
     bool OnSpin();
+    bool OnRate(Visit& v);
+    bool OnSetting(Visit& v);
+    bool OnPlay(Visit& v);
+    // Try, noting in `done` when the press was made.
+    bool TryOnce(const Visit& v, bool& done, const std::string& screen, const std::string& button);
+    // True once the last press made since the visit began was screen/button.
+    bool Pressed(const Visit& v, const std::string& screen, const std::string& button) const;
     // Presses the button when the reaction time is over; true when the button can be pressed (now or soon).
     bool Try(const std::string& screen, const std::string& button);
     void Watch(const std::string& screen);

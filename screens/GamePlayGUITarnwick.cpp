@@ -469,6 +469,8 @@ void GamePlayGUITarnwick::OnGameEnd() { StopEffectOverlays(); }
 void GamePlayGUITarnwick::StopEffectOverlays() {
     for (SkillCallerTarnwick* skill : {scanSkillCaller, invisibleSkillCaller, speedSkillCaller})
         if (skill) skill->StopReload();
+    // A game over inside the count-down takes it along: left running, it would hold the next game's pause button.
+    if (startGameCountDown) startGameCountDown->Stop();
 }
 
 // ---- Displays ----

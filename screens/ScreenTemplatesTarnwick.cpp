@@ -9,8 +9,10 @@
 #include "screens/LuckySpinGUITarnwick.h"
 #include "screens/MiniMapGUITarnwick.h"
 #include "screens/PrizeGUITarnwick.h"
+#include "screens/RateGUITarnwick.h"
 #include "screens/RewardGUITarnwick.h"
 #include "screens/SelectTeamGUITarnwick.h"
+#include "screens/SettingGUITarnwick.h"
 #include "screens/ShopGUITarnwick.h"
 #include "screens/ShowRoleGUITarnwick.h"
 #include "screens/SpinRewardGUITarnwick.h"
@@ -31,8 +33,10 @@ constexpr Entry kScreens[] = {
     {LuckySpinGUITarnwick::kName, &LuckySpinGUITarnwick::RegisterTemplate, &LuckySpinGUITarnwick::Sample},
     {MiniMapGUITarnwick::kName, &MiniMapGUITarnwick::RegisterTemplate, nullptr},
     {PrizeGUITarnwick::kName, &PrizeGUITarnwick::RegisterTemplate, &PrizeGUITarnwick::Sample},
+    {RateGUITarnwick::kName, static_cast<void (*)()>(&RateGUITarnwick::RegisterTemplate), nullptr},
     {RewardGUITarnwick::kName, &RewardGUITarnwick::RegisterTemplate, &RewardGUITarnwick::Sample},
     {SelectTeamGUITarnwick::kName, &SelectTeamGUITarnwick::RegisterTemplate, &SelectTeamGUITarnwick::Sample},
+    {SettingGUITarnwick::kName, static_cast<void (*)()>(&SettingGUITarnwick::RegisterTemplate), &SettingGUITarnwick::Sample},
     {ShopGUITarnwick::kName, &ShopGUITarnwick::RegisterTemplate, &ShopGUITarnwick::Sample},
     {ShowRoleGUITarnwick::kName, &ShowRoleGUITarnwick::RegisterTemplate, &ShowRoleGUITarnwick::Sample},
     {SpinRewardGUITarnwick::kName, &SpinRewardGUITarnwick::RegisterTemplate, &SpinRewardGUITarnwick::Sample},

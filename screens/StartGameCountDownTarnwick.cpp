@@ -16,6 +16,13 @@ void StartGameCountDownTarnwick::OnDestroy() {
     tween_ = nullptr;
 }
 
+void StartGameCountDownTarnwick::Stop() {
+    if (tween_) tween_->Kill();
+    tween_ = nullptr;
+    isRunning_ = false;
+    gameObject()->SetActive(false);
+}
+
 void StartGameCountDownTarnwick::CountDown(int time, std::function<void()> finish) {
     if (tween_) tween_->Kill();
     isRunning_ = true;

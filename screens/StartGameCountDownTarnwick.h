@@ -21,6 +21,8 @@ public:
     // reads the seconds left rounded up (5, 4, 3, 2, 1), then the widget
     // hides and `finish` (may be empty) runs. A new call replaces a running one.
     void CountDown(int time, std::function<void()> finish);
+    // Hides the widget and drops a running count-down without its finish.
+    void Stop();
 
     void Awake() override;
     void OnDestroy() override;

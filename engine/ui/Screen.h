@@ -1,4 +1,5 @@
 #pragma once
+#include <glm/vec4.hpp>
 
 namespace engine {
 
@@ -9,6 +10,12 @@ public:
     static int width();
     static int height();
     static void SetResolution(int width, int height);
+    // The part of the drawable clear of notches and rounded corners, in pixels
+    // (x, y, width, height from the bottom left). The desktop has none of
+    // those: the whole drawable, unless a test (or a phone port) sets one.
+    static glm::vec4 safeArea();
+    // A width or height of 0 or less goes back to the whole drawable.
+    static void SetSafeArea(glm::vec4 area);
     // Seconds of inactivity before the device may dim; -1 never dims.
     static int sleepTimeout();
     static void SetSleepTimeout(int seconds);

@@ -9,6 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SpriteFactory.h"
 #include "engine/ui/Text.h"
+#include "foundation/AutoMatchCanvas.h"
 #include "screens/framework/SlideAnim.h"
 
 void ScreenPartsTarnwick::Canvas(engine::GameObject& root, int sortingOrder) {
@@ -16,7 +17,12 @@ void ScreenPartsTarnwick::Canvas(engine::GameObject& root, int sortingOrder) {
     root.AddComponent<engine::Canvas>()->sortingOrder = sortingOrder;
     auto* scaler = root.AddComponent<engine::CanvasScaler>();
     scaler->referenceResolution = {kReferenceWidth, kReferenceHeight};
-    scaler->matchWidthOrHeight = 0.5f;
+    // The whole reference fits every display: a wider one follows the height, a narrower the width.
+    auto* fit = root.AddComponent<FerroExtension::UI::AutoMatchCanvas>();
+    fit->defaultWidth = kReferenceWidth;
+    fit->defaultHeight = kReferenceHeight;
+    fit->scaler = scaler;
+    fit->Apply();
 }
 
 engine::RectTransform* ScreenPartsTarnwick::Node(const char* name, engine::Transform& parent, glm::vec2 pos,

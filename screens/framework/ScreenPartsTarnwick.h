@@ -26,7 +26,8 @@ public:
     static constexpr float kReferenceWidth = 1920.0f, kReferenceHeight = 1080.0f;
 
     // Makes `root` a screen's canvas (drawn in `sortingOrder`) scaled from the
-    // reference, matching width and height halfway.
+    // reference so that all of it fits: a display wider than 16:9 follows its
+    // height, any other its width, chosen again whenever the size changes.
     static void Canvas(engine::GameObject& root, int sortingOrder = 0);
     // A node anchored at `anchor` of its parent (a point: both anchors alike),
     // `pos` from there, `size` large; its pivot is the anchor when

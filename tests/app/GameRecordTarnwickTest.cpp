@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -138,12 +140,31 @@ TEST(AutoplaySummaryTarnwickTest, CountsPerRoleMedianAndStuckShare) {
         "as Seeker: 2 games, 1 wins, 1 losses, 0 timeouts",
         "as Hider: 2 games, 1 wins, 0 losses, 1 timeouts",
         "shop: 1 items bought for 200 coins; lucky spin: 2 spins (1 free), won 100 coins and 1 items",
+        "pauses: 0 in 0 games, 0 of them left for home; rate prompts: 0",
         "median game: 55.0 s",
         "bots stuck: 2.0% of 500.0 bot-seconds in play",
     };
     EXPECT_EQ(s.Lines(), expected);
     s.Add(Record(Team::Hider, Result::Loss, 5));
     EXPECT_DOUBLE_EQ(s.MedianGameSeconds(), 40.0);  // odd count: the middle one
+}
+
+// A pause is the settings screen asked for during play; the same screen from home is not one.
+TEST(AutoplaySummaryTarnwickTest, CountsPausesThoseLeftForHomeAndRatePrompts) {
+    AutoplaySummaryTarnwick s;
+    GameRecordTarnwick resumed = Record(Team::Seeker, Result::Win, 40);
+    resumed.screens = {"ShowRoleGUI", "GamePlayGUI", "SettingGUI", "SettingGUI", "WinGUI", "RateGUI", "HomeGUI",
+                       "SettingGUI", "SelectTeamGUI"};
+    GameRecordTarnwick givenUp = Record(Team::Hider, Result::Loss, 10);
+    givenUp.screens = {"ShowRoleGUI", "GamePlayGUI", "SettingGUI", "PrizeGUI", "HomeGUI"};
+    GameRecordTarnwick plain = Record(Team::Hider, Result::Win, 10);
+    plain.screens = {"ShowRoleGUI", "GamePlayGUI", "WinGUI", "RateGUI", "HomeGUI"};
+    s.Add(resumed);
+    s.Add(givenUp);
+    s.Add(plain);
+    const auto lines = s.Lines();
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "pauses: 3 in 2 games, 1 of them left for home; rate prompts: 2"),
+              lines.end());
 }
 
 TEST(AutoplaySummaryTarnwickTest, ARunWithoutGamesSaysSoWithoutDividingByZero) {

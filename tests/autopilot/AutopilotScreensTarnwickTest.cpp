@@ -242,3 +242,77 @@ TEST_F(AutopilotScreensTest, TeamSelectionTakesOneChoiceAndTheSeedDecidesWhich) 
 }
 
 }  // namespace
+
+namespace {
+
+// The rate prompt gets one answer per opening, a rating or a refusal as the chance says, even though it
+// stays open while it closes itself.
+TEST_F(AutopilotScreensTest, TheRatePromptIsAnsweredOncePerOpening) {
+    const std::string& rate = GUINamesTarnwick::Rate;
+    const std::vector<std::string> answers{"Star0", "Star1", "Star2", "Star3", "Star4", "RefuseButton"};
+    RegisterScreen(rate, answers, 5);
+    Open(rate);
+    for (const std::string& a : answers) OnClick(rate, a);  // the prompt stays open: it closes itself later
+    Close(rate);
+    for (const float yes : {1.0f, 0.0f}) {
+        SCOPED_TRACE(yes ? "rating" : "refusing");
+        autopilot.rateYesChance = yes;
+        std::set<std::string> seen;
+        for (int round = 0; round < 6; ++round) {
+            clicks.clear();
+            Open(rate);
+            Run(3.0);
+            ASSERT_EQ(clicks.size(), 1u) << "one answer while the prompt is up";
+            seen.insert(clicks[0]);
+            Close(rate);
+            Run(0.1);
+        }
+        for (const std::string& c : seen) {
+            const bool rating = c == rate + "/Star2" || c == rate + "/Star3" || c == rate + "/Star4";
+            EXPECT_EQ(rating, yes > 0.5f) << c;
+        }
+    }
+}
+
+// In play the pause button is pressed once, after the planned while; the pause screen then flips a switch
+// and goes back to the game, or home, as the chances say.
+TEST_F(AutopilotScreensTest, APausedGameGoesBackOrHomeAfterFlippingASwitch) {
+    const std::string& play = GUINamesTarnwick::GamePlay;
+    const std::string& setting = GUINamesTarnwick::Setting;
+    RegisterScreen(play, {"PauseButton"});
+    RegisterScreen(setting, {"VibrateButton", "SfxButton", "MusicButton", "AllSoundButton", "HomeButton", "BackButton"},
+                   5);
+    Open(play);
+    OnClick(play, "PauseButton", [this, setting] { Open(setting); });
+    Open(setting);
+    for (const char* b : {"VibrateButton", "SfxButton", "MusicButton", "AllSoundButton"}) OnClick(setting, b);
+    OnClick(setting, "BackButton", [this, setting] { Close(setting); });
+    OnClick(setting, "HomeButton", [this, setting, play] {
+        Close(setting);
+        Close(play);
+    });
+    Close(setting);
+    Close(play);
+    autopilot.pauseChance = 1.0f;
+    autopilot.switchChance = 1.0f;
+    autopilot.minPauseSeconds = autopilot.maxPauseSeconds = 2.0f;
+    for (const float home : {0.0f, 1.0f}) {
+        SCOPED_TRACE(home ? "home" : "back");
+        autopilot.pauseHomeChance = home;
+        clicks.clear();
+        clickTimes.clear();
+        Open(play);
+        const float playOpenedAt = openedAt;
+        Run(8.0);
+        ASSERT_EQ(clicks.size(), 3u);
+        EXPECT_EQ(clicks[0], play + "/PauseButton");
+        EXPECT_GE(clickTimes[0] - playOpenedAt, 2.0f);
+        EXPECT_NE(clicks[1].find("Button"), std::string::npos);
+        EXPECT_TRUE(clicks[1] != setting + "/HomeButton" && clicks[1] != setting + "/BackButton") << clicks[1];
+        EXPECT_EQ(clicks[2], setting + (home ? "/HomeButton" : "/BackButton"));
+        Close(play);
+        Run(0.1);
+    }
+}
+
+}  // namespace

@@ -247,29 +247,23 @@ TEST_F(HomeScreenTest, PlayLeadsToTeamSelectionOnceOrStartsATutorialsOwnSide) {
     }
 }
 
-TEST_F(HomeScreenTest, SpinAndShopCloseHomeAndOpenTheirScreenOnceAndAMissingScreenKeepsHomeOpen) {
+TEST_F(HomeScreenTest, SpinSettingsAndShopCloseHomeAndOpenTheirScreenOnceAndEachLeadsBack) {
     struct Case {
         const char* button;
         const std::string& screen;
-        bool exists;  // the settings screen is not made yet
     };
-    const Case cases[] = {{"SpinButton", GUINamesTarnwick::LuckySpin, true},
-                          {"SettingButton", GUINamesTarnwick::Setting, false},
-                          {"ShopButton", GUINamesTarnwick::Shop, true}};
+    const Case cases[] = {{"SpinButton", GUINamesTarnwick::LuckySpin},
+                          {"SettingButton", GUINamesTarnwick::Setting},
+                          {"ShopButton", GUINamesTarnwick::Shop}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.button);
         screensAsked.clear();
         HomeGUITarnwick* home = OpenHome();
         ASSERT_NE(home, nullptr);
-        engine::Debug::Capture log;
         ASSERT_TRUE(Press(*home, c.button, 2));
         world.Advance(1.0);
         EXPECT_EQ(TimesAsked(c.screen), 1u);
-        EXPECT_EQ(home->gameObject()->activeSelf(), !c.exists);
-        EXPECT_EQ(home->isOpenning, !c.exists) << "a missing screen leaves home open and pressable";
-        EXPECT_EQ(log.Contains("[GuiController] Not exist GUI: " + c.screen), !c.exists);
-        if (!c.exists) continue;
-        // Each of them leads back home.
+        EXPECT_FALSE(home->gameObject()->activeSelf());
         FerroExtension::GUI::BaseGUI* target = Screens()->GetGUI(c.screen);
         ASSERT_NE(target, nullptr);
         EXPECT_TRUE(target->isOpenning);
@@ -278,6 +272,19 @@ TEST_F(HomeScreenTest, SpinAndShopCloseHomeAndOpenTheirScreenOnceAndAMissingScre
         EXPECT_FALSE(target->gameObject()->activeSelf());
         EXPECT_TRUE(home->isOpenning);
     }
+}
+
+// A screen name with no screen behind it never leaves the player without one.
+TEST_F(HomeScreenTest, AMissingScreenKeepsHomeOpenAndSaysSo) {
+    HomeGUITarnwick* home = OpenHome();
+    ASSERT_NE(home, nullptr);
+    engine::Debug::Capture log;
+    EXPECT_FALSE(Screens()->ShowGUIInstead(*home, "NoSuchGUI"));
+    world.Advance(1.0);
+    EXPECT_TRUE(home->gameObject()->activeSelf());
+    EXPECT_TRUE(home->isOpenning) << "home stays open and pressable";
+    EXPECT_TRUE(log.Contains("[GuiController] Not exist GUI: NoSuchGUI"));
+    EXPECT_EQ(TimesAsked("NoSuchGUI"), 1u);
 }
 
 TEST_F(HomeScreenTest, TheKKeyOpensThePrizeBoxOnlyWithDeveloperKeys) {

@@ -142,6 +142,9 @@ TEST_F(HudTest, TheStartCountDownReadsFiveToOneThenHidesAndPauseWaitsForIt) {
     EXPECT_EQ(TimesAsked(GUINamesTarnwick::Setting), 0u) << "pause is ignored while the count-down runs";
     TapButton("PauseButton");
     EXPECT_EQ(TimesAsked(GUINamesTarnwick::Setting), 1u);
+    // The pause screen covers the HUD: back to the game first.
+    FerroExtension::GUI::GUIController::Ins()->HideGUI(GUINamesTarnwick::Setting);
+    world.Advance(0.6);
     TapButton("MiniMapButton");
     EXPECT_EQ(TimesAsked(GUINamesTarnwick::MiniMap), 1u);
 }
@@ -539,6 +542,64 @@ TEST_F(HudTest, NothingOverlapsOrLeavesTheScreen) {
     }
     hud->startGameCountDown->gameObject()->SetActive(false);
     engine::Screen::SetResolution(1280, 720);
+}
+
+}  // namespace
+}  // namespace gameplay_test
+
+namespace gameplay_test {
+namespace {
+
+// The invisibility and speed skills' own effect and cool-down are 60 s of game
+// time each (not the scan's 30): busy at 59.5 s, free again at 60.5 s.
+TEST_F(HudTest, InvisibilityAndSpeedLastSixtySecondsEach) {
+    HiderGame(kPistol);
+    struct Case {
+        const char* button;
+        SkillCallerTarnwick* GamePlayGUITarnwick::*skill;
+    };
+    const Case cases[] = {{"InvisibleSkill", &GamePlayGUITarnwick::invisibleSkillCaller},
+                          {"SpeedSkill", &GamePlayGUITarnwick::speedSkillCaller}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        SkillCallerTarnwick* skill = Hud()->*c.skill;
+        ASSERT_NE(skill, nullptr);
+        ASSERT_FALSE(skill->IsReloading());
+        TapButton(c.button);
+        ASSERT_TRUE(skill->IsReloading());
+        EXPECT_EQ(skill->timer->countDownText->text(), "60");
+        if (std::string(c.button) == "InvisibleSkill") EXPECT_FALSE(Player()->IsVisible);
+        world.Advance(59.5);
+        EXPECT_TRUE(skill->IsReloading());
+        if (std::string(c.button) == "InvisibleSkill") EXPECT_FALSE(Player()->IsVisible);
+        world.Advance(1.0);
+        EXPECT_FALSE(skill->IsReloading());
+        EXPECT_TRUE(Player()->IsVisible);
+    }
+}
+
+// A game that ends inside the start count-down's 5 s takes the count-down with
+// it: it is hidden at the end and the next game's starts afresh from "5" and
+// runs its full 5 s.
+TEST_F(HudTest, TheStartCountDownStopsWithAGameEndedWithinItsFiveSeconds) {
+    LoadLevelRecord(kFirstNormalLevel);
+    StartAs(Team::Hider);
+    StartGameCountDownTarnwick* countDown = Hud()->startGameCountDown;
+    ASSERT_TRUE(countDown->IsRunning());
+    world.Advance(2.0);
+    KillOpponents();
+    world.Step();
+    EXPECT_FALSE(countDown->IsRunning());
+    EXPECT_FALSE(CountDownShown());
+    ASSERT_TRUE(StepUntil([this] { return TimesAsked(GUINamesTarnwick::Win) > 0; }, 60 * 5));
+    LoadLevelRecord(kFirstNormalLevel);
+    StartAs(Team::Hider);
+    ASSERT_TRUE(countDown->IsRunning());
+    EXPECT_EQ(countDown->countDownText->text(), "5");
+    world.Advance(4.8);
+    EXPECT_TRUE(countDown->IsRunning()) << "the last game's count-down did not carry into this one";
+    world.Advance(0.4);
+    EXPECT_FALSE(countDown->IsRunning());
 }
 
 }  // namespace

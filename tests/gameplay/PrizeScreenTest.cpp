@@ -283,3 +283,28 @@ TEST_F(PrizeScreenTest, NothingOverlapsOrLeavesTheScreenAtTheSupportedSizes) {
 
 }  // namespace
 }  // namespace gameplay_test
+
+namespace gameplay_test {
+namespace {
+
+// An opened box called directly (not through its button) opens nothing more and costs no key.
+TEST_F(PrizeScreenTest, AnOpenedBoxIsRefusedWhenCalledDirectly) {
+    PrizeGUITarnwick* prize = OpenPrize();
+    ASSERT_NE(prize, nullptr);
+    const int index = ClosedBox(*prize, false);
+    ASSERT_TRUE(PressBox(*prize, index));
+    world.Step();
+    PrizeBoxTarnwick* box = prize->boxs[static_cast<std::size_t>(index)];
+    ASSERT_TRUE(box->IsOpened());
+    const int coins = Data()->Coin();
+    prize->OnClickBox(box);
+    prize->OnClickBox(box);
+    EXPECT_EQ(prize->keyCount, 2);
+    EXPECT_EQ(prize->numOpen, 1);
+    EXPECT_EQ(Data()->Coin(), coins);
+    prize->OnClickBox(nullptr);
+    EXPECT_EQ(prize->keyCount, 2);
+}
+
+}  // namespace
+}  // namespace gameplay_test

@@ -470,3 +470,28 @@ TEST_F(ResultScreensTest, AMilestoneClaimShowsOnlyTheClaimButtonAndClearsTheFlag
 
 }  // namespace
 }  // namespace gameplay_test
+
+namespace gameplay_test {
+namespace {
+
+// Only the first collect after an open pays, also when called directly (not
+// through a button that is already hidden); the next open pays again.
+TEST_F(ResultScreensTest, OnlyTheFirstCollectAfterAnOpenPaysCalledDirectly) {
+    WinAGame();
+    SettleWinScreen();
+    const int coins = Data()->Coin();
+    Win()->NextAndCollect();
+    Win()->NextAndCollect(600);
+    Win()->NextAndCollect();
+    EXPECT_EQ(Data()->Coin(), coins + 100);
+    EXPECT_EQ(TimesAsked(GUINamesTarnwick::Home), 1u);
+    world.Advance(1.0);
+    WinAGame();
+    SettleWinScreen();
+    Win()->NextAndCollect(250);
+    Win()->NextAndCollect(250);
+    EXPECT_EQ(Data()->Coin(), coins + 100 + 250);
+}
+
+}  // namespace
+}  // namespace gameplay_test

@@ -131,3 +131,25 @@ TEST_F(ShowRoleTest, PlayStartsOnceWhenTheRevealCloses) {
 }
 
 }  // namespace
+
+namespace {
+
+// The reveal's own length, in literal seconds of real time (the game clock stopped): a wrong default
+// in the screen's field fails here, unlike a test that reads the field back.
+TEST_F(ShowRoleTest, TheRevealClosesAfterTwoSecondsOfRealTime) {
+    engine::Time::SetTimeScale(0.0f);
+    R::Args args;
+    args.team = Team::Hider;
+    args.weapon = Data()->GetWeaponData(1);
+    R* r = OpenWith(args);
+    ASSERT_NE(r, nullptr);
+    world.Advance(1.9 - 1.0 / 60.0);  // OpenWith stepped one frame
+    EXPECT_TRUE(r->isOpenning);
+    EXPECT_TRUE(r->gameObject()->activeSelf());
+    EXPECT_EQ(closed, 0);
+    world.Advance(0.2);
+    EXPECT_FALSE(r->isOpenning);
+    EXPECT_EQ(closed, 1);
+}
+
+}  // namespace
