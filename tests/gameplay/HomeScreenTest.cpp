@@ -263,6 +263,9 @@ TEST_F(HomeScreenTest, SpinSettingsAndShopCloseHomeAndOpenTheirScreenOnce) {
         world.Advance(1.0);
         EXPECT_EQ(TimesAsked(c.screen), 1u);
         EXPECT_FALSE(home->gameObject()->activeSelf());
+        // The settings screen is a pop-up over everything: gone before the next case.
+        FerroExtension::GUI::GUIController::Ins()->HideAllGUI();
+        world.Advance(1.0);
     }
 }
 

@@ -251,6 +251,12 @@ TEST_F(ResultScreensTest, LeavingGoesToThePrizeBoxAtThreeKeysAndRatesAfterTheThi
         EXPECT_EQ(TimesAsked(GUINamesTarnwick::Home), c.prize ? 0u : 1u);
         EXPECT_EQ(TimesAsked(GUINamesTarnwick::Rate), c.rate ? 1u : 0u);
         world.Advance(0.6);
+        // The rate prompt sits over every screen until answered: gone before the next win.
+        if (c.rate) {
+            auto* rate = GUIController::Ins()->GetGUI(GUINamesTarnwick::Rate);
+            ASSERT_TRUE(rate && rate->isOpenning) << "the rate prompt is up";
+            rate->Close(nullptr);
+        }
     }
 }
 
