@@ -498,5 +498,17 @@ TEST_F(ResultScreensTest, OnlyTheFirstCollectAfterAnOpenPaysCalledDirectly) {
     EXPECT_EQ(Data()->Coin(), coins + 100 + 250);
 }
 
+// The skin progress also reads as a bar that follows the picture's fill.
+TEST_F(ResultScreensTest, TheSkinProgressBarFollowsThePicturesFill) {
+    ASSERT_NE(LockedSkinAsTarget(), nullptr);
+    Data()->SetSkinRewardProgress(0);
+    WinAGame();
+    SettleWinScreen();
+    ASSERT_NE(Win()->skinProgressFill, nullptr);
+    ASSERT_GT(Win()->skinRewardImage->fillAmount(), 0.0f);
+    EXPECT_FLOAT_EQ(Win()->skinProgressFill->fillAmount(), Win()->skinRewardImage->fillAmount());
+    EXPECT_TRUE(Win()->skinProgressFill->gameObject()->activeInHierarchy());
+}
+
 }  // namespace
 }  // namespace gameplay_test
