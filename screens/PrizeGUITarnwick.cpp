@@ -86,12 +86,17 @@ engine::Image* ModelPicture(const char* name, engine::Transform& parent, const c
     return img;
 }
 
+// Icon-font glyphs of the two buttons: a video (more keys for an ad) and the way back.
+constexpr const char* kGlyphAd = "\uF03D";
+constexpr const char* kGlyphBack = "\uF060";
+
 engine::Button* MakeButton(const char* name, engine::Transform& parent, glm::vec2 anchor, glm::vec2 pos,
-                           glm::vec2 size, glm::vec4 colour, Icon icon, const char* caption) {
+                           glm::vec2 size, glm::vec4 colour, const char* glyph, const char* caption) {
     RectTransform* rt = Node(name, parent, anchor, pos, size);
     Panel(rt, colour, 24, true);
     auto* button = rt->gameObject()->AddComponent<ButtonScale>();
-    ScreenPartsTarnwick::Icon("Icon", rt->transform(), icon, {-size.x / 2 + 56, 0}, 64, kWhite);
+    ScreenPartsTarnwick::Label(Node("Icon", rt->transform(), {0.5f, 0.5f}, {-size.x / 2 + 56, 0}, {64, 64}), glyph, 52,
+                               kWhite);
     Label(Node("Caption", rt->transform(), {0.5f, 0.5f}, {36, 0}, {size.x - 130, size.y - 20}), caption, 40, kWhite);
     return button;
 }
@@ -166,7 +171,11 @@ void Build(GameObject& root) {
         const std::string name = "Key" + std::to_string(i);
         const float x = -keysWidth / 2 + 20 + kKeyIconSize / 2 + i * (kKeyIconSize + 14);
         const Icon key = Icon::Key;
-        gui->keys.push_back(ModelPicture(name.c_str(), keyRow->transform(), "icon_key", {x, 0},
+        // A spent key leaves its slot: the key's outline, dark, where it was.
+        const std::string slotName = "KeySlot" + std::to_string(i);
+        engine::Image* slot = ScreenPartsTarnwick::Icon(slotName.c_str(), keyRow->transform(), Icon::Key, {x, 0},
+                                                        kKeyIconSize * 0.8f, {0.30f, 0.34f, 0.46f, 1.0f});
+        gui->keys.push_back(ModelPicture(name.c_str(), slot->transform(), "icon_key", {0, 0},
                                          {kKeyIconSize, kKeyIconSize}, &key, kGold)
                                 ->gameObject());
     }
@@ -183,9 +192,9 @@ void Build(GameObject& root) {
     // Bottom: more keys and home.
     const float y = kMargin + kButtonSize.y / 2;
     gui->moreKeyButton = MakeButton("MoreKeysButton", p, {0.5f, 0}, {-kButtonSize.x / 2 - 20, y}, kButtonSize,
-                                    {0.25f, 0.72f, 0.35f, 1}, Icon::Play, "再来3把钥匙");
+                                    {0.25f, 0.72f, 0.35f, 1}, kGlyphAd, "再来3把钥匙");
     gui->doneButton = MakeButton("HomeButton", p, {0.5f, 0}, {kButtonSize.x / 2 + 20, y}, kButtonSize,
-                                 {0.22f, 0.42f, 0.78f, 1}, Icon::Star, "返回");
+                                 {0.22f, 0.42f, 0.78f, 1}, kGlyphBack, "返回");
     gui->moreKeyButton->gameObject()->SetActive(false);
     gui->doneButton->gameObject()->SetActive(false);
 }

@@ -94,7 +94,7 @@ SettingButtonTarnwick* MakeSwitch(const char* name, engine::Transform& parent, g
     sw->type = type;
     sw->sprites = sprites;
     sw->displayText = ScreenPartsTarnwick::Label(
-        ScreenPartsTarnwick::Node("Label", rt->transform(), {-40, 0}, {240, kSwitchSize.y - 20}),
+        ScreenPartsTarnwick::Node("Label", rt->transform(), {-30, 0}, {240, kSwitchSize.y - 20}),
         SettingButtonTarnwick::Label(type) + SettingButtonTarnwick::kOn, 44, kWhite);
     ScreenPartsTarnwick::Label(ScreenPartsTarnwick::Node("Icon", rt->transform(), {-kSwitchSize.x / 2 + 50, 0}, {64, 64}),
                                glyph, 48, kGold);

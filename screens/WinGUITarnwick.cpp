@@ -150,6 +150,16 @@ void Build(GameObject& root) {
     gui->skinRewardImage->SetType(engine::Image::Type::Filled);
     gui->skinRewardImage->SetFillMethod(engine::Image::FillMethod::Vertical);
     gui->skinRewardImage->raycastTarget = false;
+    // The progress as a bar under the picture too: a half-filled silhouette alone reads as a faint band.
+    RectTransform* bar = Node("SkinProgressBar", group->transform(), {0, -122}, {260, 20});
+    Panel(bar, {0.06f, 0.07f, 0.12f, 1.0f}, 10)->raycastTarget = false;
+    RectTransform* fill = Node("SkinProgressFill", bar->transform(), {0, 0}, {252, 14});
+    gui->skinProgressFill = fill->gameObject()->AddComponent<engine::Image>();
+    gui->skinProgressFill->SetColor({0.35f, 0.85f, 0.35f, 1.0f});
+    gui->skinProgressFill->SetType(engine::Image::Type::Filled);
+    gui->skinProgressFill->SetFillMethod(engine::Image::FillMethod::Horizontal);
+    gui->skinProgressFill->SetFillAmount(0.0f);
+    gui->skinProgressFill->raycastTarget = false;
     gui->rewardPercent = Label(Node("Percent", group->transform(), {0, -170}, {320, 70}), "0%", 52);
     gui->skinRewardGroup = group;
     group->gameObject()->SetActive(false);
@@ -239,6 +249,7 @@ void WinGUITarnwick::ShowCollectCoinButton() {
 }
 
 void WinGUITarnwick::Update() {
+    if (skinProgressFill && skinRewardImage) skinProgressFill->SetFillAmount(skinRewardImage->fillAmount());
     if (!multipleCoinText) return;
     const float mult = multiplier ? multiplier->GetMultiply() : 2.0f;
     multipleCoinText->SetText(FormatAmount(mult * static_cast<float>(currentCoin)));

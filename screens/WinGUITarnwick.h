@@ -47,6 +47,7 @@ public:
     engine::Text* rewardPercent = nullptr;             // "{0}%"; may be null
     engine::Image* bgSkinRewardImage = nullptr;        // the skin's picture, dim copy; may be null
     engine::Image* skinRewardImage = nullptr;          // the skin's picture, filled by progress; may be null
+    engine::Image* skinProgressFill = nullptr;         // a bar following skinRewardImage's fill; may be null
     engine::TweenPtr rewardMoveTween;                  // the panel's running slide
     int currentCoin = 100;      // the base amount a win pays
     float lastPercent = 0.0f;   // progress before this win, 0..1

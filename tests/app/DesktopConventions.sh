@@ -8,6 +8,8 @@ set -euo pipefail
 game=$1
 work=$(mktemp -d)
 W=1280 H=720
+# A real window: the test runner's off-screen video driver is not for this script.
+unset SDL_VIDEODRIVER
 # A sanitizer build: the X session's system libraries (D-Bus) keep an allocation to the end.
 export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}detect_leaks=0"
 xvfb_pid="" game_pid=""
@@ -55,7 +57,15 @@ home=$(centre SettingGUI RateButton) || fail "no rate button"  # the pause role'
 start() {  # run number
   "$game" --window ${W}x${H} --data-dir "$work/data" --seed 1 >"$work/run$1.out" 2>"$work/run$1.log" &
   game_pid=$!
-  wid=$(xdotool search --sync --onlyvisible --name Tarnwick | head -n 1)
+  wid=""
+  for _ in $(seq 150); do
+    wid=$(xdotool search --onlyvisible --name Tarnwick 2>/dev/null | head -n 1) || true
+    [ -n "$wid" ] && break
+    kill -0 "$game_pid" 2>/dev/null || fail "run $1: the game ended before its window showed"
+    sleep 0.2
+  done
+  [ -n "$wid" ] || fail "run $1: no game window"
+  xdotool windowfocus "$wid" 2>/dev/null || true
   for _ in $(seq 150); do grep -q "Open gui: HomeGUI" "$work/run$1.log" && return 0; sleep 0.2; done
   fail "run $1: the home screen never opened"
 }

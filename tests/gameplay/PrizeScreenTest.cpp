@@ -306,5 +306,17 @@ TEST_F(PrizeScreenTest, AnOpenedBoxIsRefusedWhenCalledDirectly) {
     EXPECT_EQ(prize->keyCount, 2);
 }
 
+
+// Spent keys leave their slots' dark outlines behind, so the key row never reads as an empty pill.
+TEST_F(PrizeScreenTest, SpentKeysLeaveTheirSlotsShown) {
+    PrizeGUITarnwick* prize = OpenPrize();
+    ASSERT_NE(prize, nullptr);
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(PressBox(*prize, ClosedBox(*prize, false)));
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_FALSE(Shown(*prize, "Key" + std::to_string(i)));
+        EXPECT_TRUE(Shown(*prize, "KeySlot" + std::to_string(i)));
+    }
+}
+
 }  // namespace
 }  // namespace gameplay_test

@@ -252,6 +252,12 @@ TEST_F(ResultScreensTest, LeavingGoesToThePrizeBoxAtThreeKeysAndRatesAfterTheThi
         EXPECT_EQ(TimesAsked(GUINamesTarnwick::Home), c.prize ? 0u : 1u);
         EXPECT_EQ(TimesAsked(GUINamesTarnwick::Rate), c.rate ? 1u : 0u);
         world.Advance(0.6);
+        // The rate prompt sits over every screen until answered: gone before the next win.
+        if (c.rate) {
+            auto* rate = GUIController::Ins()->GetGUI(GUINamesTarnwick::Rate);
+            ASSERT_TRUE(rate && rate->isOpenning) << "the rate prompt is up";
+            rate->Close(nullptr);
+        }
     }
 }
 
@@ -491,6 +497,18 @@ TEST_F(ResultScreensTest, OnlyTheFirstCollectAfterAnOpenPaysCalledDirectly) {
     Win()->NextAndCollect(250);
     Win()->NextAndCollect(250);
     EXPECT_EQ(Data()->Coin(), coins + 100 + 250);
+}
+
+// The skin progress also reads as a bar that follows the picture's fill.
+TEST_F(ResultScreensTest, TheSkinProgressBarFollowsThePicturesFill) {
+    ASSERT_NE(LockedSkinAsTarget(), nullptr);
+    Data()->SetSkinRewardProgress(0);
+    WinAGame();
+    SettleWinScreen();
+    ASSERT_NE(Win()->skinProgressFill, nullptr);
+    ASSERT_GT(Win()->skinRewardImage->fillAmount(), 0.0f);
+    EXPECT_FLOAT_EQ(Win()->skinProgressFill->fillAmount(), Win()->skinRewardImage->fillAmount());
+    EXPECT_TRUE(Win()->skinProgressFill->gameObject()->activeInHierarchy());
 }
 
 }  // namespace
