@@ -262,18 +262,19 @@ void ShopGUITarnwick::BuildPreview() {
     if (record) {
         if (engine::Prefab* prefab = engine::PrefabRegistry::Get(record->FullBodyPrefab))
             if (GameObject* body = engine::Instantiate(*prefab, previewStand)) {
-                body->transform().SetLocalPosition({-0.35f, 0, 0});
+                body->transform().SetLocalPosition({0, 0, 0});
                 body->transform().SetLocalRotation(glm::quat(1, 0, 0, 0));
                 modelObject = body->GetComponentInChildren<ModelRendererTarnwick>();
             }
     }
     GameObject* petSpot = GameObject::Create("PetParent", previewStand);
-    petSpot->transform().SetLocalPosition({0.75f, 0, 0.35f});
+    petSpot->transform().SetLocalPosition({0.8f, 0, 0.5f});
     petParent = &petSpot->transform();
 
     GameObject* camObj = GameObject::Create("ShopPreviewCamera", &previewRoot_->transform());
-    camObj->transform().SetLocalPosition({0.1f, 1.05f, 3.6f});
-    camObj->transform().SetLocalEulerAngles({8, 180, 0});  // looks back at the stand, a little down
+    // Level with the chest, far enough back that the whole figure and its pet fit.
+    camObj->transform().SetLocalPosition({0, 1.0f, 4.4f});
+    camObj->transform().SetLocalEulerAngles({0, 180, 0});  // looks back at the stand
     previewCamera = camObj->AddComponent<engine::Camera>();
     previewCamera->fieldOfView = 38;
     previewCamera->cullingMask = 1u << kPreviewLayer;
