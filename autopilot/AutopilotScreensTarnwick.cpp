@@ -2,6 +2,8 @@
 
 #include "data/DataManagerTarnwick.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/RectTransform.h"
+#include "foundation/ScrollSnapRect.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "game/vocabulary/GUINamesTarnwick.h"
@@ -27,8 +29,6 @@ bool IsOpen(const std::string& screen) {
     return gui && gui->isOpenning && gui->gameObject()->activeInHierarchy();
 }
 
-// The shop's cards on a tab's first page, the ones a finger reaches without swiping.
-constexpr int kFirstPageItems = ShopGUITarnwick::numItemInPage;
 // Spin counts of the lucky spin's milestones, named "MilestoneButton<n>".
 constexpr int kMilestones[] = {5, 10, 20};
 
@@ -47,7 +47,7 @@ const char* TabName(InventoryType type) {
     return "HatTab";
 }
 
-// The cheapest item it does not own, sold for coins it has, on a first page; index -1 when none.
+// The cheapest item it does not own, sold for coins it has; index -1 when none.
 ShopTarget FindShopTarget() {
     ShopTarget best;
     const DataManagerTarnwick* data = DataManagerTarnwick::Ins();
@@ -56,7 +56,7 @@ ShopTarget FindShopTarget() {
     for (InventoryType type : {InventoryType::Hat, InventoryType::Skin, InventoryType::Pet}) {
         auto list = data->GetListShopData(type);
         if (!list) continue;
-        for (int i = 0; i < static_cast<int>(list->datas.size()) && i < kFirstPageItems; ++i) {
+        for (int i = 0; i < static_cast<int>(list->datas.size()); ++i) {
             const auto& item = list->datas[static_cast<std::size_t>(i)];
             if (!item || item->UnlockType != UnlockType::Unlock || item->Price > coins || data->IsUnLockSkin(*item))
                 continue;
@@ -113,6 +113,7 @@ bool AutopilotScreensTarnwick::Try(const std::string& screen, const std::string&
 
 void AutopilotScreensTarnwick::Update() {
     buttons_.Update();
+    if (UpdateSwipe()) return;
     using N = GUINamesTarnwick;
     for (const std::string* s : {&N::SelectTeam, &N::Win, &N::Lose, &N::Reward, &N::Home, &N::Prize, &N::Shop,
                                   &N::LuckySpin, &N::SpinReward, &N::Rate, &N::Setting, &N::GamePlay})
@@ -272,7 +273,17 @@ bool AutopilotScreensTarnwick::OnShop() {
     const bool onTab = shop->selectedTab && shop->selectedTab->shopData && shop->selectedTab->shopData->Type == target.type;
     if (!onTab) return Try(s, TabName(target.type));
     const bool tried = shop->tryingItem && shop->tryingItem->CurrentData() == target.item;
-    if (!tried) return Try(s, "Item" + std::to_string(target.index));
+    const std::string card = "Item" + std::to_string(target.index);
+    if (!tried && !ScreenButtonsTarnwick::CanPress(s, card) && shop->scrollSnapRect &&
+        !shop->scrollSnapRect->isLerping()) {
+        // The card is on another page: swipe there, as a finger would.
+        const int page = target.index / ShopGUITarnwick::numItemInPage;
+        if (page != shop->scrollSnapRect->CurrentPage()) {
+            StartSwipe(page > shop->scrollSnapRect->CurrentPage());
+            return true;
+        }
+    }
+    if (!tried) return Try(s, card);
     if (Try(s, "BuyButton")) return true;
     return Try(s, "BackButton");
 }
@@ -285,4 +296,26 @@ bool AutopilotScreensTarnwick::OnSpin() {
     for (int m : kMilestones)
         if (Try(s, "MilestoneButton" + std::to_string(m))) return true;
     return Try(s, "BackButton");
+}
+
+void AutopilotScreensTarnwick::StartSwipe(bool next) {
+    const ShopGUITarnwick* shop = OpenScreen<ShopGUITarnwick>(GUINamesTarnwick::Shop);
+    if (!shop || !shop->scrollSnapRect || swipeFrames < 1) return;
+    auto* view = shop->scrollSnapRect->gameObject()->GetComponent<engine::RectTransform>();
+    if (!view) return;
+    const glm::vec4 b = view->ScreenBounds();
+    const float reach = b.z * swipeReach * (next ? -1.0f : 1.0f);
+    // Along the gap between the two rows of cards, so the finger never lands on one.
+    const glm::vec2 start{b.x + b.z / 2 - reach / 2, b.y + b.w / 2};
+    swipe_.Land(start);
+    swipeStep_ = {reach / static_cast<float>(swipeFrames), 0.0f};
+    swipeLeft_ = swipeFrames;
+    ++pressed_[GUINamesTarnwick::Shop + (next ? "/SwipeNext" : "/SwipeBack")];
+}
+
+bool AutopilotScreensTarnwick::UpdateSwipe() {
+    if (swipeLeft_ <= 0) return false;
+    swipe_.MoveTo(swipe_.position() + swipeStep_);
+    if (--swipeLeft_ == 0) swipe_.Lift();
+    return true;
 }

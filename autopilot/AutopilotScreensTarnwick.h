@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "autopilot/ScreenButtonsTarnwick.h"
+#include "autopilot/TouchFingerTarnwick.h"
 
 // The autopilot's way through the screens around a game, as a person goes:
 // it looks at which screens are open and presses their buttons (by screen and
@@ -23,9 +24,10 @@
 //   shop when it can afford an item it does not own ("ShopButton"), buys an
 //   upgrade it can afford (the coin buttons "UpgradeSpeedButton",
 //   "UpgradeAttackButton" show only then), then plays ("PlayButton");
-// - shop: for the cheapest affordable unowned item on a tab's first page,
-//   its tab ("HatTab", "SkinTab", "PetTab"), the item ("Item0".."Item5", tried
-//   on), then "BuyButton" (bought is worn); "BackButton" when none is left;
+// - shop: for the cheapest affordable unowned item, its tab ("HatTab",
+//   "SkinTab", "PetTab"), a swipe across the cards to its page when it is on
+//   another, the item ("Item<n>", tried on), then "BuyButton" (bought is
+//   worn); "BackButton" when none is left;
 // - lucky spin: "FreeSpinButton" while shown, a claimable milestone
 //   ("MilestoneButton<n>"), then "BackButton"; the prize popup's
 //   "ClaimButton";
@@ -57,8 +59,16 @@ public:
 
     // Looks and presses; once a frame.
     void Update();
+    // Frames a page swipe takes, and how far it moves (share of the view's width).
+    int swipeFrames = 8;
+    float swipeReach = 0.6f;
+
     // Lifts the finger (the autopilot paused or switched off).
-    void Cancel() { buttons_.Cancel(); }
+    void Cancel() {
+        buttons_.Cancel();
+        if (swipe_.isDown()) swipe_.Lift();
+        swipeLeft_ = 0;
+    }
 
     // Presses by "Screen/Button", for tests and the run's log.
     const std::map<std::string, int>& pressed() const { return pressed_; }
@@ -82,6 +92,10 @@ private:
     bool OnHome(Visit& v);
     bool OnPrize();
     bool OnShop();
+    // Starts a swipe across the shop's cards: towards the next page when `next`, else the previous one.
+    void StartSwipe(bool next);
+    // Moves a swipe in progress one frame on; true while it runs.
+    bool UpdateSwipe();
     bool OnSpin();
     bool OnRate(Visit& v);
     bool OnSetting(Visit& v);
@@ -96,6 +110,10 @@ private:
 
     static constexpr std::int64_t kButtonFinger = 9103;
     ScreenButtonsTarnwick buttons_{kButtonFinger};
+    static constexpr std::int64_t kSwipeFinger = 9104;
+    TouchFingerTarnwick swipe_{kSwipeFinger};
+    int swipeLeft_ = 0;         // frames of the swipe in progress still to go
+    glm::vec2 swipeStep_{0.0f};  // pixels per frame
     std::map<std::string, Visit> visits_;
     std::map<std::string, int> pressed_;
     std::string aimedAt_;     // "Screen/Button" the reaction time runs for

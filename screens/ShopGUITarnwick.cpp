@@ -21,6 +21,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Outline.h"
 #include "engine/ui/RectMask2D.h"
@@ -155,7 +156,10 @@ void Build(GameObject& root) {
     gui->pagePrefab = MakePage;
     gui->shopItemPrefab = MakeItem;
 
-    P::Backdrop(root.transform(), {0.05f, 0.07f, 0.12f, 0.95f});
+    // Clear, as on the home screen: the level shows between the panels. A
+    // tinted full-screen layer costs a third of the frame on a software
+    // rasteriser; this one only keeps touches off the world beneath.
+    P::Backdrop(root.transform(), {0.05f, 0.07f, 0.12f, 0.0f});
     RectTransform* panel = Stretch("Panel", root.transform());
     gui->anim = P::Slide(root, panel, FerroExtension::GUI::Animation::SlideAnimDirection::Up,
                          FerroExtension::GUI::Animation::SlideAnimDirection::Up, engine::Ease::OutQuad,
@@ -199,7 +203,11 @@ void Build(GameObject& root) {
     RectTransform* content = Stretch("Content", view->transform());
     gui->pageParent = content;
     RectTransform* markers = Node("PageMarkers", p, {0.5f, 0.5f}, {kViewCentre.x, kViewCentre.y - kViewSize.y / 2 - 34},
-                                  {300, 28});
+                                  {120, 40});
+    P::Panel(markers, kPanelColour, 20, false);
+    auto* row = markers->gameObject()->AddComponent<engine::HorizontalLayoutGroup>();
+    row->spacing = 16;
+    row->childAlignment = engine::TextAnchor::MiddleCenter;
     for (int i = 0; i < 2; ++i) {
         RectTransform* m = Node("Marker", markers->transform(), {0.5f, 0.5f}, {0, 0}, {22, 22});
         auto* img = m->gameObject()->AddComponent<engine::Image>();
@@ -262,18 +270,19 @@ void ShopGUITarnwick::BuildPreview() {
     if (record) {
         if (engine::Prefab* prefab = engine::PrefabRegistry::Get(record->FullBodyPrefab))
             if (GameObject* body = engine::Instantiate(*prefab, previewStand)) {
-                body->transform().SetLocalPosition({-0.35f, 0, 0});
+                body->transform().SetLocalPosition({0, 0, 0});
                 body->transform().SetLocalRotation(glm::quat(1, 0, 0, 0));
                 modelObject = body->GetComponentInChildren<ModelRendererTarnwick>();
             }
     }
     GameObject* petSpot = GameObject::Create("PetParent", previewStand);
-    petSpot->transform().SetLocalPosition({0.75f, 0, 0.35f});
+    petSpot->transform().SetLocalPosition({0.8f, 0, 0.5f});
     petParent = &petSpot->transform();
 
     GameObject* camObj = GameObject::Create("ShopPreviewCamera", &previewRoot_->transform());
-    camObj->transform().SetLocalPosition({0.1f, 1.05f, 3.6f});
-    camObj->transform().SetLocalEulerAngles({8, 180, 0});  // looks back at the stand, a little down
+    // Level with the chest, far enough back that the whole figure and its pet fit.
+    camObj->transform().SetLocalPosition({0, 1.0f, 4.4f});
+    camObj->transform().SetLocalEulerAngles({0, 180, 0});  // looks back at the stand
     previewCamera = camObj->AddComponent<engine::Camera>();
     previewCamera->fieldOfView = 38;
     previewCamera->cullingMask = 1u << kPreviewLayer;

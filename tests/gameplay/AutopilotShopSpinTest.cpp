@@ -7,6 +7,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/WallClock.h"
 #include "engine/ui/PointerInputBridge.h"
+#include "foundation/DateTime.h"
 #include "tests/gameplay/ScreenWorldFixture.h"
 
 namespace gameplay_test {
@@ -46,6 +47,29 @@ TEST_F(AutopilotShopSpinTest, TheFreeSpinThenTheShopThenPlay) {
     EXPECT_TRUE(Data()->IsUnLockSkin(*Data()->GetListShopData(InventoryType::Hat)->datas.front()));
     EXPECT_GE(Pressed("ShopGUI/BackButton"), 1);
     EXPECT_EQ(Pressed("HomeGUI/PlayButton"), 1) << "then it plays";
+}
+
+}  // namespace
+}  // namespace gameplay_test
+
+namespace gameplay_test {
+namespace {
+
+TEST_F(AutopilotShopSpinTest, AnItemOnTheSecondPageIsReachedBySwiping) {
+    // Everything cheaper is owned: the cheapest item left is h07, the seventh hat.
+    for (InventoryType type : {InventoryType::Hat, InventoryType::Skin, InventoryType::Pet})
+        for (const auto& item : Data()->GetListShopData(type)->datas)
+            if (item->ID != "h07" && item->Price <= 600) Data()->UnLockSkin(item);
+    Data()->SetTimeSpineFree(FerroExtension::Common::DateTime::UtcNow());  // no free spin due
+    Data()->SetCoin(600);
+    LoadLevelRecord(2);
+    ShowSettled(GUINamesTarnwick::Home);
+    Run(20.0);
+    EXPECT_GE(Pressed("ShopGUI/SwipeNext"), 1);
+    EXPECT_EQ(Pressed("ShopGUI/Item6"), 1);
+    EXPECT_TRUE(Data()->IsUnLockSkin(*Data()->GetListShopData(InventoryType::Hat)->datas[6]));
+    EXPECT_EQ(Data()->Coin(), 0);
+    EXPECT_EQ(Pressed("HomeGUI/PlayButton"), 1);
 }
 
 }  // namespace
