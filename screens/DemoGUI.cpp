@@ -18,6 +18,7 @@
 #include "engine/ui/Text.h"
 #include "foundation/ScrollSnapRect.h"
 #include "screens/framework/GUIController.h"
+#include "screens/framework/ScreenPartsTarnwick.h"
 #include "screens/framework/SlideAnim.h"
 
 namespace FerroExtension::GUI {
@@ -25,16 +26,6 @@ namespace {
 
 using engine::GameObject;
 using engine::RectTransform;
-
-RectTransform* Node(const char* name, engine::Transform& parent, glm::vec2 anchorMin, glm::vec2 anchorMax,
-                    glm::vec2 pos, glm::vec2 size) {
-    GameObject* go = GameObject::Create(name, &parent);
-    auto* rt = go->AddComponent<RectTransform>();
-    rt->SetAnchors(anchorMin, anchorMax);
-    rt->SetSizeDelta(size);
-    rt->SetAnchoredPosition(pos);
-    return rt;
-}
 
 engine::Image* Panel(RectTransform* rt, glm::vec4 color, int radius) {
     auto* img = rt->gameObject()->AddComponent<engine::Image>();
@@ -70,20 +61,24 @@ void Build(GameObject& root) {
     slide->closeEase = engine::Ease::InBack;
     gui->anim = slide;
 
-    RectTransform* panel = Node("Panel", root.transform(), mid, mid, {0, 0}, {900, 600});
+    RectTransform* panel = ScreenPartsTarnwick::Node("Panel", root.transform(), {.size = {900, 600}, .anchor = mid});
     Panel(panel, {0.13f, 0.16f, 0.24f, 0.95f}, 24);
     slide->rootMotion = panel;
 
-    auto* title = Label(Node("Title", panel->transform(), {0.5f, 1}, {0.5f, 1}, {0, -50}, {820, 60}),
+    auto* title = Label(ScreenPartsTarnwick::Node("Title", panel->transform(),
+        {.pos = {0, -50}, .size = {820, 60}, .anchor = {0.5f, 1}}),
                         "Tarnwick UI demo", 40, {1, 1, 1, 1});
     auto* outline = title->gameObject()->AddComponent<engine::Outline>();
     outline->effectColor = {0, 0, 0, 0.8f};
-    Label(Node("Chinese", panel->transform(), {0.5f, 1}, {0.5f, 1}, {0, -115}, {820, 56}), "击败全部后获胜", 40,
+    Label(ScreenPartsTarnwick::Node("Chinese", panel->transform(),
+        {.pos = {0, -115}, .size = {820, 56}, .anchor = {0.5f, 1}}), "击败全部后获胜", 40,
           {1, 0.85f, 0.3f, 1});
 
-    RectTransform* barBack = Node("BarBack", panel->transform(), {0.5f, 1}, {0.5f, 1}, {0, -180}, {600, 36});
+    RectTransform* barBack = ScreenPartsTarnwick::Node("BarBack", panel->transform(),
+        {.pos = {0, -180}, .size = {600, 36}, .anchor = {0.5f, 1}});
     Panel(barBack, {0.05f, 0.05f, 0.08f, 1}, 8);
-    RectTransform* fill = Node("Fill", barBack->transform(), {0, 0}, {1, 1}, {0, 0}, {0, 0});
+    RectTransform* fill = ScreenPartsTarnwick::Node("Fill", barBack->transform(),
+        {.anchor = {0, 0}, .anchorMax = {1, 1}});
     auto* bar = fill->gameObject()->AddComponent<engine::Image>();
     bar->SetType(engine::Image::Type::Filled);
     bar->SetFillMethod(engine::Image::FillMethod::Horizontal);
@@ -91,31 +86,39 @@ void Build(GameObject& root) {
     bar->SetColor({0.2f, 0.85f, 0.35f, 1});
     bar->raycastTarget = false;
 
-    RectTransform* buttonRect = Node("Button", panel->transform(), {0.5f, 0}, {0.5f, 0}, {0, 60}, {260, 72});
+    RectTransform* buttonRect = ScreenPartsTarnwick::Node("Button", panel->transform(),
+        {.pos = {0, 60}, .size = {260, 72}, .anchor = {0.5f, 0}});
     Panel(buttonRect, {0.95f, 0.55f, 0.15f, 1}, 20);
     buttonRect->gameObject()->AddComponent<engine::Button>();
-    Label(Node("Label", buttonRect->transform(), {0, 0}, {1, 1}, {0, 0}, {0, 0}), "领取 100", 32, {1, 1, 1, 1});
+    Label(ScreenPartsTarnwick::Node("Label", buttonRect->transform(),
+        {.anchor = {0, 0}, .anchorMax = {1, 1}}), "领取 100", 32, {1, 1, 1, 1});
 
     // The paged scroller: a clipped viewport over a row of three pages.
-    RectTransform* view = Node("Pager", panel->transform(), mid, mid, {0, -20}, {700, 220});
+    RectTransform* view = ScreenPartsTarnwick::Node("Pager", panel->transform(),
+        {.pos = {0, -20}, .size = {700, 220}, .anchor = mid});
     auto* viewImage = view->gameObject()->AddComponent<engine::Image>();
     viewImage->SetColor({1, 1, 1, 0.04f});
     view->gameObject()->AddComponent<engine::RectMask2D>();
-    RectTransform* content = Node("Content", view->transform(), {0, 0}, {0, 1}, {0, 0}, {2100, 0});
+    RectTransform* content = ScreenPartsTarnwick::Node("Content", view->transform(),
+        {.size = {2100, 0}, .anchor = {0, 0}, .anchorMax = {0, 1}});
     const char* pageTexts[] = {"最高级", "获得 {0}/{1}", "暂停 · 设置"};
     const glm::vec4 pageColors[] = {{0.3f, 0.4f, 0.8f, 1}, {0.5f, 0.3f, 0.7f, 1}, {0.2f, 0.6f, 0.6f, 1}};
     for (int i = 0; i < 3; ++i) {
-        RectTransform* page = Node("Page", content->transform(), {0, 0}, {0, 1}, {0, 0}, {700, 0});
-        RectTransform* card = Node("Card", page->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {640, 200});
+        RectTransform* page = ScreenPartsTarnwick::Node("Page", content->transform(),
+            {.size = {700, 0}, .anchor = {0, 0}, .anchorMax = {0, 1}});
+        RectTransform* card = ScreenPartsTarnwick::Node("Card", page->transform(),
+            {.size = {640, 200}, .anchor = {0.5f, 0.5f}});
         Panel(card, pageColors[i], 16)->raycastTarget = false;
-        Label(Node("Label", card->transform(), {0, 0}, {1, 1}, {0, 0}, {0, 0}), pageTexts[i], 36, {1, 1, 1, 1});
+        Label(ScreenPartsTarnwick::Node("Label", card->transform(),
+            {.anchor = {0, 0}, .anchorMax = {1, 1}}), pageTexts[i], 36, {1, 1, 1, 1});
     }
-    RectTransform* markers = Node("Markers", panel->transform(), mid, mid, {0, -150}, {120, 20});
+    RectTransform* markers = ScreenPartsTarnwick::Node("Markers", panel->transform(),
+        {.pos = {0, -150}, .size = {120, 20}, .anchor = mid});
     auto* row = markers->gameObject()->AddComponent<engine::HorizontalLayoutGroup>();
     row->spacing = 16;
     row->childAlignment = engine::TextAnchor::MiddleCenter;
     for (int i = 0; i < 3; ++i) {
-        RectTransform* m = Node("Marker", markers->transform(), mid, mid, {0, 0}, {16, 16});
+        RectTransform* m = ScreenPartsTarnwick::Node("Marker", markers->transform(), {.size = {16, 16}, .anchor = mid});
         auto* dot = m->gameObject()->AddComponent<engine::Image>();
         dot->SetSprite(engine::SpriteFactory::Circle(32));
         dot->raycastTarget = false;

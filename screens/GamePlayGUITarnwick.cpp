@@ -37,6 +37,7 @@
 #include "screens/HintHandController.h"
 #include "screens/SkillCallerTarnwick.h"
 #include "screens/StartGameCountDownTarnwick.h"
+#include "screens/framework/ScreenPartsTarnwick.h"
 
 namespace {
 using engine::GameObject;
@@ -88,17 +89,6 @@ const glm::vec4 kAmmoColour{1.0f, 0.78f, 0.25f, 1.0f};
 const glm::vec4 kSeekerColour{1.0f, 0.45f, 0.35f, 1.0f};
 const glm::vec4 kHiderColour{0.45f, 0.80f, 1.0f, 1.0f};
 
-RectTransform* Node(const char* name, engine::Transform& parent, glm::vec2 anchor, glm::vec2 pivot, glm::vec2 pos,
-                    glm::vec2 size) {
-    GameObject* go = GameObject::Create(name, &parent);
-    auto* rt = go->AddComponent<RectTransform>();
-    rt->SetAnchors(anchor, anchor);
-    rt->SetPivot(pivot);
-    rt->SetSizeDelta(size);
-    rt->SetAnchoredPosition(pos);
-    return rt;
-}
-
 // A node covering its parent: a group whose children place themselves.
 RectTransform* Group(const char* name, engine::Transform& parent) {
     GameObject* go = GameObject::Create(name, &parent);
@@ -135,7 +125,8 @@ engine::Text* Label(RectTransform& rt, const std::string& text, int size, engine
 
 // A horizontal bar: a dark track and a fill image over it, returned.
 engine::Image* Bar(const char* name, engine::Transform& parent, glm::vec2 pos, glm::vec2 size, glm::vec4 colour) {
-    RectTransform* track = Node(name, parent, {0, 0.5f}, {0, 0.5f}, pos, size);
+    RectTransform* track = ScreenPartsTarnwick::Node(name, parent,
+        {.pos = pos, .size = size, .anchor = {0, 0.5f}, .pivot = {0, 0.5f}});
     Picture(*track, engine::SpriteFactory::RoundedRect(32, 32, 8), {0, 0, 0, 0.55f});
     RectTransform* fillRect = Group("Fill", track->transform());
     fillRect->SetSizeDelta({-6, -6});
@@ -149,7 +140,8 @@ engine::Image* Bar(const char* name, engine::Transform& parent, glm::vec2 pos, g
 // A round button with an icon glyph; the button's own circle is its one raycast target.
 engine::Button* RoundButton(const char* name, engine::Transform& parent, glm::vec2 anchor, glm::vec2 pos, float side,
                             const char* icon, int iconSize) {
-    RectTransform* rt = Node(name, parent, anchor, anchor, pos, {side, side});
+    RectTransform* rt = ScreenPartsTarnwick::Node(name, parent,
+        {.pos = pos, .size = {side, side}, .anchor = anchor, .pivot = anchor});
     auto* image = rt->gameObject()->AddComponent<engine::Image>();
     image->SetSprite(engine::SpriteFactory::Circle(128));
     image->SetColor(kButtonColour);
@@ -186,7 +178,8 @@ SkillCallerTarnwick* SkillButton(const char* name, engine::Transform& parent, gl
 // A hint line on a dark strip.
 RectTransform* Hint(const char* name, engine::Transform& parent, glm::vec2 anchor, glm::vec2 pivot, glm::vec2 pos,
                     glm::vec2 size, const char* text) {
-    RectTransform* rt = Node(name, parent, anchor, pivot, pos, size);
+    RectTransform* rt = ScreenPartsTarnwick::Node(name, parent,
+        {.pos = pos, .size = size, .anchor = anchor, .pivot = pivot});
     Panel(*rt);
     RectTransform* label = Group("Text", rt->transform());
     Label(*label, text, 36, engine::TextAnchor::MiddleCenter, {1.0f, 0.95f, 0.6f, 1.0f});
@@ -196,7 +189,8 @@ RectTransform* Hint(const char* name, engine::Transform& parent, glm::vec2 ancho
 // A pointing hand left of a skill button, sweeping toward it.
 HintHandController* Hand(const char* name, engine::Transform& parent, glm::vec2 target) {
     const glm::vec2 start = target + glm::vec2(-60.0f, 0.0f), end = target + glm::vec2(-20.0f, 0.0f);
-    RectTransform* rt = Node(name, parent, {1, 0}, {1, 0.5f}, start, {80, 80});
+    RectTransform* rt = ScreenPartsTarnwick::Node(name, parent,
+        {.pos = start, .size = {80, 80}, .anchor = {1, 0}, .pivot = {1, 0.5f}});
     Label(*rt, kIconHand, 64, engine::TextAnchor::MiddleCenter, {1.0f, 0.92f, 0.3f, 1.0f});
     auto* hand = rt->gameObject()->AddComponent<HintHandController>();
     hand->rectTrans = rt;
@@ -219,64 +213,81 @@ void Build(GameObject& root) {
     using engine::TextAnchor;
 
     // Top left: health, then (hider) ammunition and the weapon carried.
-    RectTransform* hp = Node("HpPanel", top, {0, 1}, {0, 1}, {40, -40}, {440, 60});
+    RectTransform* hp = ScreenPartsTarnwick::Node("HpPanel", top,
+        {.pos = {40, -40}, .size = {440, 60}, .anchor = {0, 1}, .pivot = {0, 1}});
     Panel(*hp);
-    Label(*Node("HpIcon", hp->transform(), {0, 0.5f}, {0, 0.5f}, {10, 0}, {44, 44}), kIconHeart, 36,
+    Label(*ScreenPartsTarnwick::Node("HpIcon", hp->transform(),
+        {.pos = {10, 0}, .size = {44, 44}, .anchor = {0, 0.5f}, .pivot = {0, 0.5f}}), kIconHeart, 36,
           TextAnchor::MiddleCenter, kSeekerColour);
     gui->hpBarFill = Bar("HpBar", hp->transform(), {64, 0}, {250, 26}, kHpColour);
-    gui->hpText = Label(*Node("HpText", hp->transform(), {1, 0.5f}, {1, 0.5f}, {-10, 0}, {110, 50}), "", 34,
+    gui->hpText = Label(*ScreenPartsTarnwick::Node("HpText", hp->transform(),
+        {.pos = {-10, 0}, .size = {110, 50}, .anchor = {1, 0.5f}, .pivot = {1, 0.5f}}), "", 34,
                         TextAnchor::MiddleRight);
 
     RectTransform* bullets = Group("BulletGroup", top);
     gui->bulletGroup = bullets->gameObject();
-    RectTransform* ammo = Node("AmmoPanel", bullets->transform(), {0, 1}, {0, 1}, {40, -112}, {440, 60});
+    RectTransform* ammo = ScreenPartsTarnwick::Node("AmmoPanel", bullets->transform(),
+        {.pos = {40, -112}, .size = {440, 60}, .anchor = {0, 1}, .pivot = {0, 1}});
     Panel(*ammo);
-    Label(*Node("AmmoIcon", ammo->transform(), {0, 0.5f}, {0, 0.5f}, {10, 0}, {44, 44}), kIconAmmo, 34,
+    Label(*ScreenPartsTarnwick::Node("AmmoIcon", ammo->transform(),
+        {.pos = {10, 0}, .size = {44, 44}, .anchor = {0, 0.5f}, .pivot = {0, 0.5f}}), kIconAmmo, 34,
           TextAnchor::MiddleCenter, kAmmoColour);
     gui->bulletBarFill = Bar("AmmoBar", ammo->transform(), {64, 0}, {220, 26}, kAmmoColour);
-    gui->bulletText = Label(*Node("AmmoText", ammo->transform(), {1, 0.5f}, {1, 0.5f}, {-10, 0}, {140, 50}), "", 32,
+    gui->bulletText = Label(*ScreenPartsTarnwick::Node("AmmoText", ammo->transform(),
+        {.pos = {-10, 0}, .size = {140, 50}, .anchor = {1, 0.5f}, .pivot = {1, 0.5f}}), "", 32,
                             TextAnchor::MiddleRight);
 
     RectTransform* hunter = Group("HunterExtraGroup", top);
     gui->hunterExtraGroup = hunter->gameObject();
-    RectTransform* weapon = Node("WeaponPanel", hunter->transform(), {0, 1}, {0, 1}, {40, -184}, {440, 80});
+    RectTransform* weapon = ScreenPartsTarnwick::Node("WeaponPanel", hunter->transform(),
+        {.pos = {40, -184}, .size = {440, 80}, .anchor = {0, 1}, .pivot = {0, 1}});
     Panel(*weapon);
-    RectTransform* weaponPicture = Node("WeaponImage", weapon->transform(), {0, 0.5f}, {0, 0.5f}, {6, 0}, {72, 72});
+    RectTransform* weaponPicture = ScreenPartsTarnwick::Node("WeaponImage", weapon->transform(),
+        {.pos = {6, 0}, .size = {72, 72}, .anchor = {0, 0.5f}, .pivot = {0, 0.5f}});
     gui->weaponImage = Picture(*weaponPicture, nullptr, {1, 1, 1, 1});
     weaponPicture->gameObject()->SetActive(false);  // until a weapon's picture is set
     // Centred: a name starting with a letter of no side bearing ("T") would put its outline past a left edge.
-    gui->weaponNameText = Label(*Node("WeaponName", weapon->transform(), {0, 0.5f}, {0, 0.5f}, {92, 0}, {336, 60}),
+    gui->weaponNameText = Label(*ScreenPartsTarnwick::Node("WeaponName", weapon->transform(),
+        {.pos = {92, 0}, .size = {336, 60}, .anchor = {0, 0.5f}, .pivot = {0, 0.5f}}),
                                 "", 32, TextAnchor::MiddleCenter);
 
     // Top centre: the living counts and the ratio bar, the seekers' faces, the mission.
-    RectTransform* status = Node("StatusBar", top, {0.5f, 1}, {0.5f, 1}, {0, -40}, {600, 60});
+    RectTransform* status = ScreenPartsTarnwick::Node("StatusBar", top,
+        {.pos = {0, -40}, .size = {600, 60}, .anchor = {0.5f, 1}, .pivot = {0.5f, 1}});
     Panel(*status);
     auto* bar = status->gameObject()->AddComponent<GameStatusBarTarnwick>();
-    Label(*Node("SeekerIcon", status->transform(), {0, 0.5f}, {0, 0.5f}, {10, 0}, {44, 44}), kIconSeeker, 34,
+    Label(*ScreenPartsTarnwick::Node("SeekerIcon", status->transform(),
+        {.pos = {10, 0}, .size = {44, 44}, .anchor = {0, 0.5f}, .pivot = {0, 0.5f}}), kIconSeeker, 34,
           TextAnchor::MiddleCenter, kSeekerColour);
-    bar->numOfSeekerText = Label(*Node("NumOfSeeker", status->transform(), {0, 0.5f}, {0, 0.5f}, {56, 0}, {60, 50}),
+    bar->numOfSeekerText = Label(*ScreenPartsTarnwick::Node("NumOfSeeker", status->transform(),
+        {.pos = {56, 0}, .size = {60, 50}, .anchor = {0, 0.5f}, .pivot = {0, 0.5f}}),
                                  "0", 34, TextAnchor::MiddleLeft, kSeekerColour);
-    RectTransform* ratio = Node("Ratio", status->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {340, 26});
+    RectTransform* ratio = ScreenPartsTarnwick::Node("Ratio", status->transform(),
+        {.size = {340, 26}, .anchor = {0.5f, 0.5f}, .pivot = {0.5f, 0.5f}});
     Picture(*ratio, engine::SpriteFactory::RoundedRect(32, 32, 8), kSeekerColour);  // the seekers' share
     RectTransform* ratioFill = Group("Fill", ratio->transform());
     bar->progressBar = Picture(*ratioFill, nullptr, kHiderColour);
     bar->progressBar->SetType(engine::Image::Type::Filled);
     bar->progressBar->SetFillMethod(engine::Image::FillMethod::Horizontal);
     bar->progressBar->SetFillOrigin(engine::Image::Right);  // hiders fill from their own side
-    bar->numOfHiderText = Label(*Node("NumOfHider", status->transform(), {1, 0.5f}, {1, 0.5f}, {-56, 0}, {60, 50}),
+    bar->numOfHiderText = Label(*ScreenPartsTarnwick::Node("NumOfHider", status->transform(),
+        {.pos = {-56, 0}, .size = {60, 50}, .anchor = {1, 0.5f}, .pivot = {1, 0.5f}}),
                                 "0", 34, TextAnchor::MiddleRight, kHiderColour);
-    Label(*Node("HiderIcon", status->transform(), {1, 0.5f}, {1, 0.5f}, {-10, 0}, {44, 44}), kIconHider, 34,
+    Label(*ScreenPartsTarnwick::Node("HiderIcon", status->transform(),
+        {.pos = {-10, 0}, .size = {44, 44}, .anchor = {1, 0.5f}, .pivot = {1, 0.5f}}), kIconHider, 34,
           TextAnchor::MiddleCenter, kHiderColour);
     const float facesWidth = kMaxSeekerFaces * kFace + (kMaxSeekerFaces - 1) * kFaceGap;
-    RectTransform* faces = Node("SeekerFaces", status->transform(), {0.5f, 0}, {0.5f, 1}, {0, -8}, {facesWidth, kFace});
+    RectTransform* faces = ScreenPartsTarnwick::Node("SeekerFaces", status->transform(),
+        {.pos = {0, -8}, .size = {facesWidth, kFace}, .anchor = {0.5f, 0}, .pivot = {0.5f, 1}});
     for (int i = 0; i < kMaxSeekerFaces; ++i) {
-        RectTransform* slot = Node(fmt::format("SeekerFace{}", i).c_str(), faces->transform(), {0, 0.5f}, {0, 0.5f},
-                                   {i * (kFace + kFaceGap), 0}, {kFace, kFace});
+        RectTransform* slot = ScreenPartsTarnwick::Node(fmt::format("SeekerFace{}", i).c_str(), faces->transform(),
+            {.pos = {i * (kFace + kFaceGap), 0}, .size = {kFace, kFace}, .anchor = {0, 0.5f}, .pivot = {0, 0.5f}});
         bar->seekerAvatarImages.push_back(Picture(*slot, nullptr, {1, 1, 1, 1}));
         slot->gameObject()->SetActive(false);
     }
     gui->statusBar = bar;
-    gui->missionText = Label(*Node("MissionText", top, {0.5f, 1}, {0.5f, 1}, {0, -184}, {600, 44}), "", 32,
+    gui->missionText = Label(*ScreenPartsTarnwick::Node("MissionText", top,
+        {.pos = {0, -184}, .size = {600, 44}, .anchor = {0.5f, 1}, .pivot = {0.5f, 1}}), "", 32,
                              TextAnchor::MiddleCenter, {1.0f, 0.95f, 0.75f, 1.0f});
 
     // Top right: pause and mini-map; the coin balance under them.
@@ -312,7 +323,8 @@ void Build(GameObject& root) {
     hunterTips->gameObject()->SetActive(false);
 
     // The start count-down over the middle.
-    RectTransform* countDown = Node("StartGameCountDown", top, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 140}, {260, 240});
+    RectTransform* countDown = ScreenPartsTarnwick::Node("StartGameCountDown", top,
+        {.pos = {0, 140}, .size = {260, 240}, .anchor = {0.5f, 0.5f}, .pivot = {0.5f, 0.5f}});
     gui->startGameCountDown = countDown->gameObject()->AddComponent<StartGameCountDownTarnwick>();
     gui->startGameCountDown->countDownText = Label(*countDown, "", 200, TextAnchor::MiddleCenter);
     countDown->gameObject()->SetActive(false);
@@ -320,8 +332,6 @@ void Build(GameObject& root) {
 }  // namespace
 
 // ---- Parameters ----
-
-
 
 GamePlayGUITarnwick::Params GamePlayGUITarnwick::Sample() {
     Args args;

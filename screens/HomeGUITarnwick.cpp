@@ -49,10 +49,6 @@ const glm::vec4 kPanelColour{0.10f, 0.13f, 0.20f, 0.88f};
 const glm::vec4 kGold{1.0f, 0.82f, 0.25f, 1.0f};
 const glm::vec4 kWhite{1, 1, 1, 1};
 
-RectTransform* Node(const char* name, engine::Transform& parent, glm::vec2 anchor, glm::vec2 pos, glm::vec2 size) {
-    return ScreenPartsTarnwick::Node(name, parent, pos, size, anchor);
-}
-
 engine::Image* Panel(RectTransform* rt, glm::vec4 colour, int radius, bool raycast) {
     return ScreenPartsTarnwick::Panel(rt, colour, radius, raycast);
 }
@@ -60,7 +56,6 @@ engine::Image* Panel(RectTransform* rt, glm::vec4 colour, int radius, bool rayca
 engine::Text* Label(RectTransform* rt, const std::string& text, int size, glm::vec4 colour) {
     return ScreenPartsTarnwick::Label(rt, text, size, colour, 0.75f);
 }
-
 
 engine::Button* MakeButton(RectTransform* rt, glm::vec4 colour) {
     Panel(rt, colour, 24, true);
@@ -70,10 +65,12 @@ engine::Button* MakeButton(RectTransform* rt, glm::vec4 colour) {
 // A square button of the right edge: its icon above its caption.
 engine::Button* SideButton(const char* name, engine::Transform& parent, int slot, Icon icon, const char* caption) {
     const float y = -kMargin - kSideButtonSize.y / 2 - slot * (kSideButtonSize.y + kSideButtonGap);
-    RectTransform* rt = Node(name, parent, {1, 1}, {-kMargin - kSideButtonSize.x / 2, y}, kSideButtonSize);
+    RectTransform* rt = ScreenPartsTarnwick::Node(name, parent,
+        {.pos = {-kMargin - kSideButtonSize.x / 2, y}, .size = kSideButtonSize, .anchor = {1, 1}});
     engine::Button* button = MakeButton(rt, {0.22f, 0.42f, 0.78f, 0.95f});
     ScreenPartsTarnwick::Icon("Icon", rt->transform(), icon, {0, 20}, 72, kWhite);
-    Label(Node("Caption", rt->transform(), {0.5f, 0.5f}, {0, -48}, {kSideButtonSize.x - 12, 40}), caption, 28, kWhite);
+    Label(ScreenPartsTarnwick::Node("Caption", rt->transform(),
+        {.pos = {0, -48}, .size = {kSideButtonSize.x - 12, 40}, .anchor = {0.5f, 0.5f}}), caption, 28, kWhite);
     return button;
 }
 
@@ -89,24 +86,30 @@ struct Row {
 Row UpgradeCard(const char* name, engine::Transform& parent, int slot, const char* title, const char* coinName,
                 const char* adName) {
     const glm::vec2 pos{kMargin + kCardSize.x / 2 + slot * (kCardSize.x + kCardGap), kMargin + kCardSize.y / 2};
-    RectTransform* card = Node(name, parent, {0, 0}, pos, kCardSize);
+    RectTransform* card = ScreenPartsTarnwick::Node(name, parent, {.pos = pos, .size = kCardSize, .anchor = {0, 0}});
     Panel(card, kPanelColour, 24, false);
-    Label(Node("Title", card->transform(), {0.5f, 1}, {0, -40}, {kCardSize.x - 20, 52}), title, 38, kWhite);
+    Label(ScreenPartsTarnwick::Node("Title", card->transform(),
+        {.pos = {0, -40}, .size = {kCardSize.x - 20, 52}, .anchor = {0.5f, 1}}), title, 38, kWhite);
     engine::Text* lv =
-        Label(Node("LvText", card->transform(), {0.5f, 1}, {0, -108}, {kCardSize.x - 20, 64}), "Lv.1", 50, kGold);
+        Label(ScreenPartsTarnwick::Node("LvText", card->transform(),
+            {.pos = {0, -108}, .size = {kCardSize.x - 20, 64}, .anchor = {0.5f, 1}}), "Lv.1", 50, kGold);
 
     const glm::vec2 buySize{kCardSize.x - 40, 96};
     const glm::vec2 buyPos{0, 20 + buySize.y / 2};
-    RectTransform* coinRect = Node(coinName, card->transform(), {0.5f, 0}, buyPos, buySize);
+    RectTransform* coinRect = ScreenPartsTarnwick::Node(coinName, card->transform(),
+        {.pos = buyPos, .size = buySize, .anchor = {0.5f, 0}});
     engine::Button* coin = MakeButton(coinRect, {0.16f, 0.55f, 0.30f, 1});
     ScreenPartsTarnwick::Icon("CoinIcon", coinRect->transform(), Icon::Coin, {-88, 0}, 56, kGold);
-    auto* priceRect = Node("PriceText", coinRect->transform(), {0.5f, 0.5f}, {34, 0}, {170, 70});
+    auto* priceRect = ScreenPartsTarnwick::Node("PriceText", coinRect->transform(),
+        {.pos = {34, 0}, .size = {170, 70}, .anchor = {0.5f, 0.5f}});
     engine::Text* price = Label(priceRect, "100", 44, kWhite);
 
-    RectTransform* adRect = Node(adName, card->transform(), {0.5f, 0}, buyPos, buySize);
+    RectTransform* adRect = ScreenPartsTarnwick::Node(adName, card->transform(),
+        {.pos = buyPos, .size = buySize, .anchor = {0.5f, 0}});
     engine::Button* ad = MakeButton(adRect, {0.55f, 0.30f, 0.80f, 1});
     ScreenPartsTarnwick::Icon("AdIcon", adRect->transform(), Icon::Play, {-88, 0}, 56, kWhite);
-    Label(Node("Caption", adRect->transform(), {0.5f, 0.5f}, {34, 0}, {170, 70}), "免费", 44, kWhite);
+    Label(ScreenPartsTarnwick::Node("Caption", adRect->transform(),
+        {.pos = {34, 0}, .size = {170, 70}, .anchor = {0.5f, 0.5f}}), "免费", 44, kWhite);
     adRect->gameObject()->SetActive(false);
     return {lv, price, coin, ad};
 }
@@ -117,7 +120,7 @@ void Build(GameObject& root) {
     if (!SoundLibraryTarnwick::MusicNames().empty()) gui->bgMusicName = SoundLibraryTarnwick::MusicNames().front();
 
     // The panel that slides: the whole screen, with no picture of its own.
-    RectTransform* panel = Node("Panel", root.transform(), {0.5f, 0.5f}, {0, 0}, {0, 0});
+    RectTransform* panel = ScreenPartsTarnwick::Node("Panel", root.transform(), {.anchor = {0.5f, 0.5f}});
     panel->SetAnchors({0, 0}, {1, 1});
     auto* slide = ScreenPartsTarnwick::Slide(root, panel, FerroExtension::GUI::Animation::SlideAnimDirection::Up, FerroExtension::GUI::Animation::SlideAnimDirection::Up,
                                              engine::Ease::OutQuad, engine::Ease::InQuad, 0.35f);
@@ -128,11 +131,13 @@ void Build(GameObject& root) {
     CoinBarTarnwick::Build(p, {0, 1}, {kMargin, -kMargin});
 
     // Top middle: the next level and the keys.
-    RectTransform* level = Node("LevelText", p, {0.5f, 1}, {0, -kMargin - 50}, {640, 100});
+    RectTransform* level = ScreenPartsTarnwick::Node("LevelText", p,
+        {.pos = {0, -kMargin - 50}, .size = {640, 100}, .anchor = {0.5f, 1}});
     gui->levelText = Label(level, "Level 1", 76, kWhite);
     // 16 before the icons, then the "+N" label in the last 112 (96 and its margins).
     const float keyRowWidth = kKeySlots * kKeyIconSize + (kKeySlots - 1) * 18 + 16 + 120;
-    RectTransform* keys = Node("KeyRow", p, {0.5f, 1}, {0, -kMargin - 150}, {keyRowWidth, kKeyIconSize + 16});
+    RectTransform* keys = ScreenPartsTarnwick::Node("KeyRow", p,
+        {.pos = {0, -kMargin - 150}, .size = {keyRowWidth, kKeyIconSize + 16}, .anchor = {0.5f, 1}});
     Panel(keys, kPanelColour, 20, false);
     // A collected key is the key model's picture (untinted); the procedural key stands in without one.
     auto keyPicture = PictureLibraryTarnwick::Texture("icon_key");
@@ -143,13 +148,15 @@ void Build(GameObject& root) {
     for (int i = 0; i < kKeySlots; ++i) {
         const std::string name = "Key" + std::to_string(i);
         const float x = -keyRowWidth / 2 + 16 + kKeyIconSize / 2 + i * (kKeyIconSize + 18);
-        RectTransform* icon = Node(name.c_str(), keys->transform(), {0.5f, 0.5f}, {x, 0}, {kKeyIconSize, kKeyIconSize});
+        RectTransform* icon = ScreenPartsTarnwick::Node(name.c_str(), keys->transform(),
+            {.pos = {x, 0}, .size = {kKeyIconSize, kKeyIconSize}, .anchor = {0.5f, 0.5f}});
         auto* img = icon->gameObject()->AddComponent<engine::Image>();
         img->SetColor(kGold);
         img->raycastTarget = false;
         gui->keyIcons.push_back(img);
     }
-    RectTransform* extra = Node("ExtraKeys", keys->transform(), {1, 0.5f}, {-60, 0}, {96, 64});
+    RectTransform* extra = ScreenPartsTarnwick::Node("ExtraKeys", keys->transform(),
+        {.pos = {-60, 0}, .size = {96, 64}, .anchor = {1, 0.5f}});
     gui->extraKeysText = Label(extra, "+0", 40, kGold);
     extra->gameObject()->SetActive(false);
 
@@ -172,13 +179,15 @@ void Build(GameObject& root) {
 
     // Bottom right: play.
     RectTransform* play =
-        Node("PlayButton", p, {1, 0}, {-kMargin - kPlaySize.x / 2, kMargin + kPlaySize.y / 2}, kPlaySize);
+        ScreenPartsTarnwick::Node("PlayButton", p,
+            {.pos = {-kMargin - kPlaySize.x / 2, kMargin + kPlaySize.y / 2}, .size = kPlaySize, .anchor = {1, 0}});
     gui->playButton = MakeButton(play, {0.95f, 0.45f, 0.15f, 1});
     // The triangle pulses (the button itself shrinks when held, so the pulse lives on its child).
     ScreenPartsTarnwick::Icon("Icon", play->transform(), Icon::Play, {-140, 0}, 84, kWhite)
         ->gameObject()
         ->AddComponent<FerroExtension::UI::Animation::ScaleAnim>();
-    Label(Node("Caption", play->transform(), {0.5f, 0.5f}, {50, 0}, {260, 100}), "开始游戏", 60, kWhite);
+    Label(ScreenPartsTarnwick::Node("Caption", play->transform(),
+        {.pos = {50, 0}, .size = {260, 100}, .anchor = {0.5f, 0.5f}}), "开始游戏", 60, kWhite);
 }
 
 void Connect(engine::Button* button, HomeGUITarnwick* gui, void (HomeGUITarnwick::*handler)()) {

@@ -14,6 +14,7 @@
 #include "engine/ui/SpriteFactory.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"
+#include "screens/framework/ScreenPartsTarnwick.h"
 
 namespace {
 using engine::GameObject;
@@ -25,14 +26,6 @@ constexpr float kBarFromBottom = 170;
 constexpr glm::vec2 kTitleSize{1400, 220};
 constexpr float kTitleAboveCentre = 80;
 constexpr int kTitleFontSize = 150;
-
-RectTransform* Node(const char* name, GameObject& parent, glm::vec2 anchor, glm::vec2 pos, glm::vec2 size) {
-    auto* rt = GameObject::Create(name, &parent.transform())->AddComponent<RectTransform>();
-    rt->SetAnchors(anchor, anchor);
-    rt->SetSizeDelta(size);
-    rt->SetAnchoredPosition(pos);
-    return rt;
-}
 
 // The tween layer's ids are numbers: the string id as its FNV-1a hash.
 long long HashId(std::string_view s) {
@@ -59,7 +52,8 @@ LoadingGUITarnwick* LoadingGUITarnwick::Create() {
     back->SetColor({0.10f, 0.13f, 0.20f, 1.0f});
     back->raycastTarget = false;
 
-    RectTransform* titleRect = Node("Title", *root, {0.5f, 0.5f}, {0, kTitleAboveCentre}, kTitleSize);
+    RectTransform* titleRect = ScreenPartsTarnwick::Node("Title", root->transform(),
+        {.pos = {0, kTitleAboveCentre}, .size = kTitleSize, .anchor = {0.5f, 0.5f}});
     auto* title = titleRect->gameObject()->AddComponent<engine::Text>();
     title->SetText("Tarnwick");
     title->SetFontSize(kTitleFontSize);
@@ -67,7 +61,8 @@ LoadingGUITarnwick* LoadingGUITarnwick::Create() {
     title->SetColor({1.0f, 0.86f, 0.35f, 1.0f});
     title->raycastTarget = false;
 
-    RectTransform* barRect = Node("LoadingBar", *root, {0.5f, 0}, {0, kBarFromBottom}, kBarSize);
+    RectTransform* barRect = ScreenPartsTarnwick::Node("LoadingBar", root->transform(),
+        {.pos = {0, kBarFromBottom}, .size = kBarSize, .anchor = {0.5f, 0}});
     auto* bar = barRect->gameObject()->AddComponent<engine::Image>();
     bar->SetSprite(engine::SpriteFactory::RoundedRect(96, 44, 22));
     bar->SetType(engine::Image::Type::Sliced);

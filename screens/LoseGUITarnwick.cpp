@@ -30,10 +30,6 @@ using engine::GameObject;
 using engine::RectTransform;
 using FerroExtension::GUI::GUIController;
 
-RectTransform* Node(const char* name, engine::Transform& parent, glm::vec2 pos, glm::vec2 size) {
-    return ScreenPartsTarnwick::Node(name, parent, pos, size);
-}
-
 engine::Image* Panel(RectTransform* rt, glm::vec4 color, int radius) { return ScreenPartsTarnwick::Panel(rt, color, radius); }
 
 engine::Text* Label(RectTransform* rt, const std::string& text, int size, glm::vec4 color = {1, 1, 1, 1}) {
@@ -43,10 +39,10 @@ engine::Text* Label(RectTransform* rt, const std::string& text, int size, glm::v
 // A button filling its group node, with a label.
 engine::Button* GroupButton(const char* name, RectTransform* group, glm::vec2 pos, glm::vec2 size, glm::vec4 color,
                             const std::string& text, int fontSize) {
-    RectTransform* rt = Node(name, group->transform(), pos, size);
+    RectTransform* rt = ScreenPartsTarnwick::Node(name, group->transform(), {.pos = pos, .size = size});
     Panel(rt, color, 26);
     auto* button = rt->gameObject()->AddComponent<ButtonScale>();
-    Label(Node("Label", rt->transform(), {0, 0}, size - glm::vec2(24, 8)), text, fontSize);
+    Label(ScreenPartsTarnwick::Node("Label", rt->transform(), {.size = size - glm::vec2(24, 8)}), text, fontSize);
     return button;
 }
 
@@ -60,17 +56,20 @@ void Build(GameObject& root) {
 
     ScreenPartsTarnwick::Backdrop(root.transform(), {0.08f, 0.02f, 0.03f, 0.6f});
 
-    RectTransform* content = Node("Content", root.transform(), {0, 0}, {1200, 900});
+    RectTransform* content = ScreenPartsTarnwick::Node("Content", root.transform(), {.size = {1200, 900}});
     auto* slide = ScreenPartsTarnwick::Slide(root, content, FerroExtension::GUI::Animation::SlideAnimDirection::Up, FerroExtension::GUI::Animation::SlideAnimDirection::Down,
                                              engine::Ease::OutBack, engine::Ease::InBack, 0.4f);
     gui->anim = slide;
 
-    Label(Node("Title", content->transform(), {0, 360}, {800, 130}), "失败", 104, {1, 0.45f, 0.4f, 1});
+    Label(ScreenPartsTarnwick::Node("Title", content->transform(),
+        {.pos = {0, 360}, .size = {800, 130}}), "失败", 104, {1, 0.45f, 0.4f, 1});
 
-    RectTransform* revive = Node("ReviveGroup", content->transform(), {0, 60}, {600, 280});
-    RectTransform* barBack = Node("ReviveBar", revive->transform(), {0, 100}, {520, 40});
+    RectTransform* revive = ScreenPartsTarnwick::Node("ReviveGroup", content->transform(),
+        {.pos = {0, 60}, .size = {600, 280}});
+    RectTransform* barBack = ScreenPartsTarnwick::Node("ReviveBar", revive->transform(),
+        {.pos = {0, 100}, .size = {520, 40}});
     Panel(barBack, {0.05f, 0.05f, 0.08f, 1}, 10)->raycastTarget = false;
-    RectTransform* fill = Node("Fill", barBack->transform(), {0, 0}, {508, 28});
+    RectTransform* fill = ScreenPartsTarnwick::Node("Fill", barBack->transform(), {.size = {508, 28}});
     gui->progressImage = fill->gameObject()->AddComponent<engine::Image>();
     gui->progressImage->SetType(engine::Image::Type::Filled);
     gui->progressImage->SetFillMethod(engine::Image::FillMethod::Horizontal);
@@ -78,18 +77,21 @@ void Build(GameObject& root) {
     gui->progressImage->raycastTarget = false;
     gui->reviveButton =
         GroupButton("ReviveButton", revive, {0, -30}, {480, 150}, {0.25f, 0.72f, 0.3f, 1}, "复活", 72);
-    auto* adIcon = Node("AdIcon", gui->reviveButton->transform(), {-170, 0}, {84, 84})
+    auto* adIcon = ScreenPartsTarnwick::Node("AdIcon", gui->reviveButton->transform(),
+        {.pos = {-170, 0}, .size = {84, 84}})
                        ->gameObject()
                        ->AddComponent<engine::Image>();
     adIcon->SetSprite(engine::SpriteFactory::IconSprite(engine::SpriteFactory::Icon::Play, 128));
     adIcon->raycastTarget = false;
     gui->reviveButtonParent = &revive->transform();
 
-    RectTransform* home = Node("HomeGroup", content->transform(), {0, -150}, {460, 120});
+    RectTransform* home = ScreenPartsTarnwick::Node("HomeGroup", content->transform(),
+        {.pos = {0, -150}, .size = {460, 120}});
     gui->homeButton = GroupButton("HomeButton", home, {0, 0}, {460, 120}, {0.95f, 0.55f, 0.15f, 1}, "返回主页", 56);
     gui->homeButtonParent = &home->transform();
 
-    RectTransform* decline = Node("NoThanksGroup", content->transform(), {0, -300}, {380, 100});
+    RectTransform* decline = ScreenPartsTarnwick::Node("NoThanksGroup", content->transform(),
+        {.pos = {0, -300}, .size = {380, 100}});
     gui->noThanksButton =
         GroupButton("NoThanksButton", decline, {0, 0}, {380, 100}, {0.45f, 0.47f, 0.52f, 1}, "不用了", 48);
     gui->noThanksButtonParent = &decline->transform();
@@ -97,8 +99,6 @@ void Build(GameObject& root) {
 }
 
 }  // namespace
-
-
 
 void LoseGUITarnwick::RegisterTemplate() { GUIController::RegisterTemplate(kName, Build); }
 

@@ -68,17 +68,14 @@ const glm::vec4 kWhite{1, 1, 1, 1};
 const glm::vec4 kGold{1.0f, 0.82f, 0.25f, 1.0f};
 const glm::vec4 kPanelColour{0.10f, 0.13f, 0.20f, 0.92f};
 
-RectTransform* Node(const char* name, engine::Transform& parent, glm::vec2 anchor, glm::vec2 pos, glm::vec2 size) {
-    return P::Node(name, parent, pos, size, anchor);
-}
-
 engine::Button* MakeButton(const char* name, engine::Transform& parent, glm::vec2 anchor, glm::vec2 pos,
                            glm::vec2 size, glm::vec4 colour, Icon icon, const char* caption) {
-    RectTransform* rt = Node(name, parent, anchor, pos, size);
+    RectTransform* rt = ScreenPartsTarnwick::Node(name, parent, {.pos = pos, .size = size, .anchor = anchor});
     P::Panel(rt, colour, 24, true);
     auto* button = rt->gameObject()->AddComponent<ButtonScale>();
     P::Icon("Icon", rt->transform(), icon, {-size.x / 2 + 56, 0}, 60, kWhite);
-    P::Label(Node("Caption", rt->transform(), {0.5f, 0.5f}, {36, 0}, {size.x - 130, size.y - 24}), caption, 42, kWhite);
+    P::Label(ScreenPartsTarnwick::Node("Caption", rt->transform(),
+        {.pos = {36, 0}, .size = {size.x - 130, size.y - 24}, .anchor = {0.5f, 0.5f}}), caption, 42, kWhite);
     return button;
 }
 
@@ -94,20 +91,22 @@ std::shared_ptr<ShopDataTarnwick> FindItem(const std::string& list, const std::s
 // coin above the amount.
 SpinItemTarnwick* MakeSlot(int index, int count, engine::Transform& face) {
     const std::string name = "Slot" + std::to_string(index);
-    RectTransform* rt = Node(name.c_str(), face, {0.5f, 0.5f}, {0, 0}, {0, 0});
+    RectTransform* rt = ScreenPartsTarnwick::Node(name.c_str(), face, {.anchor = {0.5f, 0.5f}});
     rt->transform().SetLocalEulerAngles({0, 0, 360.0f / static_cast<float>(count) * static_cast<float>(index)});
     auto* slot = rt->gameObject()->AddComponent<SpinItemTarnwick>();
     // The divider between this slot and the next, half a slot further round.
-    RectTransform* divider = Node("Divider", face, {0.5f, 0.5f}, {0, 0}, {0, 0});
+    RectTransform* divider = ScreenPartsTarnwick::Node("Divider", face, {.anchor = {0.5f, 0.5f}});
     divider->transform().SetLocalEulerAngles(
         {0, 0, 360.0f / static_cast<float>(count) * (static_cast<float>(index) + 0.5f)});
-    P::Panel(Node("Line", divider->transform(), {0.5f, 0.5f}, {0, kWheelDiameter / 4 + 20},
-                  {8, kWheelDiameter / 2 - 60}),
+    P::Panel(ScreenPartsTarnwick::Node("Line", divider->transform(),
+        {.pos = {0, kWheelDiameter / 4 + 20}, .size = {8, kWheelDiameter / 2 - 60}, .anchor = {0.5f, 0.5f}}),
              {1, 1, 1, 0.55f}, 4, false);
     slot->coinIcon = P::Icon("CoinIcon", rt->transform(), Icon::Coin, {0, kSlotRadius + 40}, 60, kGold);
-    slot->quantity = P::Label(Node("Quantity", rt->transform(), {0.5f, 0.5f}, {0, kSlotRadius - 20}, {110, 56}), "0",
+    slot->quantity = P::Label(ScreenPartsTarnwick::Node("Quantity", rt->transform(),
+        {.pos = {0, kSlotRadius - 20}, .size = {110, 56}, .anchor = {0.5f, 0.5f}}), "0",
                               40, kWhite);
-    RectTransform* skin = Node("SkinIcon", rt->transform(), {0.5f, 0.5f}, {0, kSlotRadius + 10}, {130, 130});
+    RectTransform* skin = ScreenPartsTarnwick::Node("SkinIcon", rt->transform(),
+        {.pos = {0, kSlotRadius + 10}, .size = {130, 130}, .anchor = {0.5f, 0.5f}});
     slot->skinIcon = skin->gameObject()->AddComponent<engine::Image>();
     slot->skinIcon->raycastTarget = false;
     skin->gameObject()->SetActive(false);
@@ -117,28 +116,33 @@ SpinItemTarnwick* MakeSlot(int index, int count, engine::Transform& face) {
 SpinRewardItemTarnwick* MakeMilestone(const Milestone& m, engine::Transform& bar, LuckySpinGUITarnwick& gui) {
     const float x = kBarWidth * static_cast<float>(m.value) / ConstantsTarnwick::MAX_SPIN_COUNT - kBarWidth / 2;
     const std::string name = "Milestone" + std::to_string(m.value);
-    RectTransform* rt = Node(name.c_str(), bar, {0.5f, 0.5f}, {std::min(x, kBarWidth / 2 - kMilestoneSize / 2), 100},
-                             {kMilestoneSize, kMilestoneSize});
+    RectTransform* rt = ScreenPartsTarnwick::Node(name.c_str(), bar,
+        {.pos = {std::min(x, kBarWidth / 2 - kMilestoneSize / 2), 100}, .size = {kMilestoneSize, kMilestoneSize},
+         .anchor = {0.5f, 0.5f}});
     auto* item = rt->gameObject()->AddComponent<SpinRewardItemTarnwick>();
     item->value = m.value;
     item->spinGUI = &gui;
     item->dataReward = FindItem(m.list, m.id);
-    RectTransform* glow = Node("Effect", rt->transform(), {0.5f, 0.5f}, {0, 0}, {kMilestoneSize + 16, kMilestoneSize + 16});
+    RectTransform* glow = ScreenPartsTarnwick::Node("Effect", rt->transform(),
+        {.size = {kMilestoneSize + 16, kMilestoneSize + 16}, .anchor = {0.5f, 0.5f}});
     P::Panel(glow, {1.0f, 0.85f, 0.3f, 0.6f}, 28, false);
     item->curEffect = glow->gameObject();
     glow->gameObject()->SetActive(false);
     const std::string buttonName = "MilestoneButton" + std::to_string(m.value);
-    RectTransform* bg = Node(buttonName.c_str(), rt->transform(), {0.5f, 0.5f}, {0, 0}, {kMilestoneSize, kMilestoneSize});
+    RectTransform* bg = ScreenPartsTarnwick::Node(buttonName.c_str(), rt->transform(),
+        {.size = {kMilestoneSize, kMilestoneSize}, .anchor = {0.5f, 0.5f}});
     item->bgImage = P::Panel(bg, kPanelColour, 22, true);
     item->rewardButton = bg->gameObject()->AddComponent<ButtonScale>();
     const auto rounded = engine::SpriteFactory::RoundedRect(static_cast<int>(kMilestoneSize),
                                                             static_cast<int>(kMilestoneSize), 22);
     item->bgSprites = {rounded, rounded, rounded};
     item->bgColours = {{0.25f, 0.28f, 0.36f, 0.95f}, {0.95f, 0.60f, 0.15f, 1.0f}, {0.20f, 0.55f, 0.32f, 0.95f}};
-    RectTransform* icon = Node("Icon", bg->transform(), {0.5f, 0.5f}, {0, 0}, {90, 90});
+    RectTransform* icon = ScreenPartsTarnwick::Node("Icon", bg->transform(),
+        {.size = {90, 90}, .anchor = {0.5f, 0.5f}});
     item->icon = icon->gameObject()->AddComponent<engine::Image>();
     item->icon->raycastTarget = false;
-    P::Label(Node("Threshold", bar, {0.5f, 0.5f}, {std::min(x, kBarWidth / 2 - kMilestoneSize / 2), -50}, {80, 44}),
+    P::Label(ScreenPartsTarnwick::Node("Threshold", bar,
+        {.pos = {std::min(x, kBarWidth / 2 - kMilestoneSize / 2), -50}, .size = {80, 44}, .anchor = {0.5f, 0.5f}}),
              std::to_string(m.value), 32, kWhite);
     return item;
 }
@@ -150,7 +154,7 @@ void Build(GameObject& root) {
     gui->spinSound = SoundLibraryTarnwick::Get(LuckySpinGUITarnwick::kSpinSound);
 
     P::Backdrop(root.transform(), {0.05f, 0.06f, 0.12f, 0.94f});
-    RectTransform* panel = Node("Panel", root.transform(), {0.5f, 0.5f}, {0, 0}, {0, 0});
+    RectTransform* panel = ScreenPartsTarnwick::Node("Panel", root.transform(), {.anchor = {0.5f, 0.5f}});
     panel->SetAnchors({0, 0}, {1, 1});
     gui->anim = P::Slide(root, panel, FerroExtension::GUI::Animation::SlideAnimDirection::Up,
                          FerroExtension::GUI::Animation::SlideAnimDirection::Up, engine::Ease::OutBack,
@@ -158,17 +162,20 @@ void Build(GameObject& root) {
     engine::Transform& p = panel->transform();
 
     CoinBarTarnwick::Build(p, {0, 1}, {kMargin, -kMargin});
-    P::Label(Node("Title", p, {0.5f, 1}, {0, -kMargin - 40}, {520, 90}), "幸运转盘", 68, kGold);
+    P::Label(ScreenPartsTarnwick::Node("Title", p,
+        {.pos = {0, -kMargin - 40}, .size = {520, 90}, .anchor = {0.5f, 1}}), "幸运转盘", 68, kGold);
     gui->backButton = MakeButton("BackButton", p, {1, 1}, {-kMargin - 130, -kMargin - 55}, {260, 110},
                                  {0.22f, 0.42f, 0.78f, 1}, Icon::Play, "返回");
 
     // The wheel: a rim, the face that turns with its slots, the hub and the pointer.
-    RectTransform* wheel = Node("Wheel", p, {0.5f, 0.5f}, kWheelCentre, {kWheelDiameter + 30, kWheelDiameter + 30});
+    RectTransform* wheel = ScreenPartsTarnwick::Node("Wheel", p,
+        {.pos = kWheelCentre, .size = {kWheelDiameter + 30, kWheelDiameter + 30}, .anchor = {0.5f, 0.5f}});
     auto* rim = wheel->gameObject()->AddComponent<engine::Image>();
     rim->SetSprite(engine::SpriteFactory::Circle(static_cast<int>(kWheelDiameter + 30)));
     rim->SetColor({0.95f, 0.72f, 0.20f, 1});
     rim->raycastTarget = false;
-    RectTransform* face = Node("Face", wheel->transform(), {0.5f, 0.5f}, {0, 0}, {kWheelDiameter, kWheelDiameter});
+    RectTransform* face = ScreenPartsTarnwick::Node("Face", wheel->transform(),
+        {.size = {kWheelDiameter, kWheelDiameter}, .anchor = {0.5f, 0.5f}});
     auto* faceImage = face->gameObject()->AddComponent<engine::Image>();
     faceImage->SetSprite(engine::SpriteFactory::Circle(static_cast<int>(kWheelDiameter)));
     faceImage->SetColor({0.55f, 0.18f, 0.42f, 1});
@@ -177,7 +184,8 @@ void Build(GameObject& root) {
     auto* spinner = wheel->gameObject()->AddComponent<LuckySpinAnimTarnwick>();
     spinner->Spinner = &face->transform();
     gui->spinner = spinner;
-    RectTransform* hub = Node("Hub", wheel->transform(), {0.5f, 0.5f}, {0, 0}, {120, 120});
+    RectTransform* hub = ScreenPartsTarnwick::Node("Hub", wheel->transform(),
+        {.size = {120, 120}, .anchor = {0.5f, 0.5f}});
     auto* hubImage = hub->gameObject()->AddComponent<engine::Image>();
     hubImage->SetSprite(engine::SpriteFactory::Circle(120));
     hubImage->SetColor(kGold);
@@ -188,28 +196,35 @@ void Build(GameObject& root) {
     pointer->transform().SetLocalEulerAngles({0, 0, -90});  // the triangle points down at the face
 
     // Right column: the counter and its milestones, then the two ways to spin.
-    RectTransform* counter = Node("Counter", p, {0.5f, 0.5f}, {kColumnX, kBarY + 40}, {kBarWidth + 200, 330});
+    RectTransform* counter = ScreenPartsTarnwick::Node("Counter", p,
+        {.pos = {kColumnX, kBarY + 40}, .size = {kBarWidth + 200, 330}, .anchor = {0.5f, 0.5f}});
     P::Panel(counter, kPanelColour, 26, false);
-    P::Label(Node("CounterTitle", counter->transform(), {0.5f, 1}, {0, -36}, {360, 52}), "转动次数", 40, kWhite);
-    RectTransform* bar = Node("ProgressBar", counter->transform(), {0.5f, 0.5f}, {60, -40}, {kBarWidth - 130, 30});
+    P::Label(ScreenPartsTarnwick::Node("CounterTitle", counter->transform(),
+        {.pos = {0, -36}, .size = {360, 52}, .anchor = {0.5f, 1}}), "转动次数", 40, kWhite);
+    RectTransform* bar = ScreenPartsTarnwick::Node("ProgressBar", counter->transform(),
+        {.pos = {60, -40}, .size = {kBarWidth - 130, 30}, .anchor = {0.5f, 0.5f}});
     P::Panel(bar, {0.2f, 0.22f, 0.3f, 1}, 14, false);
-    RectTransform* fill = Node("Fill", bar->transform(), {0, 0.5f}, {0, 0}, {0, 0});
+    RectTransform* fill = ScreenPartsTarnwick::Node("Fill", bar->transform(), {.anchor = {0, 0.5f}});
     P::Panel(fill, {0.95f, 0.65f, 0.2f, 1}, 14, false);
     auto* slider = bar->gameObject()->AddComponent<engine::Slider>();
     slider->fillRect = fill;
     slider->interactable = false;
     slider->wholeNumbers = true;
     gui->progressSlider = slider;
-    gui->progressText = P::Label(Node("ProgressText", counter->transform(), {0, 0.5f}, {60, -40}, {90, 56}), "0", 44, kGold);
+    gui->progressText = P::Label(ScreenPartsTarnwick::Node("ProgressText", counter->transform(),
+        {.pos = {60, -40}, .size = {90, 56}, .anchor = {0, 0.5f}}), "0", 44, kGold);
     for (const Milestone& m : kMilestones) gui->milestones.push_back(MakeMilestone(m, bar->transform(), *gui));
 
     gui->freeSpinButton = MakeButton("FreeSpinButton", p, {0.5f, 0.5f}, {kColumnX, -100}, kButtonSize,
                                      {0.25f, 0.72f, 0.35f, 1}, Icon::Star, "免费转动");
-    RectTransform* timerGroup = Node("TimerGroup", p, {0.5f, 0.5f}, {kColumnX, -100}, kButtonSize);
+    RectTransform* timerGroup = ScreenPartsTarnwick::Node("TimerGroup", p,
+        {.pos = {kColumnX, -100}, .size = kButtonSize, .anchor = {0.5f, 0.5f}});
     P::Panel(timerGroup, kPanelColour, 24, false);
-    P::Label(Node("TimerCaption", timerGroup->transform(), {0.5f, 0.5f}, {-100, 0}, {200, 56}), "下次免费", 38, kWhite);
+    P::Label(ScreenPartsTarnwick::Node("TimerCaption", timerGroup->transform(),
+        {.pos = {-100, 0}, .size = {200, 56}, .anchor = {0.5f, 0.5f}}), "下次免费", 38, kWhite);
     engine::Text* timerText =
-        P::Label(Node("TimerText", timerGroup->transform(), {0.5f, 0.5f}, {100, 0}, {200, 64}), "02:00:00", 44, kGold);
+        P::Label(ScreenPartsTarnwick::Node("TimerText", timerGroup->transform(),
+            {.pos = {100, 0}, .size = {200, 64}, .anchor = {0.5f, 0.5f}}), "02:00:00", 44, kGold);
     auto* timer = timerText->gameObject()->AddComponent<FerroExtension::Timer>();
     timer->type = FerroExtension::TimerType::hour;
     timer->countDownText = engine::Handle<engine::Text>(timerText);

@@ -17,6 +17,7 @@
 #include "foundation/ButtonScale.h"
 #include "game/GamePlayControllerTarnwick.h"
 #include "screens/framework/GUIController.h"
+#include "screens/framework/ScreenPartsTarnwick.h"
 
 namespace {
 using engine::GameObject;
@@ -28,16 +29,6 @@ constexpr float kFrameBorder = 16;       // the frame around it
 constexpr float kCloseSize = 130;        // the close button, in the top right corner
 constexpr float kCloseMargin = 40;       // from the corner's two edges
 constexpr int kCloseFontSize = 96;
-
-RectTransform* Node(const char* name, engine::Transform& parent, glm::vec2 anchor, glm::vec2 pivot, glm::vec2 pos,
-                    glm::vec2 size) {
-    auto* rt = GameObject::Create(name, &parent)->AddComponent<RectTransform>();
-    rt->SetAnchors(anchor, anchor);
-    rt->SetPivot(pivot);
-    rt->SetSizeDelta(size);
-    rt->SetAnchoredPosition(pos);
-    return rt;
-}
 
 void Build(GameObject& root) {
     auto* rootRect = root.AddComponent<RectTransform>();
@@ -55,25 +46,28 @@ void Build(GameObject& root) {
     dimRect->gameObject()->AddComponent<engine::Image>()->SetColor({0, 0, 0, 0.6f});
 
     const float frameSide = kMapSide + 2 * kFrameBorder;
-    RectTransform* frame = Node("MapFrame", root.transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {frameSide, frameSide});
+    RectTransform* frame = ScreenPartsTarnwick::Node("MapFrame", root.transform(),
+        {.size = {frameSide, frameSide}, .anchor = {0.5f, 0.5f}, .pivot = {0.5f, 0.5f}});
     auto* frameImage = frame->gameObject()->AddComponent<engine::Image>();
     frameImage->SetSprite(engine::SpriteFactory::RoundedRect(64, 64, 16));
     frameImage->SetType(engine::Image::Type::Sliced);
     frameImage->SetColor({0.92f, 0.86f, 0.70f, 1.0f});
     frameImage->raycastTarget = false;
 
-    RectTransform* view = Node("MapView", frame->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {kMapSide, kMapSide});
+    RectTransform* view = ScreenPartsTarnwick::Node("MapView", frame->transform(),
+        {.size = {kMapSide, kMapSide}, .anchor = {0.5f, 0.5f}, .pivot = {0.5f, 0.5f}});
     gui->mapImage = view->gameObject()->AddComponent<engine::Image>();
     gui->mapImage->raycastTarget = false;
 
-    RectTransform* close = Node(MiniMapGUITarnwick::kCloseButton, root.transform(), {1, 1}, {1, 1},
-                                {-kCloseMargin, -kCloseMargin}, {kCloseSize, kCloseSize});
+    RectTransform* close = ScreenPartsTarnwick::Node(MiniMapGUITarnwick::kCloseButton, root.transform(),
+        {.pos = {-kCloseMargin, -kCloseMargin}, .size = {kCloseSize, kCloseSize}, .anchor = {1, 1}, .pivot = {1, 1}});
     auto* closeImage = close->gameObject()->AddComponent<engine::Image>();
     closeImage->SetSprite(engine::SpriteFactory::Circle(128));
     closeImage->SetColor({0.85f, 0.25f, 0.22f, 1.0f});
     gui->backButton = close->gameObject()->AddComponent<ButtonScale>();
 
-    RectTransform* cross = Node("Label", close->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 4}, {kCloseSize, kCloseSize});
+    RectTransform* cross = ScreenPartsTarnwick::Node("Label", close->transform(),
+        {.pos = {0, 4}, .size = {kCloseSize, kCloseSize}, .anchor = {0.5f, 0.5f}, .pivot = {0.5f, 0.5f}});
     auto* crossText = cross->gameObject()->AddComponent<engine::Text>();
     crossText->SetText("X");
     crossText->SetFontSize(kCloseFontSize);

@@ -50,12 +50,8 @@ constexpr float kKeyIconSize = 72;
 const glm::vec4 kWhite{1, 1, 1, 1};
 const glm::vec4 kGold{1.0f, 0.82f, 0.25f, 1.0f};
 
-RectTransform* Node(const char* name, engine::Transform& parent, glm::vec2 anchor, glm::vec2 pos, glm::vec2 size) {
-    return ScreenPartsTarnwick::Node(name, parent, pos, size, anchor);
-}
-
 RectTransform* Stretch(const char* name, engine::Transform& parent) {
-    RectTransform* rt = Node(name, parent, {0.5f, 0.5f}, {0, 0}, {0, 0});
+    RectTransform* rt = ScreenPartsTarnwick::Node(name, parent, {.anchor = {0.5f, 0.5f}});
     rt->SetAnchors({0, 0}, {1, 1});
     return rt;
 }
@@ -68,11 +64,10 @@ engine::Text* Label(RectTransform* rt, const std::string& text, int size, glm::v
     return ScreenPartsTarnwick::Label(rt, text, size, colour, 0.75f);
 }
 
-
 // A model picture of the library (a square render) on `fit`; with no such picture, the procedural icon `fallback` (or nothing when null).
 engine::Image* ModelPicture(const char* name, engine::Transform& parent, const char* picture, glm::vec2 pos,
                             glm::vec2 fit, const Icon* fallback, glm::vec4 fallbackColour) {
-    RectTransform* rt = Node(name, parent, {0.5f, 0.5f}, pos, fit);
+    RectTransform* rt = ScreenPartsTarnwick::Node(name, parent, {.pos = pos, .size = fit, .anchor = {0.5f, 0.5f}});
     auto* img = rt->gameObject()->AddComponent<engine::Image>();
     img->raycastTarget = false;
     if (auto texture = PictureLibraryTarnwick::Texture(picture)) {
@@ -92,12 +87,14 @@ constexpr const char* kGlyphBack = "\uF060";
 
 engine::Button* MakeButton(const char* name, engine::Transform& parent, glm::vec2 anchor, glm::vec2 pos,
                            glm::vec2 size, glm::vec4 colour, const char* glyph, const char* caption) {
-    RectTransform* rt = Node(name, parent, anchor, pos, size);
+    RectTransform* rt = ScreenPartsTarnwick::Node(name, parent, {.pos = pos, .size = size, .anchor = anchor});
     Panel(rt, colour, 24, true);
     auto* button = rt->gameObject()->AddComponent<ButtonScale>();
-    ScreenPartsTarnwick::Label(Node("Icon", rt->transform(), {0.5f, 0.5f}, {-size.x / 2 + 56, 0}, {64, 64}), glyph, 52,
+    ScreenPartsTarnwick::Label(ScreenPartsTarnwick::Node("Icon", rt->transform(),
+        {.pos = {-size.x / 2 + 56, 0}, .size = {64, 64}, .anchor = {0.5f, 0.5f}}), glyph, 52,
                                kWhite);
-    Label(Node("Caption", rt->transform(), {0.5f, 0.5f}, {36, 0}, {size.x - 130, size.y - 20}), caption, 40, kWhite);
+    Label(ScreenPartsTarnwick::Node("Caption", rt->transform(),
+        {.pos = {36, 0}, .size = {size.x - 130, size.y - 20}, .anchor = {0.5f, 0.5f}}), caption, 40, kWhite);
     return button;
 }
 
@@ -107,7 +104,8 @@ PrizeBoxTarnwick* MakeBox(int index, engine::Transform& grid, PrizeGUITarnwick& 
     const int col = index % kColumns, row = index / kColumns;
     const glm::vec2 pos{(col - 1) * (kBoxSize.x + kBoxGap), (1 - row) * (kBoxSize.y + kBoxGap)};
     const std::string name = "Box" + std::to_string(index);
-    RectTransform* rt = Node(name.c_str(), grid, {0.5f, 0.5f}, pos, kBoxSize);
+    RectTransform* rt = ScreenPartsTarnwick::Node(name.c_str(), grid,
+        {.pos = pos, .size = kBoxSize, .anchor = {0.5f, 0.5f}});
     Panel(rt, {0.16f, 0.20f, 0.32f, 0.95f}, 20, true);
     auto* box = rt->gameObject()->AddComponent<PrizeBoxTarnwick>();
     box->mainButton = rt->gameObject()->AddComponent<ButtonScale>();
@@ -116,14 +114,18 @@ PrizeBoxTarnwick* MakeBox(int index, engine::Transform& grid, PrizeGUITarnwick& 
     box->box = ModelPicture("Closed", rt->transform(), "icon_prizebox", {0, 0}, {150, 150}, nullptr, kGold)
                    ->gameObject();
 
-    RectTransform* light = Node("OnLight", rt->transform(), {0.5f, 0.5f}, {0, 0}, kBoxSize - glm::vec2(16));
+    RectTransform* light = ScreenPartsTarnwick::Node("OnLight", rt->transform(),
+        {.size = kBoxSize - glm::vec2(16), .anchor = {0.5f, 0.5f}});
     Panel(light, {1.0f, 0.92f, 0.55f, 0.35f}, 16, false);
     box->onLight = light->gameObject();
-    RectTransform* coins = Node("CoinGroup", light->transform(), {0.5f, 0.5f}, {0, 0}, {170, 80});
+    RectTransform* coins = ScreenPartsTarnwick::Node("CoinGroup", light->transform(),
+        {.size = {170, 80}, .anchor = {0.5f, 0.5f}});
     ScreenPartsTarnwick::Icon("CoinIcon", coins->transform(), Icon::Coin, {-56, 0}, 56, kGold);
-    box->coinText = Label(Node("CoinText", coins->transform(), {0.5f, 0.5f}, {34, 0}, {120, 70}), "+0", 36, kWhite);
+    box->coinText = Label(ScreenPartsTarnwick::Node("CoinText", coins->transform(),
+        {.pos = {34, 0}, .size = {120, 70}, .anchor = {0.5f, 0.5f}}), "+0", 36, kWhite);
     box->coinGroup = coins->gameObject();
-    RectTransform* skin = Node("SkinIcon", light->transform(), {0.5f, 0.5f}, {0, 0}, {130, 130});
+    RectTransform* skin = ScreenPartsTarnwick::Node("SkinIcon", light->transform(),
+        {.size = {130, 130}, .anchor = {0.5f, 0.5f}});
     box->skinIcon = skin->gameObject()->AddComponent<engine::Image>();
     box->skinIcon->raycastTarget = false;
     skin->gameObject()->SetActive(false);
@@ -149,15 +151,20 @@ void Build(GameObject& root) {
     CoinBarTarnwick::Build(p, {0, 1}, {kMargin, -kMargin});
 
     // Top middle: the best prize, an item's picture or the coin form.
-    RectTransform* best = Node("BestPrize", p, {0.5f, 1}, {0, -kMargin - 85}, {520, 170});
+    RectTransform* best = ScreenPartsTarnwick::Node("BestPrize", p,
+        {.pos = {0, -kMargin - 85}, .size = {520, 170}, .anchor = {0.5f, 1}});
     Panel(best, {0.10f, 0.13f, 0.20f, 0.92f}, 24, false);
-    Label(Node("Title", best->transform(), {0, 0.5f}, {120, 0}, {200, 70}), "最佳奖励", 44, kGold);
-    RectTransform* icon = Node("BestPrizeIcon", best->transform(), {1, 0.5f}, {-130, 0}, {140, 140});
+    Label(ScreenPartsTarnwick::Node("Title", best->transform(),
+        {.pos = {120, 0}, .size = {200, 70}, .anchor = {0, 0.5f}}), "最佳奖励", 44, kGold);
+    RectTransform* icon = ScreenPartsTarnwick::Node("BestPrizeIcon", best->transform(),
+        {.pos = {-130, 0}, .size = {140, 140}, .anchor = {1, 0.5f}});
     gui->bestPrizeIcon = icon->gameObject()->AddComponent<engine::Image>();
     gui->bestPrizeIcon->raycastTarget = false;
-    RectTransform* coinBest = Node("CoinBestPrize", best->transform(), {1, 0.5f}, {-130, 0}, {230, 140});
+    RectTransform* coinBest = ScreenPartsTarnwick::Node("CoinBestPrize", best->transform(),
+        {.pos = {-130, 0}, .size = {230, 140}, .anchor = {1, 0.5f}});
     ScreenPartsTarnwick::Icon("CoinIcon", coinBest->transform(), Icon::Coin, {-70, 0}, 72, kGold);
-    Label(Node("Amount", coinBest->transform(), {0.5f, 0.5f}, {40, 0}, {140, 70}),
+    Label(ScreenPartsTarnwick::Node("Amount", coinBest->transform(),
+        {.pos = {40, 0}, .size = {140, 70}, .anchor = {0.5f, 0.5f}}),
           std::to_string(PrizeBoxTarnwick::kBestPrizeCoins), 44, kWhite);
     gui->coinBestPrize = coinBest->gameObject();
     coinBest->gameObject()->SetActive(false);
@@ -165,7 +172,9 @@ void Build(GameObject& root) {
     // Top right: the keys of the deal.
     const float keysWidth = PrizeGUITarnwick::keyReset * (kKeyIconSize + 14) + 26;
     RectTransform* keyRow =
-        Node("KeyRow", p, {1, 1}, {-kMargin - keysWidth / 2, -kMargin - 50}, {keysWidth, kKeyIconSize + 28});
+        ScreenPartsTarnwick::Node("KeyRow", p,
+            {.pos = {-kMargin - keysWidth / 2, -kMargin - 50}, .size = {keysWidth, kKeyIconSize + 28},
+             .anchor = {1, 1}});
     Panel(keyRow, {0.10f, 0.13f, 0.20f, 0.92f}, 20, false);
     for (int i = 0; i < PrizeGUITarnwick::keyReset; ++i) {
         const std::string name = "Key" + std::to_string(i);
@@ -183,10 +192,12 @@ void Build(GameObject& root) {
     // Middle: the glow behind the grid, then the grid.
     const glm::vec2 gridSize{kColumns * kBoxSize.x + (kColumns - 1) * kBoxGap + 40,
                              (kBoxes / kColumns) * kBoxSize.y + (kBoxes / kColumns - 1) * kBoxGap + 40};
-    RectTransform* glow = Node("GlowLight", p, {0.5f, 0.5f}, {0, kGridY}, gridSize);
+    RectTransform* glow = ScreenPartsTarnwick::Node("GlowLight", p,
+        {.pos = {0, kGridY}, .size = gridSize, .anchor = {0.5f, 0.5f}});
     gui->glowLight = Panel(glow, {1.0f, 0.85f, 0.35f, 1.0f}, 40, false);
     glow->gameObject()->SetActive(false);
-    RectTransform* grid = Node("Grid", p, {0.5f, 0.5f}, {0, kGridY}, gridSize);
+    RectTransform* grid = ScreenPartsTarnwick::Node("Grid", p,
+        {.pos = {0, kGridY}, .size = gridSize, .anchor = {0.5f, 0.5f}});
     for (int i = 0; i < kBoxes; ++i) gui->boxs.push_back(MakeBox(i, grid->transform(), *gui));
 
     // Bottom: more keys and home.

@@ -42,13 +42,15 @@ void Build(GameObject& root, const StoreLinkTarnwick::OpenStorePage& openStorePa
     // The blocker: it takes every touch, so the home screen's buttons beneath cannot be pressed.
     ScreenPartsTarnwick::Backdrop(root.transform(), {0, 0, 0, 0.6f})->gameObject()->SetName("Blocker");
 
-    RectTransform* card = ScreenPartsTarnwick::Node("MainPopup", root.transform(), {0, 0}, kCardSize);
+    RectTransform* card = ScreenPartsTarnwick::Node("MainPopup", root.transform(), {.size = kCardSize});
     ScreenPartsTarnwick::Panel(card, {0.12f, 0.15f, 0.24f, 0.97f}, 28, true);
     gui->mainPopup = &card->transform();
     engine::Transform& c = card->transform();
-    ScreenPartsTarnwick::Label(ScreenPartsTarnwick::Node("Title", c, {0, 210}, {880, 90}), "喜欢这个游戏吗？", 56,
+    ScreenPartsTarnwick::Label(ScreenPartsTarnwick::Node("Title", c,
+        {.pos = {0, 210}, .size = {880, 90}}), "喜欢这个游戏吗？", 56,
                                {1.0f, 0.85f, 0.3f, 1.0f});
-    ScreenPartsTarnwick::Label(ScreenPartsTarnwick::Node("Hint", c, {0, 120}, {880, 60}), "请给我们评分", 40);
+    ScreenPartsTarnwick::Label(ScreenPartsTarnwick::Node("Hint", c,
+        {.pos = {0, 120}, .size = {880, 60}}), "请给我们评分", 40);
 
     // Both looks share the one white glyph: the image's colour tells empty from full.
     auto sprite = StarSprite();
@@ -57,7 +59,8 @@ void Build(GameObject& root, const StoreLinkTarnwick::OpenStorePage& openStorePa
     for (int i = 0; i < kStars; ++i) {
         const std::string name = "Star" + std::to_string(i);
         RectTransform* rt =
-            ScreenPartsTarnwick::Node(name.c_str(), c, {(i - (kStars - 1) / 2.0f) * step, -20}, {kStarSize, kStarSize});
+            ScreenPartsTarnwick::Node(name.c_str(), c,
+                {.pos = {(i - (kStars - 1) / 2.0f) * step, -20}, .size = {kStarSize, kStarSize}});
         auto* image = rt->gameObject()->AddComponent<engine::Image>();
         image->SetSprite(sprite);
         image->SetColor({0.35f, 0.38f, 0.45f, 1});
@@ -67,10 +70,10 @@ void Build(GameObject& root, const StoreLinkTarnwick::OpenStorePage& openStorePa
         gui->stars.push_back(star);
     }
 
-    RectTransform* refuse = ScreenPartsTarnwick::Node("RefuseButton", c, {0, -215}, {360, 110});
+    RectTransform* refuse = ScreenPartsTarnwick::Node("RefuseButton", c, {.pos = {0, -215}, .size = {360, 110}});
     ScreenPartsTarnwick::Panel(refuse, {0.45f, 0.47f, 0.52f, 1}, 24, true);
     gui->refuseButton = refuse->gameObject()->AddComponent<ButtonScale>();
-    ScreenPartsTarnwick::Label(ScreenPartsTarnwick::Node("Caption", refuse->transform(), {0, 0}, {320, 90}), "以后再说",
+    ScreenPartsTarnwick::Label(ScreenPartsTarnwick::Node("Caption", refuse->transform(), {.size = {320, 90}}), "以后再说",
                                44);
     root.SetActive(false);
 }

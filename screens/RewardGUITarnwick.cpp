@@ -29,20 +29,16 @@ namespace {
 using engine::GameObject;
 using engine::RectTransform;
 
-RectTransform* Node(const char* name, engine::Transform& parent, glm::vec2 pos, glm::vec2 size) {
-    return ScreenPartsTarnwick::Node(name, parent, pos, size);
-}
-
 engine::Image* Panel(RectTransform* rt, glm::vec4 color, int radius) { return ScreenPartsTarnwick::Panel(rt, color, radius); }
 
 engine::Text* Label(RectTransform* rt, const std::string& text, int size) { return ScreenPartsTarnwick::Label(rt, text, size); }
 
 engine::Button* MakeButton(const char* name, engine::Transform& parent, glm::vec2 pos, glm::vec2 size,
                            glm::vec4 color, const std::string& text) {
-    RectTransform* rt = Node(name, parent, pos, size);
+    RectTransform* rt = ScreenPartsTarnwick::Node(name, parent, {.pos = pos, .size = size});
     Panel(rt, color, 24);
     auto* button = rt->gameObject()->AddComponent<ButtonScale>();
-    RectTransform* label = Node("Label", rt->transform(), {0, 0}, size - glm::vec2(24, 8));
+    RectTransform* label = ScreenPartsTarnwick::Node("Label", rt->transform(), {.size = size - glm::vec2(24, 8)});
     Label(label, text, 44);
     return button;
 }
@@ -57,27 +53,31 @@ void Build(GameObject& root) {
 
     ScreenPartsTarnwick::Backdrop(root.transform(), {0, 0, 0, 0.6f});
 
-    RectTransform* card = Node("Card", root.transform(), {0, 0}, {880, 680});
+    RectTransform* card = ScreenPartsTarnwick::Node("Card", root.transform(), {.size = {880, 680}});
     Panel(card, {0.14f, 0.17f, 0.27f, 0.97f}, 28);
     auto* slide = ScreenPartsTarnwick::Slide(root, card, FerroExtension::GUI::Animation::SlideAnimDirection::Up, FerroExtension::GUI::Animation::SlideAnimDirection::Up,
                                              engine::Ease::OutBack, engine::Ease::InBack, 0.35f);
     gui->anim = slide;
 
-    Label(Node("Title", card->transform(), {0, 270}, {800, 90}), "获得奖励", 60)->SetColor({1, 0.85f, 0.3f, 1});
+    Label(ScreenPartsTarnwick::Node("Title", card->transform(),
+        {.pos = {0, 270}, .size = {800, 90}}), "获得奖励", 60)->SetColor({1, 0.85f, 0.3f, 1});
 
     // An item has no name line under it: its picture sits midway between the title and the buttons.
-    RectTransform* icon = Node("RewardIcon", card->transform(), {0, 25}, {300, 300});
+    RectTransform* icon = ScreenPartsTarnwick::Node("RewardIcon", card->transform(),
+        {.pos = {0, 25}, .size = {300, 300}});
     gui->rewardIcon = icon->gameObject()->AddComponent<engine::Image>();
     gui->rewardIcon->raycastTarget = false;
 
-    RectTransform* coins = Node("CoinGroup", card->transform(), {0, 60}, {300, 300});
+    RectTransform* coins = ScreenPartsTarnwick::Node("CoinGroup", card->transform(),
+        {.pos = {0, 60}, .size = {300, 300}});
     auto* coinIcon = coins->gameObject()->AddComponent<engine::Image>();
     coinIcon->SetSprite(engine::SpriteFactory::IconSprite(engine::SpriteFactory::Icon::Coin, 256));
     coinIcon->SetColor({1, 0.82f, 0.2f, 1});
     coinIcon->raycastTarget = false;
     gui->coinGroup = coins->gameObject();
 
-    gui->rewardText = Label(Node("RewardText", card->transform(), {0, -140}, {800, 80}), "", 48);
+    gui->rewardText = Label(ScreenPartsTarnwick::Node("RewardText", card->transform(),
+        {.pos = {0, -140}, .size = {800, 80}}), "", 48);
 
     gui->getItButton = MakeButton("GetItButton", card->transform(), {-200, -260}, {360, 110}, {0.25f, 0.72f, 0.3f, 1},
                                   "免费领取");

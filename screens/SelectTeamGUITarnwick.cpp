@@ -35,10 +35,6 @@ using engine::RectTransform;
 // Seconds of the grow-in tweens (of the choices and of the random-role button).
 constexpr float kGrowSeconds = 0.5f;
 
-RectTransform* Node(const char* name, engine::Transform& parent, glm::vec2 anchor, glm::vec2 pos, glm::vec2 size) {
-    return ScreenPartsTarnwick::Node(name, parent, pos, size, anchor);
-}
-
 engine::Text* Label(RectTransform* rt, const char* text, int size) {
     return ScreenPartsTarnwick::Label(rt, text, size, {1, 1, 1, 1}, 0.85f);
 }
@@ -57,11 +53,13 @@ void Build(GameObject& root) {
     backdrop->SetSizeDelta({0, 0});
     backdrop->gameObject()->AddComponent<engine::Image>()->SetColor({0.05f, 0.06f, 0.10f, 0.82f});
 
-    RectTransform* title = Node("Title", root.transform(), {0.5f, 1.0f}, {0, -75}, {1200, 100});
+    RectTransform* title = ScreenPartsTarnwick::Node("Title", root.transform(),
+        {.pos = {0, -75}, .size = {1200, 100}, .anchor = {0.5f, 1.0f}});
     Label(title, "选择角色", 64)->SetColor({1.0f, 0.88f, 0.35f, 1.0f});
     gui->scaleUpTrans.push_back(&title->transform());
 
-    RectTransform* choices = Node("Choices", root.transform(), {0.5f, 0.5f}, {0, 0}, {1530, 690});
+    RectTransform* choices = ScreenPartsTarnwick::Node("Choices", root.transform(),
+        {.size = {1530, 690}, .anchor = {0.5f, 0.5f}});
     auto* grid = choices->gameObject()->AddComponent<engine::GridLayoutGroup>();
     grid->cellSize = {360, 330};
     grid->spacing = {30, 30};
@@ -72,7 +70,8 @@ void Build(GameObject& root) {
     if (GameObject* item = engine::PrefabRegistry::GetTemplate(SelectTeamItemController::kTemplateName))
         gui->itemPrefab = item->GetComponent<SelectTeamItemController>();
 
-    RectTransform* randomParent = Node("RandomRole", root.transform(), {0.5f, 0.0f}, {0, 75}, {420, 90});
+    RectTransform* randomParent = ScreenPartsTarnwick::Node("RandomRole", root.transform(),
+        {.pos = {0, 75}, .size = {420, 90}, .anchor = {0.5f, 0.0f}});
     gui->randomRoleParent = &randomParent->transform();
     auto* buttonRect = GameObject::Create("RandomRoleButton", &randomParent->transform())->AddComponent<RectTransform>();
     buttonRect->SetAnchors({0, 0}, {1, 1});

@@ -74,12 +74,14 @@ constexpr const char* kGlyphAllSound = "\uF025";
 
 engine::Button* MakeButton(const char* name, engine::Transform& parent, glm::vec2 pos, glm::vec2 size,
                            glm::vec4 colour, const char* glyph, const char* caption) {
-    RectTransform* rt = ScreenPartsTarnwick::Node(name, parent, pos, size);
+    RectTransform* rt = ScreenPartsTarnwick::Node(name, parent, {.pos = pos, .size = size});
     ScreenPartsTarnwick::Panel(rt, colour, 24, true);
     auto* button = rt->gameObject()->AddComponent<ButtonScale>();
-    ScreenPartsTarnwick::Label(ScreenPartsTarnwick::Node("Icon", rt->transform(), {-size.x / 2 + 46, 0}, {56, 56}),
+    ScreenPartsTarnwick::Label(ScreenPartsTarnwick::Node("Icon", rt->transform(),
+        {.pos = {-size.x / 2 + 46, 0}, .size = {56, 56}}),
                                glyph, 44, kWhite);
-    ScreenPartsTarnwick::Label(ScreenPartsTarnwick::Node("Caption", rt->transform(), {30, 0}, {size.x - 110, size.y - 20}),
+    ScreenPartsTarnwick::Label(ScreenPartsTarnwick::Node("Caption", rt->transform(),
+        {.pos = {30, 0}, .size = {size.x - 110, size.y - 20}}),
                                caption, 40, kWhite);
     return button;
 }
@@ -87,25 +89,25 @@ engine::Button* MakeButton(const char* name, engine::Transform& parent, glm::vec
 // A switch: the kind's glyph (the effects and all-sound switches share their label), the label and the toggle.
 SettingButtonTarnwick* MakeSwitch(const char* name, engine::Transform& parent, glm::vec2 pos, SettingType type,
                                   const char* glyph, const std::vector<std::shared_ptr<engine::Sprite>>& sprites) {
-    RectTransform* rt = ScreenPartsTarnwick::Node(name, parent, pos, kSwitchSize);
+    RectTransform* rt = ScreenPartsTarnwick::Node(name, parent, {.pos = pos, .size = kSwitchSize});
     ScreenPartsTarnwick::Panel(rt, {0.20f, 0.24f, 0.36f, 1}, 24, true);
     rt->gameObject()->AddComponent<ButtonScale>();
     auto* sw = rt->gameObject()->AddComponent<SettingButtonTarnwick>();
     sw->type = type;
     sw->sprites = sprites;
     sw->displayText = ScreenPartsTarnwick::Label(
-        ScreenPartsTarnwick::Node("Label", rt->transform(), {-30, 0}, {240, kSwitchSize.y - 20}),
+        ScreenPartsTarnwick::Node("Label", rt->transform(), {.pos = {-30, 0}, .size = {240, kSwitchSize.y - 20}}),
         SettingButtonTarnwick::Label(type) + SettingButtonTarnwick::kOn, 44, kWhite);
-    ScreenPartsTarnwick::Label(ScreenPartsTarnwick::Node("Icon", rt->transform(), {-kSwitchSize.x / 2 + 50, 0}, {64, 64}),
+    ScreenPartsTarnwick::Label(ScreenPartsTarnwick::Node("Icon", rt->transform(),
+        {.pos = {-kSwitchSize.x / 2 + 50, 0}, .size = {64, 64}}),
                                glyph, 48, kGold);
     RectTransform* toggle =
-        ScreenPartsTarnwick::Node("Toggle", rt->transform(), {kSwitchSize.x / 2 - 90, 0}, kToggleSize);
+        ScreenPartsTarnwick::Node("Toggle", rt->transform(), {.pos = {kSwitchSize.x / 2 - 90, 0}, .size = kToggleSize});
     sw->mainImage = toggle->gameObject()->AddComponent<engine::Image>();
     sw->mainImage->raycastTarget = false;
     sw->mainImage->SetSprite(sprites[0]);
     return sw;
 }
-
 
 void Build(GameObject& root, const StoreLinkTarnwick::OpenStorePage& openStorePage) {
     ScreenPartsTarnwick::Canvas(root, 20);  // over the in-game screen it pauses
@@ -113,12 +115,13 @@ void Build(GameObject& root, const StoreLinkTarnwick::OpenStorePage& openStorePa
     gui->openStorePage = openStorePage;
     ScreenPartsTarnwick::Backdrop(root.transform(), {0, 0, 0, 0.6f});
 
-    RectTransform* card = ScreenPartsTarnwick::Node("Card", root.transform(), {0, 0}, kCardSize);
+    RectTransform* card = ScreenPartsTarnwick::Node("Card", root.transform(), {.size = kCardSize});
     ScreenPartsTarnwick::Panel(card, {0.12f, 0.15f, 0.24f, 0.97f}, 28, true);
     gui->anim = ScreenPartsTarnwick::Slide(root, card, SlideAnimDirection::Up, SlideAnimDirection::Up,
                                            engine::Ease::OutBack, engine::Ease::InBack, 0.35f);
     engine::Transform& c = card->transform();
-    gui->settingText = ScreenPartsTarnwick::Label(ScreenPartsTarnwick::Node("Title", c, {0, 280}, {600, 100}),
+    gui->settingText = ScreenPartsTarnwick::Label(ScreenPartsTarnwick::Node("Title", c,
+        {.pos = {0, 280}, .size = {600, 100}}),
                                                   SettingGUITarnwick::kSettingTitle, 64, kGold);
 
     const std::vector<std::shared_ptr<engine::Sprite>> sprites{TogglePicture(true), TogglePicture(false)};

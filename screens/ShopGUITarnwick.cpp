@@ -70,24 +70,21 @@ const glm::vec4 kGold{1.0f, 0.82f, 0.25f, 1.0f};
 const glm::vec4 kPanelColour{0.10f, 0.13f, 0.20f, 0.92f};
 const glm::vec4 kTabOn{0.95f, 0.62f, 0.18f, 1}, kTabOff{0.20f, 0.24f, 0.34f, 1};
 
-RectTransform* Node(const char* name, engine::Transform& parent, glm::vec2 anchor, glm::vec2 pos, glm::vec2 size) {
-    return P::Node(name, parent, pos, size, anchor);
-}
-
 RectTransform* Stretch(const char* name, engine::Transform& parent) {
-    RectTransform* rt = Node(name, parent, {0.5f, 0.5f}, {0, 0}, {0, 0});
+    RectTransform* rt = ScreenPartsTarnwick::Node(name, parent, {.anchor = {0.5f, 0.5f}});
     rt->SetAnchors({0, 0}, {1, 1});
     return rt;
 }
 
 engine::Button* MakeButton(const char* name, engine::Transform& parent, glm::vec2 pos, glm::vec2 size,
                            glm::vec4 colour, Icon icon, const char* caption, engine::Text** captionOut = nullptr) {
-    RectTransform* rt = Node(name, parent, {0.5f, 0.5f}, pos, size);
+    RectTransform* rt = ScreenPartsTarnwick::Node(name, parent, {.pos = pos, .size = size, .anchor = {0.5f, 0.5f}});
     P::Panel(rt, colour, 24, true);
     auto* button = rt->gameObject()->AddComponent<ButtonScale>();
     P::Icon("Icon", rt->transform(), icon, {-size.x / 2 + 44, 0}, 50, kWhite);
     engine::Text* text =
-        P::Label(Node("Caption", rt->transform(), {0.5f, 0.5f}, {28, 0}, {size.x - 100, size.y - 24}), caption, 36, kWhite);
+        P::Label(ScreenPartsTarnwick::Node("Caption", rt->transform(),
+            {.pos = {28, 0}, .size = {size.x - 100, size.y - 24}, .anchor = {0.5f, 0.5f}}), caption, 36, kWhite);
     if (captionOut) *captionOut = text;
     return button;
 }
@@ -104,27 +101,36 @@ ShopItemTarnwick* MakeItem(engine::Transform& page, int index) {
     const int col = slot % kColumns, row = slot / kColumns;
     const glm::vec2 pos{(col - 1) * (kCardSize.x + kCardGap), (0.5f - row) * (kCardSize.y + kCardGap)};
     const std::string name = "Item" + std::to_string(index);
-    RectTransform* rt = Node(name.c_str(), page, {0.5f, 0.5f}, pos, kCardSize);
+    RectTransform* rt = ScreenPartsTarnwick::Node(name.c_str(), page,
+        {.pos = pos, .size = kCardSize, .anchor = {0.5f, 0.5f}});
     P::Panel(rt, {0.16f, 0.20f, 0.32f, 0.96f}, 22, true);
     auto* item = rt->gameObject()->AddComponent<ShopItemTarnwick>();
     item->mainButton = rt->gameObject()->AddComponent<ButtonScale>();
-    RectTransform* icon = Node("ItemIcon", rt->transform(), {0.5f, 0.5f}, {0, 28}, {170, 170});
+    RectTransform* icon = ScreenPartsTarnwick::Node("ItemIcon", rt->transform(),
+        {.pos = {0, 28}, .size = {170, 170}, .anchor = {0.5f, 0.5f}});
     item->icon = icon->gameObject()->AddComponent<engine::Image>();
     item->icon->raycastTarget = false;
 
-    RectTransform* buy = Node("BuyGroup", rt->transform(), {0.5f, 0}, {0, 36}, {200, 52});
+    RectTransform* buy = ScreenPartsTarnwick::Node("BuyGroup", rt->transform(),
+        {.pos = {0, 36}, .size = {200, 52}, .anchor = {0.5f, 0}});
     P::Icon("CoinIcon", buy->transform(), Icon::Coin, {-70, 0}, 42, kGold);
-    item->priceText = P::Label(Node("PriceText", buy->transform(), {0.5f, 0.5f}, {24, 0}, {130, 48}), "0", 34, kWhite);
+    item->priceText = P::Label(ScreenPartsTarnwick::Node("PriceText", buy->transform(),
+        {.pos = {24, 0}, .size = {130, 48}, .anchor = {0.5f, 0.5f}}), "0", 34, kWhite);
     item->buyGroup = buy->gameObject();
-    RectTransform* spin = Node("SpinGroup", rt->transform(), {0.5f, 0}, {0, 36}, {200, 52});
+    RectTransform* spin = ScreenPartsTarnwick::Node("SpinGroup", rt->transform(),
+        {.pos = {0, 36}, .size = {200, 52}, .anchor = {0.5f, 0}});
     P::Icon("StarIcon", spin->transform(), Icon::Star, {-70, 0}, 42, kGold);
-    P::Label(Node("SpinText", spin->transform(), {0.5f, 0.5f}, {24, 0}, {130, 48}), "转盘", 34, kGold);
+    P::Label(ScreenPartsTarnwick::Node("SpinText", spin->transform(),
+        {.pos = {24, 0}, .size = {130, 48}, .anchor = {0.5f, 0.5f}}), "转盘", 34, kGold);
     item->spinGroup = spin->gameObject();
-    RectTransform* cur = Node("CurGroup", rt->transform(), {0.5f, 0}, {0, 36}, {200, 52});
+    RectTransform* cur = ScreenPartsTarnwick::Node("CurGroup", rt->transform(),
+        {.pos = {0, 36}, .size = {200, 52}, .anchor = {0.5f, 0}});
     P::Panel(cur, {0.20f, 0.62f, 0.32f, 1}, 18, false);
-    P::Label(Node("CurText", cur->transform(), {0.5f, 0.5f}, {0, 0}, {180, 48}), "使用中", 32, kWhite);
+    P::Label(ScreenPartsTarnwick::Node("CurText", cur->transform(),
+        {.size = {180, 48}, .anchor = {0.5f, 0.5f}}), "使用中", 32, kWhite);
     item->curGroup = cur->gameObject();
-    RectTransform* frame = Node("SelectedFrame", rt->transform(), {0.5f, 0.5f}, {0, 0}, kCardSize);
+    RectTransform* frame = ScreenPartsTarnwick::Node("SelectedFrame", rt->transform(),
+        {.size = kCardSize, .anchor = {0.5f, 0.5f}});
     auto* frameImage = frame->gameObject()->AddComponent<engine::Image>();
     frameImage->SetSprite(engine::SpriteFactory::Frame(static_cast<int>(kCardSize.x), static_cast<int>(kCardSize.y), 22, 8));
     frameImage->SetColor(kGold);
@@ -136,7 +142,8 @@ ShopItemTarnwick* MakeItem(engine::Transform& page, int index) {
 
 ShopTabTarnwick* MakeTab(const char* name, engine::Transform& parent, float x, const char* caption,
                          std::shared_ptr<ListShopDataTarnwick> data) {
-    RectTransform* rt = Node(name, parent, {0.5f, 0.5f}, {x, 330}, kTabSize);
+    RectTransform* rt = ScreenPartsTarnwick::Node(name, parent,
+        {.pos = {x, 330}, .size = kTabSize, .anchor = {0.5f, 0.5f}});
     auto* tab = rt->gameObject()->AddComponent<ShopTabTarnwick>();
     tab->tabBGImage = P::Panel(rt, kTabOff, 22, true);
     tab->button = rt->gameObject()->AddComponent<ButtonScale>();
@@ -144,7 +151,8 @@ ShopTabTarnwick* MakeTab(const char* name, engine::Transform& parent, float x, c
     tab->tabSprites = {look, look};
     tab->tabColours = {kTabOn, kTabOff};
     tab->textColors = {kWhite, {0.75f, 0.78f, 0.85f, 1}};
-    tab->myText = P::Label(Node("TabText", rt->transform(), {0.5f, 0.5f}, {0, 0}, {180, 64}), caption, 42, kWhite);
+    tab->myText = P::Label(ScreenPartsTarnwick::Node("TabText", rt->transform(),
+        {.size = {180, 64}, .anchor = {0.5f, 0.5f}}), caption, 42, kWhite);
     tab->textOutline = tab->myText->gameObject()->GetComponent<engine::Outline>();
     tab->shopData = std::move(data);
     return tab;
@@ -167,17 +175,22 @@ void Build(GameObject& root) {
     engine::Transform& p = panel->transform();
 
     CoinBarTarnwick::Build(p, {0, 1}, {kMargin, -kMargin});
-    P::Label(Node("Title", p, {0.5f, 1}, {0, -kMargin - 40}, {420, 90}), "商店", 68, kGold);
-    RectTransform* back = Node("BackButton", p, {1, 1}, {-kMargin - 130, -kMargin - 55}, {260, 110});
+    P::Label(ScreenPartsTarnwick::Node("Title", p,
+        {.pos = {0, -kMargin - 40}, .size = {420, 90}, .anchor = {0.5f, 1}}), "商店", 68, kGold);
+    RectTransform* back = ScreenPartsTarnwick::Node("BackButton", p,
+        {.pos = {-kMargin - 130, -kMargin - 55}, .size = {260, 110}, .anchor = {1, 1}});
     P::Panel(back, {0.22f, 0.42f, 0.78f, 1}, 24, true);
     gui->backButton = back->gameObject()->AddComponent<ButtonScale>();
     P::Icon("Icon", back->transform(), Icon::Play, {-80, 0}, 56, kWhite);
-    P::Label(Node("Caption", back->transform(), {0.5f, 0.5f}, {30, 0}, {150, 80}), "返回", 42, kWhite);
+    P::Label(ScreenPartsTarnwick::Node("Caption", back->transform(),
+        {.pos = {30, 0}, .size = {150, 80}, .anchor = {0.5f, 0.5f}}), "返回", 42, kWhite);
 
     // Left: the live preview and the actions on the tried item.
-    RectTransform* previewFrame = Node("PreviewFrame", p, {0.5f, 0.5f}, kPreviewCentre, kPreviewSize + glm::vec2(24));
+    RectTransform* previewFrame = ScreenPartsTarnwick::Node("PreviewFrame", p,
+        {.pos = kPreviewCentre, .size = kPreviewSize + glm::vec2(24), .anchor = {0.5f, 0.5f}});
     P::Panel(previewFrame, kPanelColour, 28, false);
-    RectTransform* preview = Node("Preview", previewFrame->transform(), {0.5f, 0.5f}, {0, 0}, kPreviewSize);
+    RectTransform* preview = ScreenPartsTarnwick::Node("Preview", previewFrame->transform(),
+        {.size = kPreviewSize, .anchor = {0.5f, 0.5f}});
     gui->previewImage = preview->gameObject()->AddComponent<engine::Image>();
     gui->previewImage->raycastTarget = false;
     const glm::vec2 pairSize{250, 100};
@@ -196,20 +209,22 @@ void Build(GameObject& root) {
     gui->tabs.push_back(MakeTab("HatTab", p, kViewCentre.x - kTabSize.x - 20, "帽子", list(InventoryType::Hat)));
     gui->tabs.push_back(MakeTab("SkinTab", p, kViewCentre.x, "皮肤", list(InventoryType::Skin)));
     gui->tabs.push_back(MakeTab("PetTab", p, kViewCentre.x + kTabSize.x + 20, "宠物", list(InventoryType::Pet)));
-    RectTransform* view = Node("PageView", p, {0.5f, 0.5f}, kViewCentre, kViewSize);
+    RectTransform* view = ScreenPartsTarnwick::Node("PageView", p,
+        {.pos = kViewCentre, .size = kViewSize, .anchor = {0.5f, 0.5f}});
     auto* viewImage = P::Panel(view, {0.08f, 0.10f, 0.16f, 0.6f}, 24, true);  // takes the swipes between cards
     (void)viewImage;
     view->gameObject()->AddComponent<engine::RectMask2D>();
     RectTransform* content = Stretch("Content", view->transform());
     gui->pageParent = content;
-    RectTransform* markers = Node("PageMarkers", p, {0.5f, 0.5f}, {kViewCentre.x, kViewCentre.y - kViewSize.y / 2 - 34},
-                                  {120, 40});
+    RectTransform* markers = ScreenPartsTarnwick::Node("PageMarkers", p,
+        {.pos = {kViewCentre.x, kViewCentre.y - kViewSize.y / 2 - 34}, .size = {120, 40}, .anchor = {0.5f, 0.5f}});
     P::Panel(markers, kPanelColour, 20, false);
     auto* row = markers->gameObject()->AddComponent<engine::HorizontalLayoutGroup>();
     row->spacing = 16;
     row->childAlignment = engine::TextAnchor::MiddleCenter;
     for (int i = 0; i < 2; ++i) {
-        RectTransform* m = Node("Marker", markers->transform(), {0.5f, 0.5f}, {0, 0}, {22, 22});
+        RectTransform* m = ScreenPartsTarnwick::Node("Marker", markers->transform(),
+            {.size = {22, 22}, .anchor = {0.5f, 0.5f}});
         auto* img = m->gameObject()->AddComponent<engine::Image>();
         img->SetSprite(engine::SpriteFactory::Circle(22));
         img->raycastTarget = false;
@@ -218,7 +233,8 @@ void Build(GameObject& root) {
     pager->container = content;
     pager->pageMarkers = markers;
     gui->scrollSnapRect = pager;
-    RectTransform* pool = Node("PagePool", root.transform(), {0.5f, 0.5f}, {0, 0}, kViewSize);
+    RectTransform* pool = ScreenPartsTarnwick::Node("PagePool", root.transform(),
+        {.size = kViewSize, .anchor = {0.5f, 0.5f}});
     pool->gameObject()->SetActive(false);
     gui->pagePool = &pool->transform();
 }

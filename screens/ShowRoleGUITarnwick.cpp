@@ -34,10 +34,6 @@ std::shared_ptr<engine::Sprite> SpriteOf(const std::shared_ptr<engine::Texture2D
 }
 using engine::RectTransform;
 
-RectTransform* Node(const char* name, engine::Transform& parent, glm::vec2 pos, glm::vec2 size) {
-    return ScreenPartsTarnwick::Node(name, parent, pos, size);
-}
-
 // Laid out on the 1920 × 1080 landscape reference, for canvases down to
 // 1662 x 978 units: a banner across the middle, the picture above its
 // centre (its feet about 50 units above the name's letters), the name below it.
@@ -45,16 +41,18 @@ void Build(GameObject& root) {
     ScreenPartsTarnwick::Canvas(root);
     auto* gui = root.AddComponent<ShowRoleGUITarnwick>();
 
-    RectTransform* banner = Node("Banner", root.transform(), {0, 0}, {1500, 360});
+    RectTransform* banner = ScreenPartsTarnwick::Node("Banner", root.transform(), {.size = {1500, 360}});
     gui->effectImage = banner->gameObject()->AddComponent<engine::Image>();
     gui->effectImage->raycastTarget = false;
     gui->bgSprites = {RoleArtTarnwick::Banner(Team::Seeker), RoleArtTarnwick::Banner(Team::Hider)};
 
-    RectTransform* avatar = Node("Avatar", banner->transform(), {0, 62}, gui->avatarFit);
+    RectTransform* avatar = ScreenPartsTarnwick::Node("Avatar", banner->transform(),
+        {.pos = {0, 62}, .size = gui->avatarFit});
     gui->roleAvatarImage = avatar->gameObject()->AddComponent<engine::Image>();
     gui->roleAvatarImage->raycastTarget = false;
 
-    RectTransform* name = Node("RoleName", banner->transform(), {0, -124}, {1300, 84});
+    RectTransform* name = ScreenPartsTarnwick::Node("RoleName", banner->transform(),
+        {.pos = {0, -124}, .size = {1300, 84}});
     gui->roleNameText = name->gameObject()->AddComponent<engine::Text>();
     gui->roleNameText->SetFontSize(64);
     gui->roleNameText->SetAlignment(engine::TextAnchor::MiddleCenter);
@@ -63,8 +61,6 @@ void Build(GameObject& root) {
     outline->effectColor = {0, 0, 0, 0.85f};
 }
 }  // namespace
-
-
 
 ShowRoleGUITarnwick::Params ShowRoleGUITarnwick::Sample() {
     Args args;

@@ -31,24 +31,24 @@ void Build(engine::GameObject& root) {
     P::Canvas(root, 20);  // over the wheel it pops up on
     auto* gui = root.AddComponent<SpinRewardGUITarnwick>();
     P::Backdrop(root.transform(), {0.02f, 0.03f, 0.06f, 0.7f});
-    RectTransform* panel = P::Node("Panel", root.transform(), {0, 0}, kPanelSize);
+    RectTransform* panel = P::Node("Panel", root.transform(), {.size = kPanelSize});
     P::Panel(panel, {0.12f, 0.15f, 0.24f, 0.97f}, 32, true);
     gui->anim = P::Slide(root, panel, FerroExtension::GUI::Animation::SlideAnimDirection::Down,
                          FerroExtension::GUI::Animation::SlideAnimDirection::Down, engine::Ease::OutBack,
                          engine::Ease::InBack, 0.35f);
     engine::Transform& p = panel->transform();
-    P::Label(P::Node("Title", p, {0, -60}, {500, 80}, {0.5f, 1}), "恭喜获得", 60, kGold);
-    RectTransform* icon = P::Node("RewardIcon", p, {0, 40}, {230, 230});
+    P::Label(P::Node("Title", p, {.pos = {0, -60}, .size = {500, 80}, .anchor = {0.5f, 1}}), "恭喜获得", 60, kGold);
+    RectTransform* icon = P::Node("RewardIcon", p, {.pos = {0, 40}, .size = {230, 230}});
     gui->rewardIcon = icon->gameObject()->AddComponent<engine::Image>();
     gui->rewardIcon->raycastTarget = false;
-    RectTransform* coins = P::Node("CoinGroup", p, {0, 40}, {200, 200});
+    RectTransform* coins = P::Node("CoinGroup", p, {.pos = {0, 40}, .size = {200, 200}});
     P::Icon("CoinIcon", coins->transform(), Icon::Coin, {0, 0}, 170, kGold);
     gui->coinGroup = coins->gameObject();
-    gui->rewardText = P::Label(P::Node("RewardText", p, {0, -120}, {480, 76}), "+0", 56, kWhite);
-    RectTransform* claim = P::Node("ClaimButton", p, {0, 60 + 50}, {340, 100}, {0.5f, 0});
+    gui->rewardText = P::Label(P::Node("RewardText", p, {.pos = {0, -120}, .size = {480, 76}}), "+0", 56, kWhite);
+    RectTransform* claim = P::Node("ClaimButton", p, {.pos = {0, 60 + 50}, .size = {340, 100}, .anchor = {0.5f, 0}});
     P::Panel(claim, {0.25f, 0.72f, 0.35f, 1}, 24, true);
     gui->claimButton = claim->gameObject()->AddComponent<ButtonScale>();
-    P::Label(P::Node("Caption", claim->transform(), {0, 0}, {280, 80}), "领取", 46, kWhite);
+    P::Label(P::Node("Caption", claim->transform(), {.size = {280, 80}}), "领取", 46, kWhite);
 }
 }  // namespace
 

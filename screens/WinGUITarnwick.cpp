@@ -37,11 +37,6 @@ using engine::GameObject;
 using engine::RectTransform;
 using FerroExtension::GUI::GUIController;
 
-RectTransform* Node(const char* name, engine::Transform& parent, glm::vec2 pos, glm::vec2 size,
-                    glm::vec2 anchor = {0.5f, 0.5f}) {
-    return ScreenPartsTarnwick::Node(name, parent, pos, size, anchor, true);
-}
-
 engine::Image* Panel(RectTransform* rt, glm::vec4 color, int radius) { return ScreenPartsTarnwick::Panel(rt, color, radius); }
 
 engine::Text* Label(RectTransform* rt, const std::string& text, int size, glm::vec4 color = {1, 1, 1, 1}) {
@@ -64,7 +59,8 @@ constexpr float kNeedleEnd = 134.0f;  // the sweep's ends, just inside the outer
 constexpr float kLabelFullWidth = 30.0f;  // a band label narrower than this takes the small size
 
 void BuildMultiplierBar(GameObject& root, WinGUITarnwick& gui) {
-    RectTransform* bar = Node("MultiplierBar", root.transform(), {0, 190}, {2 * kBarHalfWidth, 40});
+    RectTransform* bar = ScreenPartsTarnwick::Node("MultiplierBar", root.transform(),
+        {.pos = {0, 190}, .size = {2 * kBarHalfWidth, 40}});
     bar->transform().SetLocalScale({kBarScale, kBarScale, 1});
     struct Band {
         float from, to;
@@ -75,18 +71,23 @@ void BuildMultiplierBar(GameObject& root, WinGUITarnwick& gui) {
                           {-38, 38, "x6", {0.95f, 0.6f, 0.15f, 1}},     {38, 118, "x4", {0.3f, 0.75f, 0.4f, 1}},
                           {118, 140, "x2", {0.35f, 0.55f, 0.85f, 1}}};
     for (const Band& b : bands) {
-        RectTransform* rt = Node("Band", bar->transform(), {(b.from + b.to) / 2, 0}, {b.to - b.from - 1, 40});
+        RectTransform* rt = ScreenPartsTarnwick::Node("Band", bar->transform(),
+            {.pos = {(b.from + b.to) / 2, 0}, .size = {b.to - b.from - 1, 40}});
         auto* img = rt->gameObject()->AddComponent<engine::Image>();
         img->SetColor(b.color);
         img->raycastTarget = false;
         // The outer bands are narrower than a label of the inner bands' size.
         const float width = b.to - b.from - 2;
-        Label(Node("Label", rt->transform(), {0, 0}, {width, 36}), b.text, width < kLabelFullWidth ? 10 : 14);
+        Label(ScreenPartsTarnwick::Node("Label", rt->transform(),
+            {.size = {width, 36}}), b.text, width < kLabelFullWidth ? 10 : 14);
     }
     auto* needle = bar->gameObject()->AddComponent<MultipleCoinAnimationTarnwick>();
-    RectTransform* start = Node("StartPos", bar->transform(), {-kNeedleEnd, 0}, {1, 1});
-    RectTransform* end = Node("EndPos", bar->transform(), {kNeedleEnd, 0}, {1, 1});
-    RectTransform* arrow = Node("Arrow", bar->transform(), {-kNeedleEnd, 0}, {5, 58});
+    RectTransform* start = ScreenPartsTarnwick::Node("StartPos", bar->transform(),
+        {.pos = {-kNeedleEnd, 0}, .size = {1, 1}});
+    RectTransform* end = ScreenPartsTarnwick::Node("EndPos", bar->transform(),
+        {.pos = {kNeedleEnd, 0}, .size = {1, 1}});
+    RectTransform* arrow = ScreenPartsTarnwick::Node("Arrow", bar->transform(),
+        {.pos = {-kNeedleEnd, 0}, .size = {5, 58}});
     Panel(arrow, {1, 1, 1, 1}, 2)->raycastTarget = false;
     needle->arrow = &arrow->transform();
     needle->startPos = &start->transform();
@@ -97,7 +98,7 @@ void BuildMultiplierBar(GameObject& root, WinGUITarnwick& gui) {
 
 engine::Button* MakeButton(const char* name, engine::Transform& parent, glm::vec2 pos, glm::vec2 size,
                            glm::vec4 color) {
-    RectTransform* rt = Node(name, parent, pos, size);
+    RectTransform* rt = ScreenPartsTarnwick::Node(name, parent, {.pos = pos, .size = size});
     Panel(rt, color, 26);
     return rt->gameObject()->AddComponent<ButtonScale>();
 }
@@ -113,54 +114,68 @@ void Build(GameObject& root) {
     ScreenPartsTarnwick::Backdrop(root.transform(), {0.02f, 0.03f, 0.08f, 0.55f});
 
     // Everything but the backdrop and the corner slides in from above.
-    RectTransform* content = Node("Content", root.transform(), {0, 0}, {1600, 960});
+    RectTransform* content = ScreenPartsTarnwick::Node("Content", root.transform(), {.size = {1600, 960}});
     auto* slide = ScreenPartsTarnwick::Slide(root, content, FerroExtension::GUI::Animation::SlideAnimDirection::Up, FerroExtension::GUI::Animation::SlideAnimDirection::Down,
                                              engine::Ease::OutBack, engine::Ease::InBack, 0.4f);
     gui->anim = slide;
 
-    Label(Node("Title", content->transform(), {0, 390}, {800, 130}), "胜利!", 104, {1, 0.85f, 0.3f, 1});
+    Label(ScreenPartsTarnwick::Node("Title", content->transform(),
+        {.pos = {0, 390}, .size = {800, 130}}), "胜利!", 104, {1, 0.85f, 0.3f, 1});
     BuildMultiplierBar(*content->gameObject(), *gui);
 
     gui->collectMultipleCoinButton =
         MakeButton("MultiplyButton", content->transform(), {0, -10}, {560, 140}, {0.25f, 0.72f, 0.3f, 1});
     engine::Transform& mul = gui->collectMultipleCoinButton->transform();
-    Icon(Node("AdIcon", mul, {-205, 0}, {84, 84}), engine::SpriteFactory::Icon::Play, {1, 1, 1, 1});
-    gui->multipleCoinText = Label(Node("Amount", mul, {10, 0}, {300, 110}), "600", 72);
-    Icon(Node("CoinIcon", mul, {205, 0}, {80, 80}), engine::SpriteFactory::Icon::Coin, {1, 0.82f, 0.2f, 1});
+    Icon(ScreenPartsTarnwick::Node("AdIcon", mul,
+        {.pos = {-205, 0}, .size = {84, 84}}), engine::SpriteFactory::Icon::Play, {1, 1, 1, 1});
+    gui->multipleCoinText = Label(ScreenPartsTarnwick::Node("Amount", mul,
+        {.pos = {10, 0}, .size = {300, 110}}), "600", 72);
+    Icon(ScreenPartsTarnwick::Node("CoinIcon", mul,
+        {.pos = {205, 0}, .size = {80, 80}}), engine::SpriteFactory::Icon::Coin, {1, 0.82f, 0.2f, 1});
 
     // The base collect grows in as a group: the button's own scale is its press feedback's.
-    RectTransform* collect = Node("CollectGroup", content->transform(), {0, -200}, {420, 100});
+    RectTransform* collect = ScreenPartsTarnwick::Node("CollectGroup", content->transform(),
+        {.pos = {0, -200}, .size = {420, 100}});
     gui->collectCoinGroup = &collect->transform();
     gui->collectCoinButton =
         MakeButton("CollectButton", collect->transform(), {0, 0}, {420, 100}, {0.45f, 0.47f, 0.52f, 1});
-    gui->coinText = Label(Node("Label", gui->collectCoinButton->transform(), {0, 0}, {396, 90}), "领取 100", 48);
+    gui->coinText = Label(ScreenPartsTarnwick::Node("Label", gui->collectCoinButton->transform(),
+        {.size = {396, 90}}), "领取 100", 48);
 
     // The skin reward panel: parked off screen (and inactive) until a win moves the bar.
-    gui->skinRewardEnd = Node("SkinRewardEnd", content->transform(), {-640, 0}, {1, 1});
-    gui->skinRewardStart = Node("SkinRewardStart", content->transform(), {-1500, 0}, {1, 1});
-    RectTransform* group = Node("SkinReward", content->transform(), {-1500, 0}, {340, 440});
+    gui->skinRewardEnd = ScreenPartsTarnwick::Node("SkinRewardEnd", content->transform(),
+        {.pos = {-640, 0}, .size = {1, 1}});
+    gui->skinRewardStart = ScreenPartsTarnwick::Node("SkinRewardStart", content->transform(),
+        {.pos = {-1500, 0}, .size = {1, 1}});
+    RectTransform* group = ScreenPartsTarnwick::Node("SkinReward", content->transform(),
+        {.pos = {-1500, 0}, .size = {340, 440}});
     Panel(group, {0.14f, 0.17f, 0.27f, 0.95f}, 24)->raycastTarget = false;
-    Label(Node("Title", group->transform(), {0, 180}, {320, 60}), "皮肤奖励", 40, {1, 0.85f, 0.3f, 1});
-    RectTransform* bgPic = Node("SkinBg", group->transform(), {0, 10}, {240, 240});
+    Label(ScreenPartsTarnwick::Node("Title", group->transform(),
+        {.pos = {0, 180}, .size = {320, 60}}), "皮肤奖励", 40, {1, 0.85f, 0.3f, 1});
+    RectTransform* bgPic = ScreenPartsTarnwick::Node("SkinBg", group->transform(),
+        {.pos = {0, 10}, .size = {240, 240}});
     gui->bgSkinRewardImage = bgPic->gameObject()->AddComponent<engine::Image>();
     gui->bgSkinRewardImage->SetColor({0.25f, 0.25f, 0.3f, 0.9f});
     gui->bgSkinRewardImage->raycastTarget = false;
-    RectTransform* pic = Node("SkinFill", group->transform(), {0, 10}, {240, 240});
+    RectTransform* pic = ScreenPartsTarnwick::Node("SkinFill", group->transform(),
+        {.pos = {0, 10}, .size = {240, 240}});
     gui->skinRewardImage = pic->gameObject()->AddComponent<engine::Image>();
     gui->skinRewardImage->SetType(engine::Image::Type::Filled);
     gui->skinRewardImage->SetFillMethod(engine::Image::FillMethod::Vertical);
     gui->skinRewardImage->raycastTarget = false;
     // The progress as a bar under the picture too: a half-filled silhouette alone reads as a faint band.
-    RectTransform* bar = Node("SkinProgressBar", group->transform(), {0, -122}, {260, 20});
+    RectTransform* bar = ScreenPartsTarnwick::Node("SkinProgressBar", group->transform(),
+        {.pos = {0, -122}, .size = {260, 20}});
     Panel(bar, {0.06f, 0.07f, 0.12f, 1.0f}, 10)->raycastTarget = false;
-    RectTransform* fill = Node("SkinProgressFill", bar->transform(), {0, 0}, {252, 14});
+    RectTransform* fill = ScreenPartsTarnwick::Node("SkinProgressFill", bar->transform(), {.size = {252, 14}});
     gui->skinProgressFill = fill->gameObject()->AddComponent<engine::Image>();
     gui->skinProgressFill->SetColor({0.35f, 0.85f, 0.35f, 1.0f});
     gui->skinProgressFill->SetType(engine::Image::Type::Filled);
     gui->skinProgressFill->SetFillMethod(engine::Image::FillMethod::Horizontal);
     gui->skinProgressFill->SetFillAmount(0.0f);
     gui->skinProgressFill->raycastTarget = false;
-    gui->rewardPercent = Label(Node("Percent", group->transform(), {0, -170}, {320, 70}), "0%", 52);
+    gui->rewardPercent = Label(ScreenPartsTarnwick::Node("Percent", group->transform(),
+        {.pos = {0, -170}, .size = {320, 70}}), "0%", 52);
     gui->skinRewardGroup = group;
     group->gameObject()->SetActive(false);
 
@@ -174,8 +189,6 @@ void Show(const std::string& name) {
 }
 
 }  // namespace
-
-
 
 int WinGUITarnwick::MultipliedCoins(float multiplier, int coins) {
     // nearbyint rounds in the current mode, to nearest with ties to even by default.

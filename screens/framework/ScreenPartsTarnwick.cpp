@@ -25,14 +25,13 @@ void ScreenPartsTarnwick::Canvas(engine::GameObject& root, int sortingOrder) {
     fit->Apply();
 }
 
-engine::RectTransform* ScreenPartsTarnwick::Node(const char* name, engine::Transform& parent, glm::vec2 pos,
-                                                 glm::vec2 size, glm::vec2 anchor, bool pivotAtAnchor) {
+engine::RectTransform* ScreenPartsTarnwick::Node(const char* name, engine::Transform& parent, const Place& place) {
     engine::GameObject* go = engine::GameObject::Create(name, &parent);
     auto* rt = go->AddComponent<engine::RectTransform>();
-    rt->SetAnchors(anchor, anchor);
-    if (pivotAtAnchor) rt->SetPivot(anchor);
-    rt->SetSizeDelta(size);
-    rt->SetAnchoredPosition(pos);
+    rt->SetAnchors(place.anchor, place.anchorMax.set ? place.anchorMax.value : place.anchor);
+    if (place.pivot.set) rt->SetPivot(place.pivot.value);
+    rt->SetSizeDelta(place.size);
+    rt->SetAnchoredPosition(place.pos);
     return rt;
 }
 
@@ -68,7 +67,7 @@ engine::Image* ScreenPartsTarnwick::Backdrop(engine::Transform& parent, glm::vec
 
 engine::Image* ScreenPartsTarnwick::Icon(const char* name, engine::Transform& parent, engine::SpriteFactory::Icon icon,
                                          glm::vec2 pos, float size, glm::vec4 colour) {
-    auto* img = Node(name, parent, pos, {size, size})->gameObject()->AddComponent<engine::Image>();
+    auto* img = Node(name, parent, {.pos = pos, .size = {size, size}})->gameObject()->AddComponent<engine::Image>();
     img->SetSprite(engine::SpriteFactory::IconSprite(icon, static_cast<int>(size)));
     img->SetColor(colour);
     img->raycastTarget = false;

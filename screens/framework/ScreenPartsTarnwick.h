@@ -29,11 +29,24 @@ public:
     // reference so that all of it fits: a display wider than 16:9 follows its
     // height, any other its width, chosen again whenever the size changes.
     static void Canvas(engine::GameObject& root, int sortingOrder = 0);
-    // A node anchored at `anchor` of its parent (a point: both anchors alike),
-    // `pos` from there, `size` large; its pivot is the anchor when
-    // `pivotAtAnchor`, else its centre.
-    static engine::RectTransform* Node(const char* name, engine::Transform& parent, glm::vec2 pos, glm::vec2 size,
-                                       glm::vec2 anchor = {0.5f, 0.5f}, bool pivotAtAnchor = false);
+    // A point that may be left unset; written `{x, y}` or from a glm::vec2.
+    struct OptionalPoint {
+        OptionalPoint() = default;
+        OptionalPoint(float x, float y) : set(true), value(x, y) {}
+        OptionalPoint(glm::vec2 v) : set(true), value(v) {}
+        bool set = false;
+        glm::vec2 value{0.0f};
+    };
+    // Where a node sits in its parent, in canvas units. Named fields, so a
+    // caller writes which value is which: `{.pos = {..}, .size = {..}}`.
+    struct Place {
+        glm::vec2 pos{0.0f};           // from the anchor to the pivot
+        glm::vec2 size{0.0f};          // with a stretch: added to the stretched size
+        glm::vec2 anchor{0.5f, 0.5f};  // a point of the parent (0..1 on each axis)
+        OptionalPoint anchorMax;       // unset: both anchors at `anchor`; set: a stretch from `anchor` to it
+        OptionalPoint pivot;           // the node's own point at `pos`; unset: its centre
+    };
+    static engine::RectTransform* Node(const char* name, engine::Transform& parent, const Place& place);
     // A rounded panel of `radius` units over the node.
     static engine::Image* Panel(engine::RectTransform* rt, glm::vec4 colour, int radius, bool raycast = true);
     // A full-screen image named "Backdrop" under `parent` (it takes touches,
