@@ -238,6 +238,9 @@ std::shared_ptr<SpinRewardDataTarnwick> CatalogJsonTarnwick::ReadSpinRewards(con
         });
         // The wheel's draw takes a Coin slot 80 % of the time and a skin-or-pet slot otherwise.
         if (r.Find("ListReward") && issues.size() == before) {
+            if (wheel.ListReward.size() != static_cast<std::size_t>(SpinRewardDataTarnwick::kSlotCount))
+                r.Report("ListReward", "needs exactly " + std::to_string(SpinRewardDataTarnwick::kSlotCount) +
+                                           " slots (the wheel's face); has " + std::to_string(wheel.ListReward.size()));
             if (coinSlots == 0) r.Report("ListReward", "needs at least one Coin slot");
             if (drawableItemSlots == 0) r.Report("ListReward", "needs at least one Skin slot holding a skin or a pet");
         }

@@ -79,16 +79,19 @@ void DataManagerTarnwick::SetSpinCount(int value) {
 }
 
 int DataManagerTarnwick::SecondsUntilFreeSpin(const DateTime& lastFreeSpin, const DateTime& now) {
-    // Integer division truncates toward zero; 64-bit ticks cannot make an infinite span.
-    const std::int64_t seconds = (now - lastFreeSpin).count() / 10'000'000;
-    const auto elapsed = static_cast<std::int32_t>(std::clamp<std::int64_t>(
-        seconds, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
+    // Instants, not wall-clock readings: a daylight-saving change or a zone
+    // change moves neither. A stored time after `now` (the clock was set back)
+    // counts as now, so the wait never exceeds TIME_DELAY_SPIN. Integer
+    // division truncates toward zero; 64-bit ticks cannot make an infinite span.
+    const std::int64_t seconds = (now.ToUniversalTime() - lastFreeSpin.ToUniversalTime()).count() / 10'000'000;
+    const auto elapsed =
+        static_cast<std::int32_t>(std::clamp<std::int64_t>(seconds, 0, std::numeric_limits<std::int32_t>::max()));
     // Wrapping 32-bit subtraction, done unsigned to stay defined.
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(ConstantsTarnwick::TIME_DELAY_SPIN) -
                                      static_cast<std::uint32_t>(elapsed));
 }
 
-int DataManagerTarnwick::TimeSpinLeft() const { return SecondsUntilFreeSpin(TimeSpineFree(), DateTime::Now()); }
+int DataManagerTarnwick::TimeSpinLeft() const { return SecondsUntilFreeSpin(TimeSpineFree(), DateTime::UtcNow()); }
 
 bool DataManagerTarnwick::CanVibrate() const { return PlayerPrefsExtension::GetBool(Keys::CAN_VIBRATE, true); }
 void DataManagerTarnwick::SetCanVibrate(bool value) { PlayerPrefsExtension::SetBool(Keys::CAN_VIBRATE, value); }

@@ -127,8 +127,9 @@ public:
     std::shared_ptr<ShopDataTarnwick> GetRandomBestPrizeLocked();
     std::shared_ptr<ShopDataTarnwick> GetRandomSkinLockedAll();
 
-    // 7200 minus the whole seconds from `lastFreeSpin` to `now`, in 32-bit
-    // arithmetic (the elapsed seconds are clamped to the 32-bit range first).
+    // 7200 minus the whole seconds from `lastFreeSpin` to `now` (both taken as
+    // UTC instants), in 32-bit arithmetic; the elapsed seconds are clamped to
+    // 0..INT_MAX first, so a stored time in the future counts as now.
     static int SecondsUntilFreeSpin(const FerroExtension::Common::DateTime& lastFreeSpin,
                                     const FerroExtension::Common::DateTime& now);
     // Stored key of an item's flag: prefix + type name + ID.

@@ -2,6 +2,8 @@
 
 #include <ctime>
 
+#include "engine/core/WallClock.h"
+
 namespace FerroExtension::Common {
 namespace {
 using namespace std::chrono;
@@ -48,8 +50,8 @@ DateTime DateTime::FromSystemTime(system_clock::time_point utc, DateTimeKind kin
     return kind == DateTimeKind::Local ? u.ToLocalTime() : DateTime{u.ticks, kind};
 }
 
-DateTime DateTime::Now() { return FromSystemTime(system_clock::now(), DateTimeKind::Local); }
-DateTime DateTime::UtcNow() { return FromSystemTime(system_clock::now(), DateTimeKind::Utc); }
+DateTime DateTime::Now() { return FromSystemTime(engine::WallClock::Now(), DateTimeKind::Local); }
+DateTime DateTime::UtcNow() { return FromSystemTime(engine::WallClock::Now(), DateTimeKind::Utc); }
 
 DateTime DateTime::ToUniversalTime() const {
     if (kind == DateTimeKind::Utc) return *this;

@@ -26,7 +26,9 @@ struct DateTime {
     static DateTime FromCivil(int year, unsigned month, unsigned day, int hour = 0, int minute = 0, int second = 0,
                               DateTimeKind kind = DateTimeKind::Unspecified);
     static DateTime FromSystemTime(std::chrono::system_clock::time_point utc, DateTimeKind kind);
-    static DateTime Now();     // local
+    // The wall clock (engine::WallClock) read as local time / as UTC. Keep and
+    // compare UtcNow; Now is for showing a date.
+    static DateTime Now();
     static DateTime UtcNow();
 
     // The same instant in UTC / in local time; Unspecified counts as local for

@@ -325,9 +325,10 @@ void HomeGUITarnwick::GoTo(const char* /*event*/, const char* /*placement*/, con
                            const Params& params) {
     if (!AcceptPress()) return;
     // No analytics sender and no ad service exist: the event is skipped and no
-    // interstitial is due (CanShowFull is false without an ad service).
-    Close(nullptr);
-    ShowScreen(screen, params);
+    // interstitial is due (CanShowFull is false without an ad service). A
+    // screen still to be made leaves this one open.
+    if (auto* screens = FerroExtension::GUI::GUIController::Ins())
+        screens->ShowGUIInstead(*this, screen, params.empty() ? nullptr : &params);
 }
 
 void HomeGUITarnwick::OnClickSpinButton() {

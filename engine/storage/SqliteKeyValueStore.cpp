@@ -93,7 +93,8 @@ std::uintmax_t FileSize(const std::string& path) {
 }
 
 std::string DatedAsideName(const std::string& path) {
-    std::time_t now = std::time(nullptr);
+    // Local time: the stamp is for a person reading the folder.
+    std::time_t now = std::chrono::system_clock::to_time_t(engine::WallClock::Now());
     std::tm tm{};
     localtime_r(&now, &tm);
     char stamp[32];

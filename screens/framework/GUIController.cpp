@@ -72,6 +72,24 @@ void GUIController::ShowGUI(const std::string& guiName, const BaseGUI::Params& p
     gui->Open(&pars, nullptr);
 }
 
+bool GUIController::Exists(const std::string& guiName) const {
+    if (auto it = listGuis.find(guiName); it != listGuis.end() && it->second.Get()) return true;
+    return engine::Resources::Load<engine::Prefab>(UIPath + guiName) != nullptr;
+}
+
+bool GUIController::ShowGUIInstead(BaseGUI& current, const std::string& guiName, const BaseGUI::Params* pars) {
+    if (!Exists(guiName)) {
+        OnShowRequested.Invoke(guiName);
+        engine::Debug::LogError("[GuiController] Not exist GUI: " + guiName + " (" + current.gameObject()->name() +
+                                " stays open)");
+        return false;
+    }
+    current.Close(nullptr);
+    if (pars) ShowGUI(guiName, *pars);
+    else ShowGUI(guiName);
+    return true;
+}
+
 void GUIController::HideGUI(const std::string& guiName) {
     BaseGUI* gui = FindOrReport(guiName);
     if (!gui) return;

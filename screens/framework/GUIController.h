@@ -42,6 +42,14 @@ public:
 
     void ShowGUI(const std::string& guiName);
     void ShowGUI(const std::string& guiName, const BaseGUI::Params& pars);
+    // Leaves `current` for the named screen: raises OnShowRequested, then,
+    // when a screen of that name exists, closes `current` and opens it (with
+    // `pars` when given). With no such screen the error is logged and
+    // `current` stays open, so the player is never left without a screen.
+    // True when the named screen opened.
+    bool ShowGUIInstead(BaseGUI& current, const std::string& guiName, const BaseGUI::Params* pars = nullptr);
+    // Whether a screen of that name is made or can be made, without making it.
+    bool Exists(const std::string& guiName) const;
     void HideGUI(const std::string& guiName);
     // Null when there is no template of that name.
     BaseGUI* GetGUI(const std::string& guiName);

@@ -1,11 +1,14 @@
-# Copies the content of SRC (catalog and levels) to DST and breaks one weapon
-# field: FROM replaced by TO in Weapons.json (by default a damage made a word).
+# Copies the content of SRC (catalog and levels) to DST and breaks one field:
+# FROM replaced by TO in FILE (by default Weapons.json, a damage made a word).
 if(NOT DEFINED FROM)
   set(FROM "\"Damage\": 3,")
   set(TO "\"Damage\": \"lots\",")
 endif()
 file(REMOVE_RECURSE ${DST})
 file(COPY ${SRC}/Data ${SRC}/levels DESTINATION ${DST})
-file(READ ${DST}/Data/Weapons.json text)
+if(NOT DEFINED FILE)
+  set(FILE Weapons.json)
+endif()
+file(READ ${DST}/Data/${FILE} text)
 string(REPLACE "${FROM}" "${TO}" text "${text}")
-file(WRITE ${DST}/Data/Weapons.json "${text}")
+file(WRITE ${DST}/Data/${FILE} "${text}")

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "data/CatalogJsonTarnwick.h"
+#include "data/HatDataTarnwick.h"
 #include "data/SkinDataTarnwick.h"
 
 using nlohmann::json;
@@ -126,17 +127,22 @@ TEST(CatalogJson, BadFieldsAreReportedByFileAndField) {
 TEST(CatalogJson, SpinSlotsResolveTheirItemAndTheWheelMustBeDrawable) {
     auto skin = std::make_shared<SkinDataTarnwick>();
     skin->ID = "s12";
+    auto hat = std::make_shared<HatDataTarnwick>();
+    hat->ID = "h09";
+    hat->Type = InventoryType::Hat;
     auto find = [&](const std::string& list, const std::string& id) -> std::shared_ptr<ShopDataTarnwick> {
+        if (list == "Hats" && id == "h09") return hat;
         return list == "Skins" && id == "s12" ? skin : nullptr;
     };
     auto wheel = [](json slots) { return json{{"Kind", "SpinRewardDataTarnwick"}, {"ListReward", slots}}; };
     const json coin = {{"Type", "Coin"}, {"Percent", 600}, {"value", 50}};
     const json item = {{"Type", "Skin"}, {"RewardData", {{"list", "Skins"}, {"ID", "s12"}}}, {"Percent", 0}, {"value", 300}};
+    const json hatSlot = {{"Type", "Skin"}, {"RewardData", {{"list", "Hats"}, {"ID", "h09"}}}, {"Percent", 0}, {"value", 250}};
     json missing = item;
     missing["RewardData"]["ID"] = "s99";
 
     CatalogJsonTarnwick::Issues issues;
-    auto good = CatalogJsonTarnwick::ReadSpinRewards(wheel({coin, item}), "f", issues, find);
+    auto good = CatalogJsonTarnwick::ReadSpinRewards(wheel({coin, item, coin, coin, coin, coin}), "f", issues, find);
     ASSERT_NE(good, nullptr) << issues.front().ToString();
     EXPECT_EQ(good->ListReward[1].RewardData, skin);
     EXPECT_EQ(good->ListReward[0].RewardData, nullptr);
@@ -146,9 +152,12 @@ TEST(CatalogJson, SpinSlotsResolveTheirItemAndTheWheelMustBeDrawable) {
         json doc;
         std::string reason;
     } bad[] = {
-        {"unknown item", wheel({coin, missing}), "no item \"s99\""},
-        {"no coin slot", wheel({item}), "at least one Coin slot"},
-        {"no item slot", wheel({coin}), "skin or a pet"},
+        {"unknown item", wheel({coin, missing, coin, coin, coin, coin}), "no item \"s99\""},
+        {"no coin slot", wheel({item, item, item, item, item, item}), "at least one Coin slot"},
+        {"no item slot", wheel({coin, coin, coin, coin, coin, coin}), "skin or a pet"},
+        {"only hats among the items", wheel({coin, hatSlot, coin, hatSlot, coin, coin}), "skin or a pet"},
+        {"five slots", wheel({coin, item, coin, coin, coin}), "exactly 6 slots"},
+        {"seven slots", wheel({coin, item, coin, coin, coin, coin, coin}), "exactly 6 slots"},
     };
     for (const auto& c : bad) {
         CatalogJsonTarnwick::Issues is;

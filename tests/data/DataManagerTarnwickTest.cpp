@@ -420,11 +420,12 @@ TEST(FreeSpinTime, SecondsLeftUse32BitArithmetic) {
         {"just spun", base, base, 7200},
         {"1.5 s later truncates", base, plus(1.5), 7199},
         {"half a second before truncates toward zero", plus(0.5), base, 7200},
+        {"an hour in the future counts as now", plus(3600), base, 7200},
         {"exactly due", base, plus(7200), 0},
         {"long overdue", base, plus(10000), -2800},
         {"never spun: the elapsed seconds clamp to INT_MAX", DateTime{}, base, 7200 - INT_MAX},
-        // A stored date far in the future clamps to INT_MIN and 7200 - INT_MIN wraps.
-        {"far-future date wraps", DateTime::FromCivil(9999, 1, 1), base, static_cast<int>(7200u + 2147483648u)},
+        // A stored date far in the future counts as now: no free spin, and never more than the delay.
+        {"far-future date counts as now", DateTime::FromCivil(9999, 1, 1), base, 7200},
     };
     for (const auto& c : cases)
         EXPECT_EQ(DataManagerTarnwick::SecondsUntilFreeSpin(c.last, c.now), c.left) << c.label;

@@ -6,6 +6,7 @@
 #include "characters/CharacterAnimationControllerTarnwick.h"
 #include "characters/PlayerMoverTarnwick.h"
 #include "data/LevelDataVelmora.h"
+#include "engine/core/Debug.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -246,23 +247,36 @@ TEST_F(HomeScreenTest, PlayLeadsToTeamSelectionOnceOrStartsATutorialsOwnSide) {
     }
 }
 
-TEST_F(HomeScreenTest, SpinSettingsAndShopCloseHomeAndOpenTheirScreenOnce) {
+TEST_F(HomeScreenTest, SpinAndShopCloseHomeAndOpenTheirScreenOnceAndAMissingScreenKeepsHomeOpen) {
     struct Case {
         const char* button;
         const std::string& screen;
+        bool exists;  // the settings screen is not made yet
     };
-    const Case cases[] = {{"SpinButton", GUINamesTarnwick::LuckySpin},
-                          {"SettingButton", GUINamesTarnwick::Setting},
-                          {"ShopButton", GUINamesTarnwick::Shop}};
+    const Case cases[] = {{"SpinButton", GUINamesTarnwick::LuckySpin, true},
+                          {"SettingButton", GUINamesTarnwick::Setting, false},
+                          {"ShopButton", GUINamesTarnwick::Shop, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.button);
         screensAsked.clear();
         HomeGUITarnwick* home = OpenHome();
         ASSERT_NE(home, nullptr);
+        engine::Debug::Capture log;
         ASSERT_TRUE(Press(*home, c.button, 2));
         world.Advance(1.0);
         EXPECT_EQ(TimesAsked(c.screen), 1u);
-        EXPECT_FALSE(home->gameObject()->activeSelf());
+        EXPECT_EQ(home->gameObject()->activeSelf(), !c.exists);
+        EXPECT_EQ(home->isOpenning, !c.exists) << "a missing screen leaves home open and pressable";
+        EXPECT_EQ(log.Contains("[GuiController] Not exist GUI: " + c.screen), !c.exists);
+        if (!c.exists) continue;
+        // Each of them leads back home.
+        FerroExtension::GUI::BaseGUI* target = Screens()->GetGUI(c.screen);
+        ASSERT_NE(target, nullptr);
+        EXPECT_TRUE(target->isOpenning);
+        ASSERT_TRUE(Press(*target, "BackButton"));
+        world.Advance(1.0);
+        EXPECT_FALSE(target->gameObject()->activeSelf());
+        EXPECT_TRUE(home->isOpenning);
     }
 }
 
