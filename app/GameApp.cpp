@@ -262,6 +262,9 @@ int RunGame(const AppOptions& options, const GameRunHooks& hooks) {
     sceneSettings.game = !o.demoLevel;
     sceneSettings.music = !o.headless && po.mode != Mode::Screenshot;  // a picture plays no sound
     sceneSettings.startScreens = gameMode;
+    sceneSettings.dataDir = dataFolder.folder;
+    sceneSettings.remoteConfig = o.remoteConfig;
+    if (gameMode) sceneSettings.desktopNotifications = po.mode == Mode::Window;
     MainSceneTarnwick::Register(sceneSettings);
     if (!engine.scenes().LoadNow(MainSceneTarnwick::kBuildIndex, engine::LoadSceneMode::Single)) {
         std::fputs("tarnwick: the main scene could not be built\n", stderr);

@@ -1,4 +1,7 @@
 #pragma once
+#include <optional>
+#include <string>
+
 #include "content/models/BotTemplatesTarnwick.h"
 
 namespace engine {
@@ -28,7 +31,27 @@ public:
         // The app start: the loading screen over everything, then the first screen. Off for a
         // single screen (--show-screen) and the level show-case.
         bool startScreens = true;
+        // The local services. The data folder holds the analytics log and the remote
+        // configuration's cache; empty: neither is kept (tests).
+        std::string dataDir;
+        std::string remoteConfig;  // --remote-config: a file or an http(s) address; empty: the defaults
+        // Reminders: nullopt keeps them in the registry only (tests); false is a headless
+        // run (said once); true shows them on the desktop and hands them to the user's
+        // service manager at quit.
+        std::optional<bool> desktopNotifications;
     };
+
+    // The daily reminders: text, hour and minute, local time.
+    struct Reminder {
+        const char* text;
+        int hour, minute;
+    };
+    static constexpr Reminder kReminders[] = {
+        {"The hiders are out. Can you find them all?", 9, 0},
+        {"Nobody has found you yet. Come back and hide!", 20, 30},
+    };
+    static constexpr const char* kEventLogFile = "analytics/events.jsonl";
+    static constexpr const char* kRemoteConfigCache = "remote-config.json";
 
     // Templates the stage is wired with.
     static constexpr const char* kHiderBotTemplate = "BotHider";    // its BotTarnwick: the roster's hiderPrefab

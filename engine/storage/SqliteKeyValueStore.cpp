@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/core/Debug.h"
+#include "engine/core/WallClock.h"
 #include "engine/storage/MemoryKeyValueStore.h"
 
 namespace engine {
