@@ -7,7 +7,7 @@
 
 namespace {
 
-const char* kSender = "AnalyticsRevenueAds";
+constexpr const char* kSender = "AnalyticsRevenueAds";
 
 engine::EventLog::Params Parameters(const ImpressionData& data, double value) {
     return {{"ad_platform", std::string("applovin")}, {"ad_source", data.NetworkName},
