@@ -3,6 +3,8 @@
 #include <set>
 #include <thread>
 
+#include "engine/core/Application.h"
+
 #include "engine/storage/PlayerPrefs.h"
 #include "services/Alarm.h"
 #include "services/AlarmManager.h"
@@ -16,6 +18,7 @@ namespace {
 using engine::PlayerPrefs;
 using namespace std::chrono_literals;
 using Clock = ServiceClockTarnwick;
+namespace fs = std::filesystem;
 
 // The process's zone for one test: TZ set, and put back after.
 class ScopedZone {
@@ -211,6 +214,45 @@ TEST_F(AlarmTest, AStartReschedulesAndKeepsAWaitingSpinReminder) {
     }
     EXPECT_EQ(spins, 1);
     EXPECT_EQ(Alarm::AlarmCount(), 31 + 1);
+}
+
+// No bus: said once, the registry kept, the game plays on; at quit what is still to come goes to the user
+// timers as argument lists.
+TEST_F(AlarmTest, WithoutABusTheRegistryIsKeptAndQuitHandsTheRemindersOver) {
+    ScopedZone zone("UTC");
+    const fs::path runtime = dir / "runtime";
+    fs::create_directories(runtime / "systemd");
+    std::ofstream(runtime / "systemd" / "private") << "";
+    const char* r = std::getenv("XDG_RUNTIME_DIR");
+    const std::string savedRuntime = r ? r : "";
+    setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
+    engine::DesktopNotifications::Options o;
+    o.busAddress = "unix:path=" + (dir / "no-bus").string();
+    AlarmManager* m = MakeManager(std::make_unique<engine::DesktopNotifications>(o));
+    std::vector<std::vector<std::string>> started;
+    engine::UserTimers::Options t;
+    t.spawn = [&started](const std::vector<std::string>& argv, std::string&) {
+        started.push_back(argv);
+        return pid_t{0};
+    };
+    m->timers = std::make_unique<engine::UserTimers>(t);
+    world.Advance(0.5);
+    EXPECT_EQ(Alarm::AlarmCount(), 61);
+    EXPECT_EQ(world.log().Count("cannot reach the session bus"), 1u);
+    const bool tools = std::system("command -v systemd-run >/dev/null && command -v gdbus >/dev/null") == 0;
+    if (tools) {
+        ASSERT_EQ(started.size(), 1u) << "the last run's timers are stopped at the start";
+        EXPECT_EQ(started[0][0], "systemctl");
+    }
+    world.engine().application().RequestQuit();
+    if (tools) {
+        ASSERT_EQ(started.size(), 1u + 61u);
+        EXPECT_EQ(started[1][0], "systemd-run");
+        EXPECT_EQ(started[1][4], "--unit=tarnwick-reminder-0");
+        EXPECT_EQ(started[1][5], "--on-calendar=2027-01-04 20:30:00 UTC");
+    }
+    if (r) setenv("XDG_RUNTIME_DIR", savedRuntime.c_str(), 1);
+    else unsetenv("XDG_RUNTIME_DIR");
 }
 
 TEST_F(AlarmTest, ASecondManagerDestroysItsObjectTree) {

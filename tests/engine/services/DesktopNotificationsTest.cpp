@@ -37,9 +37,10 @@ protected:
     // Frames until `done` holds (each a Poll of the notifier and a turn of the stand-in), at most 3 s.
     // Returns the longest single Poll.
     static std::chrono::steady_clock::duration Frames(DesktopNotifications& n, testing_support::NotificationStandIn* s,
-                                                      const std::function<bool()>& done) {
+                                                      const std::function<bool()>& done,
+                                                      std::chrono::milliseconds most = 3000ms) {
         auto longest = std::chrono::steady_clock::duration::zero();
-        const auto until = std::chrono::steady_clock::now() + 3s;
+        const auto until = std::chrono::steady_clock::now() + most;
         while (!done() && std::chrono::steady_clock::now() < until) {
             const auto t = std::chrono::steady_clock::now();
             n.Poll();
@@ -90,7 +91,7 @@ TEST_F(DesktopNotificationsTest, NobodyOwningTheNameIsSaidOnce) {
     DesktopNotifications n(On(bus.address()));
     for (int i = 0; i < 3; ++i) n.Schedule({i, "Tarnwick", "x", engine::WallClock::Now()});
     Frames(n, nullptr, [&] { return !n.problem().empty(); });
-    Frames(n, nullptr, [] { return false; });  // the other two answers come in too
+    Frames(n, nullptr, [] { return false; }, 300ms);  // the other two answers come in too
     EXPECT_EQ(log.Count("nobody owns org.freedesktop.Notifications"), 1u);
     EXPECT_EQ(n.shown(), 0);
 }
