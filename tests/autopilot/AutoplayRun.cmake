@@ -133,9 +133,9 @@ if(CHECK_EVENTS)
     string(REGEX MATCH "([0-9]+)$" n "${p}")
     math(EXPR skill_presses "${skill_presses} + ${CMAKE_MATCH_1}")
   endforeach()
-  set(summary "events: ${n_start} starts, ${n_passed} passed, ${n_failed} failed, ${n_revive} revives, "
-              "${n_skill} skill uses; report: ${GAMES} games, ${wins} wins, ${losses} losses, ${revives} revives; "
-              "autopilot: ${skill_presses} skill presses")
+  string(CONCAT summary "events: ${n_start} starts, ${n_passed} passed, ${n_failed} failed, ${n_revive} revives, "
+         "${n_skill} skill uses. Report: ${GAMES} games, ${wins} wins, ${losses} losses, ${revives} revives. "
+         "Autopilot: ${skill_presses} skill presses")
   if(NOT n_start EQUAL GAMES OR NOT n_passed EQUAL wins OR NOT n_failed EQUAL failed_expected
      OR NOT n_revive EQUAL revives OR NOT n_skill EQUAL skill_presses)
     message(FATAL_ERROR "the event log disagrees with the report: ${summary}")
