@@ -6,6 +6,9 @@
 #include <fstream>
 #include <thread>
 
+#include <signal.h>
+#include <sys/wait.h>
+
 #include "engine/core/Debug.h"
 #include "engine/services/HttpFetch.h"
 #include "engine/services/RemoteConfigSource.h"
@@ -181,6 +184,33 @@ TEST_F(RemoteConfigSourceTest, TheCacheSurvivesAKillWhileItIsWritten) {
     auto edited = Source("");
     EXPECT_EQ(edited->GetDouble("capping"), 30);
     EXPECT_EQ(edited->GetDouble("gameplay"), 200);
+}
+
+// A process killed at a random moment of writing its cache, again and again: the cache always reads whole.
+TEST_F(RemoteConfigSourceTest, AKilledWriterNeverLeavesAHalfCache) {
+    const std::string source = Write("rc.json", kGood);
+    for (int round = 0; round < 20; ++round) {
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            auto s = Source(source);
+            for (;;) {
+                s->Fetch();
+                s->Activate();
+            }
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(500 + 700 * round));
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        if (!fs::exists(dir / "cache.json")) continue;  // killed before the first rename
+        std::ifstream in(dir / "cache.json");
+        const std::string text{std::istreambuf_iterator<char>(in), {}};
+        RemoteConfigSource::Checked checked;
+        ASSERT_TRUE(RemoteConfigSource::Check(text, kSettings, checked)) << "round " << round << ": " << text;
+        EXPECT_EQ(checked.good.size(), 3u);
+    }
+    EXPECT_EQ(Source("")->GetDouble("capping"), 45);
 }
 
 // The web source against a loopback server: each answer, polled frame by frame.
