@@ -132,7 +132,10 @@ void RemoteConfigSource::Fetch() {
     fetchError_.clear();
     http_.reset();
     if (options_.source.empty()) {
-        FetchFailed("no source given (--remote-config PATH or URL)");
+        // The usual desktop run: not a fault, so not a warning.
+        status_ = FetchStatus::Failure;
+        fetchError_ = "no source given (--remote-config PATH or URL)";
+        Debug::Log("Remote config: fetch failed: " + fetchError_ + "; the values in force stay");
         return;
     }
     if (!HttpFetch::SchemeOf(options_.source).empty()) {

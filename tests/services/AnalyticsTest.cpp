@@ -112,6 +112,21 @@ TEST_F(ServicesTest, RevenueIsReportedAtOnceAndSummedToTheThreshold) {
     EXPECT_EQ(threshold[0]["sink"], "AnalyticsRevenueAds");
 }
 
+// The manager's own impression path waits like a named event, then reports as the revenue class does.
+TEST_F(ServicesTest, AnImpressionThroughTheManagerWaitsForTheConfiguration) {
+    MakeConfig();
+    LogEventManager* analytics = MakeAnalytics();
+    analytics->SendEvent(Impression(0.5), AdFormat::interstitial);
+    world.Advance(5.0);
+    EXPECT_TRUE(Events().empty());
+    world.Advance(1.2);
+    const auto events = Events();
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0]["name"], "ad_impression_vantle");
+    EXPECT_TRUE(world.log().Contains("SendAdsEvent"));
+    EXPECT_NEAR(AnalyticsRevenueAds::GetRevenueCache(AdFormat::interstitial), 0.5, 1e-6);
+}
+
 TEST_F(ServicesTest, EachFormatKeepsItsOwnSum) {
     MakeAnalytics();
     AnalyticsRevenueAds::SendEvent(Impression(2.9), AdFormat::interstitial);
