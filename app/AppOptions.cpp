@@ -1,5 +1,7 @@
 #include "app/AppOptions.h"
 
+#include <cctype>
+
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -182,11 +184,16 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
         cli.add_option("--max-game-seconds", maxGameSeconds,
                        "With --autoplay: a game past S seconds of game time (more than 0, default 600) is reported as "
                        "a timeout and its level loaded again")->type_name("S");
+    auto* remoteConfigOpt =
+        cli.add_option("--remote-config", o.remoteConfig,
+                       "Remote tuning values: a JSON file, or an http:// or https:// address answering one (fetched "
+                       "6 s after the start; absent: the defaults)")->type_name("PATH|URL");
     const std::vector<std::pair<std::string, std::string>> valued = {
         {"--frames", "a number of frames"}, {"--seed", "a number"},          {"--data-dir", "a folder"},
         {"--content-dir", "a folder"},      {"--window", "a size WxH"},      {"--screenshot", "a file name"},
         {"--demo-level", "a level number"}, {"--show-screen", "a screen name"}, {"--games", "a number of games"},
-        {"--report", "a file name"},        {"--max-game-seconds", "a number of seconds"}};
+        {"--report", "a file name"},        {"--max-game-seconds", "a number of seconds"},
+        {"--remote-config", "a file or an http or https address"}};
     auto refuse = [&](const std::string& message) {
         result.err = "tarnwick: " + message + "\nRun 'tarnwick --help' for the options.\n";
         result.exitCode = 2;
@@ -262,6 +269,18 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
         if (!o.report.empty()) {
             const std::string why = WhyFileCannotBeWritten(o.report);
             if (!why.empty()) c.Fail("--report cannot write " + o.report + ": " + why);
+        }
+    }
+    if (*remoteConfigOpt) {
+        c.NotEmpty("--remote-config", o.remoteConfig, "a file or an http or https address");
+        // Any other scheme (ftp://, file://) is refused rather than read as a file name.
+        const auto scheme = o.remoteConfig.find("://");
+        if (scheme != std::string::npos) {
+            std::string lower = o.remoteConfig.substr(0, scheme);
+            for (auto& ch : lower) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+            if (lower != "http" && lower != "https")
+                c.Fail("--remote-config must be a file or an http or https address (got " + Quoted(o.remoteConfig) +
+                       ")");
         }
     }
     if (!c.problem.empty()) return refuse(c.problem);

@@ -28,6 +28,9 @@ struct AppOptions {
     std::string report;                   // non-empty: one JSON line per game into this file (checked writable)
     // Autoplay only: a game longer than this (game time, > 0) is reported "timeout" and its level reloaded.
     double maxGameSeconds = kDefaultMaxGameSeconds;
+    // Empty: no remote configuration (its fetch fails, the defaults stay). Else a
+    // JSON file's path, or an http:// or https:// address.
+    std::string remoteConfig;
 
     static constexpr double kDefaultMaxGameSeconds = 600.0;
 

@@ -277,6 +277,9 @@ int RunGame(const AppOptions& options, const GameRunHooks& hooks) {
     // Only a person at a window has a desktop to open the store page on; autoplay records the link.
     sceneSettings.openLinks = po.mode == Mode::Window && !o.autoplay;
     sceneSettings.startScreens = gameMode;
+    sceneSettings.dataDir = dataFolder.folder;
+    sceneSettings.remoteConfig = o.remoteConfig;
+    if (gameMode) sceneSettings.desktopNotifications = po.mode == Mode::Window;
     MainSceneTarnwick::Register(sceneSettings);
     if (!engine.scenes().LoadNow(MainSceneTarnwick::kBuildIndex, engine::LoadSceneMode::Single)) {
         std::fputs("tarnwick: the main scene could not be built\n", stderr);

@@ -1,6 +1,7 @@
 #include "app/MainSceneTarnwick.h"
 
 #include <cmath>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -52,6 +53,14 @@
 #include "screens/ScreenTemplatesTarnwick.h"
 #include "screens/ShopGUITarnwick.h"
 #include "screens/SettingGUITarnwick.h"
+#include "engine/core/WallClock.h"
+#include "engine/services/DesktopNotifications.h"
+#include "engine/services/EventLog.h"
+#include "engine/services/RemoteConfigSource.h"
+#include "engine/services/UserTimers.h"
+#include "services/AlarmManager.h"
+#include "services/LogEventManager.h"
+#include "services/RemoteConfigManager.h"
 
 namespace {
 
@@ -259,6 +268,46 @@ void BuildFpsLabel() {
     fps->fpsText = text;
 }
 
+// The services: remote configuration, analytics (held until the configuration is over) and reminders.
+void BuildServices(const M::Settings& settings) {
+    const std::filesystem::path data(settings.dataDir);
+    auto* config = GameObject::Create("RemoteConfigManager")->AddComponent<RemoteConfigManager>();
+    engine::RemoteConfigSource::Options source;
+    source.source = settings.remoteConfig;
+    if (!settings.dataDir.empty()) source.cacheFile = (data / M::kRemoteConfigCache).string();
+    config->service = std::make_unique<engine::RemoteConfigSource>(source);
+
+    auto* analytics = GameObject::Create("LogEventManager")->AddComponent<LogEventManager>();
+    analytics->isShowDebug = true;
+    if (!settings.dataDir.empty()) {
+        engine::EventLog::Options log;
+        log.path = (data / M::kEventLogFile).string();
+        log.runId = engine::EventLog::NewRunId(engine::WallClock::Now());
+        analytics->sink = std::make_unique<engine::EventLog>(log);
+    }
+
+    auto* alarms = GameObject::Create("AlarmManager")->AddComponent<AlarmManager>();
+    for (const auto& r : M::kReminders) alarms->NotificationSettings.settings.push_back({r.text, r.hour, r.minute});
+    alarms->secondsToFreeSpin = [] {
+        const DataManagerTarnwick* store = DataManagerTarnwick::Ins();
+        return store ? store->TimeSpinLeft() : 0;
+    };
+    if (settings.desktopNotifications) {
+        const bool desktop = *settings.desktopNotifications;
+        engine::DesktopNotifications::Options shown;
+        shown.appName = alarms->productName;
+        shown.icon = "applications-games";
+        shown.desktopEntry = "com.tarnwick.hideandseek";
+        shown.enabled = desktop;
+        alarms->notifications = std::make_unique<engine::DesktopNotifications>(shown);
+        engine::UserTimers::Options closed;
+        closed.appName = alarms->productName;
+        closed.icon = shown.icon;
+        closed.enabled = desktop;
+        if (desktop) alarms->timers = std::make_unique<engine::UserTimers>(closed);
+    }
+}
+
 void BuildStage(const M::Settings& settings) {
     GameObject* controllerObj = GameObject::Create("GamePlayControllerTarnwick");
     auto* game = controllerObj->AddComponent<GamePlayControllerTarnwick>();
@@ -326,6 +375,8 @@ void MainSceneTarnwick::Build(engine::Scene&, const Settings& settings) {
     if (auto skins = engine::Resources::Load<ListShopDataTarnwick>("Data/" + M::DefaultSkinList))
         for (const auto& item : skins->datas)
             if (item->ID == M::DefaultSkinId) data->defaultSkin = std::dynamic_pointer_cast<SkinDataTarnwick>(item);
+
+    BuildServices(settings);
 
     // The audio manager with its players, mixer and clips (the screens' buttons click through it).
     AudioSceneTarnwick::Create();

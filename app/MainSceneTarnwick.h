@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 
 #include "content/models/BotTemplatesTarnwick.h"
@@ -36,7 +37,27 @@ public:
         bool openLinks = false;
         // The store page the rate prompt and the settings screen open.
         std::string storePage = StoreLinkTarnwick::DefaultStorePage();
+        // The local services. The data folder holds the analytics log and the remote
+        // configuration's cache; empty: neither is kept (tests).
+        std::string dataDir;
+        std::string remoteConfig;  // --remote-config: a file or an http(s) address; empty: the defaults
+        // Reminders: nullopt keeps them in the registry only (tests); false is a headless
+        // run (said once); true shows them on the desktop and hands them to the user's
+        // service manager at quit.
+        std::optional<bool> desktopNotifications;
     };
+
+    // The daily reminders: text, hour and minute, local time.
+    struct Reminder {
+        const char* text;
+        int hour, minute;
+    };
+    static constexpr Reminder kReminders[] = {
+        {"The hiders are out. Can you find them all?", 9, 0},
+        {"Nobody has found you yet. Come back and hide!", 20, 30},
+    };
+    static constexpr const char* kEventLogFile = "analytics/events.jsonl";
+    static constexpr const char* kRemoteConfigCache = "remote-config.json";
 
     // Templates the stage is wired with.
     static constexpr const char* kHiderBotTemplate = "BotHider";    // its BotTarnwick: the roster's hiderPrefab

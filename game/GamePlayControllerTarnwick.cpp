@@ -26,6 +26,7 @@
 #include "game/MapTarnwick.h"
 #include "screens/args/GamePlayGUIArgsTarnwick.h"
 #include "screens/args/LoseGUIArgsTarnwick.h"
+#include "services/LogEventManager.h"
 
 engine::StaticEvent<> GamePlayControllerTarnwick::OnRecyleItems;
 engine::StaticEvent<bool> GamePlayControllerTarnwick::TurnOnOffScan;
@@ -33,6 +34,13 @@ engine::StaticEvent<> GamePlayControllerTarnwick::OnGameEnd;
 
 namespace {
 using Params = GUIParamsTarnwick::Params;
+
+// The level events, when analytics exists; n is the stored level counter.
+void SendLevelEvent(const char* what) {
+    auto* log = LogEventManager::Ins();
+    auto* data = DataManagerTarnwick::Ins();
+    if (log && data) log->SendEvent("Level_" + std::to_string(data->CurrentLevel()) + "_" + what);
+}
 }  // namespace
 
 void GamePlayControllerTarnwick::ShowGUI(const std::string& name) {
@@ -217,6 +225,7 @@ void GamePlayControllerTarnwick::StartPlay() {
     // picture): play starts only for the role that was just set up.
     if (!roleShown_ || IsPlaying || !player) return;
     roleShown_ = false;
+    SendLevelEvent("start");
     reviveTime = 0;
     IsPlaying = true;
     if (!bgAudios.empty())
@@ -271,6 +280,7 @@ void GamePlayControllerTarnwick::FinishGame(Team teamWin) {
 void GamePlayControllerTarnwick::WinGame() {
     lastGameWon_ = true;
     if (auto* audio = AudioManager::Ins()) audio->PlaySFX(4, false, nullptr);
+    SendLevelEvent("passed");  // the counter before it advances
     if (auto* data = DataManagerTarnwick::Ins()) {
         data->NumLevelPlay += 1;
         data->SetCurrentLevel(data->CurrentLevel() + 1);
@@ -282,6 +292,7 @@ void GamePlayControllerTarnwick::WinGame() {
 void GamePlayControllerTarnwick::LoseGame() {
     lastGameWon_ = false;
     if (auto* audio = AudioManager::Ins()) audio->PlaySFX(3, false, nullptr);
+    SendLevelEvent("failed");
     if (result_) StopCoroutine(result_);
     result_ = StartCoroutine(DelayedResult(false));
 }

@@ -27,6 +27,7 @@
 #include "screens/framework/RewardedAdTarnwick.h"
 #include "screens/framework/ScreenPartsTarnwick.h"
 #include "screens/framework/SlideAnim.h"
+#include "services/LogEventManager.h"
 
 namespace {
 using engine::GameObject;
@@ -330,12 +331,12 @@ void HomeGUITarnwick::OnKeyNumChange() {
     }
 }
 
-void HomeGUITarnwick::GoTo(const char* /*event*/, const char* /*placement*/, const std::string& screen,
+void HomeGUITarnwick::GoTo(const char* event, const char* /*placement*/, const std::string& screen,
                            const Params& params) {
     if (!AcceptPress()) return;
-    // No analytics sender and no ad service exist: the event is skipped and no
-    // interstitial is due (CanShowFull is false without an ad service). A
-    // screen still to be made leaves this one open.
+    if (auto* log = LogEventManager::Ins()) log->SendEvent(event);
+    // No ad service exists: no interstitial is due (CanShowFull is false
+    // without one). A screen still to be made leaves this one open.
     if (auto* screens = FerroExtension::GUI::GUIController::Ins())
         screens->ShowGUIInstead(*this, screen, params.empty() ? nullptr : &params);
 }
@@ -383,13 +384,14 @@ void HomeGUITarnwick::BuyWithCoins(bool move) {
     data->SetCoin(data->Coin() - price);
     if (move) data->SetMoveSpeedLevel(level + 1);
     else data->SetAttackSpeedLevel(level + 1);
+    if (auto* log = LogEventManager::Ins()) log->SendEvent(move ? "btn_upgrade_coin_moveSpeed" : "btn_upgrade_coin_atkSpeed");
 }
 
 void HomeGUITarnwick::BuyWithAd(bool move) {
     DataManagerTarnwick* data = DataManagerTarnwick::Ins();
     if (!data || adPending_ || !AcceptPress()) return;
     if ((move ? data->MoveSpeedLevel() : data->AttackSpeedLevel()) > kMaxBuyableLevel) return;
-    // No analytics sender exists: "btn_upgrade_ads_moveSpeed" / "btn_upgrade_ads_atkSpeed" are skipped.
+    if (auto* log = LogEventManager::Ins()) log->SendEvent(move ? "btn_upgrade_ads_moveSpeed" : "btn_upgrade_ads_atkSpeed");
     // Without an ad service the reward comes before ShowRewardedAd returns.
     adPending_ = true;
     const engine::Handle<HomeGUITarnwick> self(this);

@@ -24,6 +24,7 @@
 #include "screens/framework/RewardedAdTarnwick.h"
 #include "screens/framework/ScreenPartsTarnwick.h"
 #include "screens/framework/SlideAnim.h"
+#include "services/LogEventManager.h"
 
 namespace {
 using engine::GameObject;
@@ -96,6 +97,15 @@ void Build(GameObject& root) {
         GroupButton("NoThanksButton", decline, {0, 0}, {380, 100}, {0.45f, 0.47f, 0.52f, 1}, "不用了", 48);
     gui->noThanksButtonParent = &decline->transform();
     root.SetActive(false);
+}
+
+// "Level_" + n + "_use_revive_" + the player's side, when analytics exists.
+void SendReviveEvent() {
+    auto* log = LogEventManager::Ins();
+    auto* data = DataManagerTarnwick::Ins();
+    auto* game = GamePlayControllerTarnwick::Ins();
+    if (!log || !data || !game) return;
+    log->SendEvent("Level_" + std::to_string(data->CurrentLevel()) + "_use_revive_" + ToString(game->GetCurTeam()));
 }
 
 }  // namespace
@@ -182,7 +192,7 @@ void LoseGUITarnwick::OnClickNoThanksButton() {
 
 void LoseGUITarnwick::OnClickReviveButton() {
     if (!CanPress() || isGiveUp || adPending_) return;
-    // No analytics sender exists in this build: "Level_{n}_use_revive_{side}" is not sent.
+    SendReviveEvent();
     adPending_ = true;
     const engine::Handle<LoseGUITarnwick> self(this);
     const int serial = openSerial_;

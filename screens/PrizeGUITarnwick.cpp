@@ -29,6 +29,7 @@
 #include "screens/framework/RewardedAdTarnwick.h"
 #include "screens/framework/ScreenPartsTarnwick.h"
 #include "screens/framework/SlideAnim.h"
+#include "services/LogEventManager.h"
 
 namespace {
 using engine::GameObject;
@@ -237,7 +238,7 @@ void PrizeGUITarnwick::Open(const Params* initParams, Callback finish) {
     const bool wasOpen = isOpenning;
     BaseGUI::Open(initParams, std::move(finish));
     if (wasOpen) return;
-    // No analytics sender exists: "btn_bestPrize" is skipped.
+    if (auto* log = LogEventManager::Ins()) log->SendEvent("btn_bestPrize");
     if (glowLight) {
         engine::Tweens::KillTarget(glowLight);
         glowLight->gameObject()->SetActive(false);
@@ -307,8 +308,8 @@ void PrizeGUITarnwick::OnClickBox(PrizeBoxTarnwick* box) {
 
 void PrizeGUITarnwick::OnClickMoreKey() {
     if (keyCount > 0 || numOpen >= kMaxOpenForMore || adPending_ || !AcceptPress()) return;
-    // No analytics sender exists: "btn_bestPrize_getKey" is skipped. Without
-    // an ad service the keys come before ShowRewardedAd returns.
+    if (auto* log = LogEventManager::Ins()) log->SendEvent("btn_bestPrize_getKey");
+    // Without an ad service the keys come before ShowRewardedAd returns.
     adPending_ = true;
     const engine::Handle<PrizeGUITarnwick> self(this);
     const int deal = deal_;

@@ -24,6 +24,7 @@
 #include "screens/framework/ScreenPartsTarnwick.h"
 #include "screens/framework/SlideAnim.h"
 #include "screens/SpinRewardItemTarnwick.h"
+#include "services/LogEventManager.h"
 
 namespace {
 using engine::GameObject;
@@ -155,7 +156,7 @@ void RewardGUITarnwick::SetUp(int coin) {
 
 void RewardGUITarnwick::OnClickGetItButton() {
     if (!CanPress() || !mustUnlock || !currentData) return;
-    // No analytics sender exists in this build: "btn_winReward" is not sent.
+    if (auto* log = LogEventManager::Ins()) log->SendEvent("btn_winReward");
     adPending_ = true;
     const engine::Handle<RewardGUITarnwick> self(this);
     const int serial = openSerial_;

@@ -27,6 +27,7 @@
 #include "screens/framework/GUIController.h"
 #include "screens/framework/RewardedAdTarnwick.h"
 #include "screens/SelectTeamItemController.h"
+#include "services/LogEventManager.h"
 
 namespace {
 using engine::GameObject;
@@ -226,6 +227,8 @@ bool SelectTeamGUITarnwick::CanChoose() const { return isOpenning && !isAnimatin
 
 void SelectTeamGUITarnwick::OnClickSelectRoleItem(Team team, int id) {
     if (!CanChoose()) return;
+    if (auto* log = LogEventManager::Ins())
+        log->SendEvent("btn_choose_" + ToString(team) + "_" + std::to_string(id));
     // Without an ad service the answer comes before ShowRewardedAd returns.
     adPending_ = true;
     const int request = ++adRequest_;

@@ -5,6 +5,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "foundation/Timer.h"
+#include "data/DataManagerTarnwick.h"
+#include "services/LogEventManager.h"
 
 void SkillCallerTarnwick::Awake() {
     mainButton = GetComponent<engine::Button>();
@@ -49,8 +51,10 @@ SkillCallerTarnwick& SkillCallerTarnwick::CanUse(std::function<bool()> predicate
 void SkillCallerTarnwick::Use() {
     if (isReloading_) return;
     if (!canUsePredicate || !canUsePredicate()) return;
-    // No analytics sender and no ad service exist in this build: the event is
-    // skipped and a button with useAds is used at once, free of charge.
+    auto* log = LogEventManager::Ins();
+    auto* data = DataManagerTarnwick::Ins();
+    if (log && data) log->SendEvent("Level_" + std::to_string(data->CurrentLevel()) + "_use_" + eventName);
+    // No ad service exists in this build: a button with useAds is used at once, free of charge.
     OnUse();
 }
 

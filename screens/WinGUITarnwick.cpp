@@ -31,6 +31,7 @@
 #include "screens/RewardGUITarnwick.h"
 #include "screens/framework/RewardedAdTarnwick.h"
 #include "screens/framework/SlideAnim.h"
+#include "services/LogEventManager.h"
 
 namespace {
 using engine::GameObject;
@@ -370,7 +371,7 @@ void WinGUITarnwick::OnClickCollectMultipleCoinButton() {
     if (multiplier) multiplier->StopAnimation();
     const float mult = multiplier ? multiplier->GetMultiply() : 2.0f;
     const int amount = MultipliedCoins(mult, currentCoin);
-    // No analytics sender exists in this build: "btn_xPrize" is not sent.
+    if (auto* log = LogEventManager::Ins()) log->SendEvent("btn_xPrize");
     adPending_ = true;
     const engine::Handle<WinGUITarnwick> self(this);
     const int serial = openSerial_;

@@ -131,6 +131,13 @@ TEST_F(AppOptionsTest, RefusedValuesNameTheOptionAndWhatItAccepts) {
         {{"--report", "{tmp}/file.txt/games.jsonl"},
          "--report cannot write {tmp}/file.txt/games.jsonl: {tmp}/file.txt is not a folder"},
         {{"--dev=1"}, "--dev is a switch and takes no value (got \"--dev=1\")"},
+        {{"--remote-config", ""}, "--remote-config needs a file or an http or https address, not an empty value"},
+        {{"--remote-config="}, "--remote-config needs a file or an http or https address, not an empty value"},
+        {{"--remote-config"}, "--remote-config needs a file or an http or https address"},
+        {{"--remote-config", "ftp://example.org/config.json"},
+         "--remote-config must be a file or an http or https address (got \"ftp://example.org/config.json\")"},
+        {{"--remote-config", "file:///etc/passwd"},
+         "--remote-config must be a file or an http or https address (got \"file:///etc/passwd\")"},
     };
     for (const auto& c : cases) {
         const auto args = Expand(c.args);
@@ -278,3 +285,20 @@ TEST_F(AppOptionsTest, AScreenshotInTheCurrentFolderIsAccepted) {
 }
 
 }  // namespace
+
+// The remote configuration's source is kept as given: a file, or an http or https address in any case.
+TEST_F(AppOptionsTest, RemoteConfigTakesAFileOrAWebAddress) {
+    const std::pair<std::vector<std::string>, std::string> cases[] = {
+        {{}, ""},
+        {{"--remote-config", "config.json"}, "config.json"},
+        {{"--remote-config", "/srv/tuning/remote.json"}, "/srv/tuning/remote.json"},
+        {{"--remote-config", "http://127.0.0.1:8080/rc.json"}, "http://127.0.0.1:8080/rc.json"},
+        {{"--remote-config=HTTPS://example.org/rc"}, "HTTPS://example.org/rc"},
+    };
+    for (const auto& [args, source] : cases) {
+        const ParsedCommandLine r = Parse(args);
+        SCOPED_TRACE(Joined(args));
+        ASSERT_TRUE(r.options) << r.err;
+        EXPECT_EQ(r.options->remoteConfig, source);
+    }
+}

@@ -6,7 +6,11 @@
 # SQLite's integrity check afterwards. With CHECK_BALANCE the stored coins,
 # keys and upgrade levels at the end must equal those the run's first commit
 # line showed (fresh progress) plus what the report lines say was earned
-# (bought) minus spent.
+# (bought) minus spent. With CHECK_EVENTS the analytics event log must agree
+# with the report: one level start per game, a passed event per win, a failed
+# event per loss on the lose screen and per revive (a revived game was lost
+# first; a game given up from the pause screen sends none), one revive
+# event per revive and one skill event per skill button the autopilot pressed.
 file(REMOVE_RECURSE ${DIR})
 file(MAKE_DIRECTORY ${DIR})
 execute_process(COMMAND ${GAME} --headless --autoplay --data-dir ${DIR}/data --report ${DIR}/report.jsonl ${ARGS}
@@ -89,5 +93,61 @@ if(CHECK_BALANCE)
     endif()
     message(STATUS "${key}: ${stored} (+${total_plus} -${total_minus})")
   endforeach()
+endif()
+if(CHECK_EVENTS)
+  file(STRINGS ${DIR}/data/analytics/events.jsonl events)
+  foreach(kind start passed failed revive skill)
+    set(n_${kind} 0)
+  endforeach()
+  foreach(e ${events})
+    string(JSON name GET "${e}" name)
+    if(name MATCHES "^Level_[0-9]+_start$")
+      math(EXPR n_start "${n_start} + 1")
+    elseif(name MATCHES "^Level_[0-9]+_passed$")
+      math(EXPR n_passed "${n_passed} + 1")
+    elseif(name MATCHES "^Level_[0-9]+_failed$")
+      math(EXPR n_failed "${n_failed} + 1")
+    elseif(name MATCHES "^Level_[0-9]+_use_revive_(Seeker|Hider)$")
+      math(EXPR n_revive "${n_revive} + 1")
+    elseif(name MATCHES "^Level_[0-9]+_use_")
+      math(EXPR n_skill "${n_skill} + 1")
+    endif()
+  endforeach()
+  set(wins 0)
+  set(losses 0)
+  set(lost_in_play 0)
+  set(revives 0)
+  foreach(line ${lines})
+    string(JSON result GET "${line}" result)
+    string(JSON r GET "${line}" revives)
+    math(EXPR revives "${revives} + ${r}")
+    if(result STREQUAL "win")
+      math(EXPR wins "${wins} + 1")
+    elseif(result STREQUAL "loss")
+      math(EXPR losses "${losses} + 1")
+      # A game given up from the pause screen is reported lost but sends no failed event: it never
+      # reached the lose screen.
+      if(line MATCHES "\"LoseGUI\"")
+        math(EXPR lost_in_play "${lost_in_play} + 1")
+      endif()
+    endif()
+  endforeach()
+  math(EXPR failed_expected "${lost_in_play} + ${revives}")
+  # Skill uses: the autopilot's presses of the HUD's skill buttons (the pause button is none).
+  set(skill_presses 0)
+  string(REGEX MATCHALL "GamePlayGUI/[A-Za-z]+Button [0-9]+" pressed "${out}")
+  list(FILTER pressed EXCLUDE REGEX "^GamePlayGUI/PauseButton ")
+  foreach(p ${pressed})
+    string(REGEX MATCH "([0-9]+)$" n "${p}")
+    math(EXPR skill_presses "${skill_presses} + ${CMAKE_MATCH_1}")
+  endforeach()
+  string(CONCAT summary "events: ${n_start} starts, ${n_passed} passed, ${n_failed} failed, ${n_revive} revives, "
+         "${n_skill} skill uses. Report: ${GAMES} games, ${wins} wins, ${losses} losses, ${revives} revives. "
+         "Autopilot: ${skill_presses} skill presses")
+  if(NOT n_start EQUAL GAMES OR NOT n_passed EQUAL wins OR NOT n_failed EQUAL failed_expected
+     OR NOT n_revive EQUAL revives OR NOT n_skill EQUAL skill_presses)
+    message(FATAL_ERROR "the event log disagrees with the report: ${summary}")
+  endif()
+  message(STATUS "${summary}")
 endif()
 message(STATUS "${out}")
