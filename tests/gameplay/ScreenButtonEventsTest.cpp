@@ -5,6 +5,7 @@
 // an answer while the prompt closes).
 #include <filesystem>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,7 @@ struct EventCase {
     std::function<void(ScreenButtonEventsTest&)> act;
     std::vector<std::string> events;
 };
+void PrintTo(const EventCase& c, std::ostream* os) { *os << c.label; }
 
 class ScreenButtonEventsTest : public ScreenWorldTest, public testing::WithParamInterface<EventCase> {
 public:
