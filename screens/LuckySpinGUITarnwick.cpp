@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
 #include <string>
 
 #include "audio/AudioManager.h"
@@ -36,6 +37,8 @@
 #include "screens/SpinRewardItemTarnwick.h"
 #include "screens/args/LuckySpinGUIArgsTarnwick.h"
 #include "screens/args/SpinRewardGUIArgsTarnwick.h"
+#include "services/AlarmManager.h"
+#include "services/LogEventManager.h"
 
 namespace {
 using engine::GameObject;
@@ -365,7 +368,12 @@ void LuckySpinGUITarnwick::StartTimerFreeSpin(int second) {
             if (LuckySpinGUITarnwick* spin = self.Get()) spin->CheckFreeSpin();
         });
     }
-    // No notification service exists yet: the "SpinAlarm" reminder is skipped.
+    // The reminder is a courtesy: a registry that cannot be written never stops the spin.
+    try {
+        AlarmManager::RegisterSpinAlarm(static_cast<double>(second));
+    } catch (const std::exception& e) {
+        engine::Debug::LogWarning(std::string("[LuckySpin] the free-spin reminder was not registered: ") + e.what());
+    }
 }
 
 void LuckySpinGUITarnwick::OnClickSpineFree() {
@@ -379,13 +387,13 @@ void LuckySpinGUITarnwick::OnClickSpineFree() {
     data->SetTimeSpineFree(FerroExtension::Common::DateTime::UtcNow());
     StartTimerFreeSpin(ConstantsTarnwick::TIME_DELAY_SPIN);
     SpinSingle(true);
-    // No analytics sender exists: "btn_luckySpin_freeSpin" is skipped.
+    if (auto* log = LogEventManager::Ins()) log->SendEvent("btn_luckySpin_freeSpin");
 }
 
 void LuckySpinGUITarnwick::OnClickWatchSpinButton() {
     if (!CanPress() || adPending_) return;
-    // No analytics sender exists: "btn_luckySpin_adSpin" is skipped. Without
-    // an ad service the spin comes before ShowRewardedAd returns.
+    if (auto* log = LogEventManager::Ins()) log->SendEvent("btn_luckySpin_adSpin");
+    // Without an ad service the spin comes before ShowRewardedAd returns.
     adPending_ = true;
     const engine::Handle<LuckySpinGUITarnwick> self(this);
     const int serial = openSerial_;

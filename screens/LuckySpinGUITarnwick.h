@@ -88,6 +88,7 @@ public:
     void ResetProgress();
     // Shows the free button or the count-down, from the stored time.
     void CheckFreeSpin();
+    // Counts down `second` seconds to the next free spin and registers its reminder (none when it is due now).
     void StartTimerFreeSpin(int second);
     void SpinSingle(bool free);
     void OnClickSpineFree();

@@ -19,6 +19,7 @@
 #include "foundation/ButtonScale.h"
 #include "screens/framework/GUIController.h"
 #include "screens/framework/ScreenPartsTarnwick.h"
+#include "services/LogEventManager.h"
 
 namespace {
 using engine::GameObject;
@@ -160,12 +161,12 @@ void RateGUITarnwick::OnClickRefuse() {
     CoWaitForRefuse();
 }
 
-// No analytics sender exists in this build: "rate_yes" and "rate_no" are skipped.
 void RateGUITarnwick::CoWaitForRate() { CloseAfterAnswer(true); }
 void RateGUITarnwick::CoWaitForRefuse() { CloseAfterAnswer(false); }
 
 void RateGUITarnwick::CloseAfterAnswer(bool rate) {
     isWaitClose = true;
+    if (auto* log = LogEventManager::Ins()) log->SendEvent(rate ? "rate_yes" : "rate_no");
     KillTweens();
     const engine::Handle<RateGUITarnwick> self(this);
     wait_ = engine::Tweens::DelayedCall(

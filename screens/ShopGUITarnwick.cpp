@@ -41,6 +41,7 @@
 #include "screens/ShopTabTarnwick.h"
 #include "screens/framework/SlideAnim.h"
 #include "screens/args/LuckySpinGUIArgsTarnwick.h"
+#include "services/LogEventManager.h"
 
 namespace {
 using engine::GameObject;
@@ -495,9 +496,15 @@ void ShopGUITarnwick::OnClickBuyButton() {
     DataManagerTarnwick* store = DataManagerTarnwick::Ins();
     if (!store || !tryingItem || !AcceptPress()) return;
     const std::shared_ptr<ShopDataTarnwick> data = tryingItem->CurrentData();
-    // No analytics sender exists: "btn_shop_buy" is skipped. The button may be
-    // stale: only an unowned item sold for coins, with the coins there, is sold.
-    if (!data || store->IsUnLockSkin(*data) || data->UnlockType != UnlockType::Unlock || store->Coin() < data->Price) {
+    // The button may be stale: only an unowned item sold for coins is sold,
+    // and a stale press is no press of the buy button.
+    if (!data || store->IsUnLockSkin(*data) || data->UnlockType != UnlockType::Unlock) {
+        ResetButtonStates();
+        return;
+    }
+    // Sent for every press, also one short of coins (which then does nothing).
+    if (auto* log = LogEventManager::Ins()) log->SendEvent("btn_shop_buy");
+    if (store->Coin() < data->Price) {
         ResetButtonStates();
         return;
     }
@@ -512,9 +519,9 @@ void ShopGUITarnwick::OnClickWatchButton() {
     if (!tryingItem || adPending_ || !AcceptPress()) return;
     const std::shared_ptr<ShopDataTarnwick> data = tryingItem->CurrentData();
     if (!data || data->IsUnlocked() || data->UnlockType != UnlockType::Unlock) return;
-    // No analytics sender exists: "btn_shop_buyAds" is skipped. The ad counts
-    // for the item tried now, whatever is tried when it answers. Without an
-    // ad service it counts before ShowRewardedAd returns.
+    if (auto* log = LogEventManager::Ins()) log->SendEvent("btn_shop_buyAds");
+    // The ad counts for the item tried now, whatever is tried when it answers.
+    // Without an ad service it counts before ShowRewardedAd returns.
     adPending_ = true;
     const engine::Handle<ShopGUITarnwick> self(this);
     RewardedAdTarnwick::ShowRewardedAd(kAdPlacement, [self, data](bool watched) {

@@ -22,6 +22,9 @@
 #include "screens/SpinRewardItemTarnwick.h"
 #include "screens/args/LuckySpinGUIArgsTarnwick.h"
 #include "screens/args/SpinRewardGUIArgsTarnwick.h"
+#include "engine/storage/PlayerPrefs.h"
+#include "services/Alarm.h"
+#include "services/AlarmManager.h"
 #include "tests/gameplay/ScreenWorldFixture.h"
 
 namespace gameplay_test {
@@ -415,6 +418,39 @@ TEST_F(LuckySpinScreenTest, BackGoesToTheScreenThatOpenedIt) {
         EXPECT_FALSE(spin->gameObject()->activeSelf());
         Screens()->HideAllGUI();
         world.Advance(1.0);
+    }
+}
+
+// The reminder of the next free spin: registered when a free spin is taken,
+// two hours ahead, replaced (not added) by the next one; an ad spin leaves it alone.
+TEST_F(LuckySpinScreenTest, AFreeSpinRegistersTheReminderOfTheNextOne) {
+    const auto spinReminders = [] {
+        std::vector<Alarm::Entry> out;
+        for (const Alarm::Entry& e : Alarm::entrys())
+            if (e.key == AlarmManager::kSpinKey) out.push_back(e);
+        return out;
+    };
+    LuckySpinGUITarnwick* spin = OpenSpin();
+    ASSERT_NE(spin, nullptr);
+    ASSERT_TRUE(spinReminders().empty());
+    ASSERT_TRUE(Press(*spin, "WatchSpinButton"));  // no ad service: spins at once
+    SettleAndClaim();
+    EXPECT_TRUE(spinReminders().empty()) << "an ad spin is not the free one";
+
+    for (const auto spunAt : {kNoon, kNoon + 7200s}) {
+        SCOPED_TRACE(spunAt == kNoon ? "first free spin" : "the next, two hours on");
+        WallClock::Set(spunAt);
+        ASSERT_TRUE(spin->isOpenning);
+        world.Step();  // the open screen follows the stored time
+        ASSERT_TRUE(Press(*spin, "FreeSpinButton"));
+        const auto reminders = spinReminders();
+        ASSERT_EQ(reminders.size(), 1u);
+        EXPECT_EQ(reminders[0].title, "FREE DAILY SPIN IS READY!");
+        EXPECT_EQ(reminders[0].msg, "Comeback and get attractive rewards");
+        EXPECT_EQ(std::chrono::duration_cast<std::chrono::seconds>(reminders[0].date - spunAt), 7200s);
+        EXPECT_EQ(engine::PlayerPrefs::GetInt(std::string(Alarm::PREFIX) + AlarmManager::kSpinKey, -1),
+                  reminders[0].index);
+        SettleAndClaim();
     }
 }
 
