@@ -75,7 +75,7 @@ TEST_F(ServicesTest, TheHeldQueueIsBounded) {
 }
 
 ImpressionData Impression(double revenue, const char* format = "interstitial") {
-    return {"VN", "AppLovin", "unit-1", "win", revenue, format};
+    return {"VN", "LocalAdNetwork", "unit-1", "win", revenue, format};
 }
 
 std::vector<nlohmann::json> Named(const std::vector<nlohmann::json>& events, const std::string& name) {
