@@ -8,6 +8,7 @@
 #include "screens/SkillCallerTarnwick.h"
 #include "services/LogEventManager.h"
 #include "services/RemoteConfigManager.h"
+#include "tests/gameplay/EventLogCapture.h"
 #include "tests/gameplay/GameWorldFixture.h"
 
 namespace gameplay_test {
@@ -17,24 +18,17 @@ constexpr int kFirstNormalLevel = 2;
 
 class AnalyticsEventsTest : public GameWorldTest {
 protected:
-    std::filesystem::path log = std::filesystem::temp_directory_path() /
-                                ("tarnwick-events-" + std::to_string(::getpid()) + ".jsonl");
+    EventLogCapture events{"events"};
     void SetUp() override {
         GameWorldTest::SetUp();
-        std::filesystem::remove(log);
         ASSERT_NE(LogEventManager::Ins(), nullptr);
-        LogEventManager::Ins()->sink = std::make_unique<engine::EventLog>(engine::EventLog::Options{log.string(), "t"});
+        events.Install();
     }
     void TearDown() override {
         GameWorldTest::TearDown();
-        std::filesystem::remove(log);
+        events.Remove();
     }
-    std::vector<std::string> Names() const {
-        std::vector<std::string> out;
-        for (const auto& line : engine::EventLog::ReadFile(log.string()).lines)
-            out.push_back(nlohmann::json::parse(line)["name"]);
-        return out;
-    }
+    std::vector<std::string> Names() const { return events.Names(); }
 };
 
 TEST_F(AnalyticsEventsTest, AGameSendsItsStartAndItsEndAfterTheConfigurationIsOver) {

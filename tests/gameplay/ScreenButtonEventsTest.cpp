@@ -21,6 +21,7 @@
 #include "screens/args/LuckySpinGUIArgsTarnwick.h"
 #include "services/LogEventManager.h"
 #include "services/RemoteConfigManager.h"
+#include "tests/gameplay/EventLogCapture.h"
 #include "tests/gameplay/ScreenWorldFixture.h"
 
 namespace gameplay_test {
@@ -42,15 +43,13 @@ void PrintTo(const EventCase& c, std::ostream* os) { *os << c.label; }
 
 class ScreenButtonEventsTest : public ScreenWorldTest, public testing::WithParamInterface<EventCase> {
 public:
-    std::filesystem::path log = std::filesystem::temp_directory_path() /
-                                ("tarnwick-button-events-" + std::to_string(::getpid()) + ".jsonl");
+    EventLogCapture events{"button-events"};
 
     void SetUp() override {
         ScreenWorldTest::SetUp();
         engine::WallClock::Set(kNoon);
-        std::filesystem::remove(log);
         ASSERT_NE(LogEventManager::Ins(), nullptr);
-        LogEventManager::Ins()->sink = std::make_unique<engine::EventLog>(engine::EventLog::Options{log.string(), "t"});
+        events.Install();
         // Events wait for the remote configuration; let it finish so they go out in the frame they are sent.
         ASSERT_TRUE(StepUntil([] { return RemoteConfigManager::Ins()->IsFetchComplete; }, 60 * 8));
         world.Step(2);
@@ -58,14 +57,9 @@ public:
     }
     void TearDown() override {
         ScreenWorldTest::TearDown();
-        std::filesystem::remove(log);
+        events.Remove();
     }
-    std::vector<std::string> Names() const {
-        std::vector<std::string> out;
-        for (const auto& line : engine::EventLog::ReadFile(log.string()).lines)
-            out.push_back(nlohmann::json::parse(line)["name"]);
-        return out;
-    }
+    std::vector<std::string> Names() const { return events.Names(); }
 
     using ScreenWorldTest::ads;
     using ScreenWorldTest::Press;
