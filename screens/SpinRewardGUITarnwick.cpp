@@ -23,7 +23,7 @@ using engine::RectTransform;
 using Icon = engine::SpriteFactory::Icon;
 using P = ScreenPartsTarnwick;
 
-constexpr glm::vec2 kPanelSize{720, 600};
+constexpr glm::vec2 kPanelSize{720, 660};  // room for the prize, its amount and the claim button apart
 const glm::vec4 kGold{1.0f, 0.82f, 0.25f, 1.0f};
 const glm::vec4 kWhite{1, 1, 1, 1};
 
@@ -45,7 +45,7 @@ void Build(engine::GameObject& root) {
     P::Icon("CoinIcon", coins->transform(), Icon::Coin, {0, 0}, 170, kGold);
     gui->coinGroup = coins->gameObject();
     gui->rewardText = P::Label(P::Node("RewardText", p, {.pos = {0, -120}, .size = {480, 76}}), "+0", 56, kWhite);
-    RectTransform* claim = P::Node("ClaimButton", p, {.pos = {0, 60 + 50}, .size = {340, 100}, .anchor = {0.5f, 0}});
+    RectTransform* claim = P::Node("ClaimButton", p, {.pos = {0, 80}, .size = {340, 100}, .anchor = {0.5f, 0}});
     P::Panel(claim, {0.25f, 0.72f, 0.35f, 1}, 24, true);
     gui->claimButton = claim->gameObject()->AddComponent<ButtonScale>();
     P::Label(P::Node("Caption", claim->transform(), {.size = {280, 80}}), "领取", 46, kWhite);
