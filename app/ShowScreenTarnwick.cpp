@@ -20,6 +20,7 @@
 #include "game/vocabulary/GUINamesTarnwick.h"
 #include "game/GamePlayControllerTarnwick.h"
 #include "game/MapTarnwick.h"
+#include "characters/PlayerTarnwick.h"
 #include "screens/framework/GUIController.h"
 #include "screens/ScreenTemplatesTarnwick.h"
 
@@ -50,6 +51,9 @@ void ShowScreenTarnwick::Update() {
             // The reveal's close starts play, as when its time is up.
             gui->HideGUI(GUINamesTarnwick::ShowRole);
         }
+        // The win screen is seen over the player's own cheering character, as after a won game.
+        if (screenName == GUINamesTarnwick::Win)
+            if (PlayerTarnwick* player = game->CurrentPlayer()) player->Win();
     }
     gui->HideAllGUI();
     const auto sample = ScreenTemplatesTarnwick::Sample(screenName);

@@ -23,6 +23,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/Time.h"
+#include "engine/render/Light.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/physics/CharacterController.h"
@@ -460,9 +461,34 @@ engine::Coroutine PlayerTarnwick::WinSequence() {
     engine::Time::SetTimeScale(1.0f);
     SetActive(armParent, false);
     SetActive(fullBodyParent, true);
+    FaceTheLight();
     if (CameraControllerTarnwick* rig = CameraControllerTarnwick::Ins())
-        rig->SetCameraFollow(currentFullBodyModel ? currentFullBodyModel->FaceCFT() : nullptr, true, false);
+        rig->SetCameraFollow(WinCloseUpAnchor(), true, false);
     if (fullBodyAnimationControl) fullBodyAnimationControl->ChangeAnimation(CharacterAnimState::Win);
+}
+
+void PlayerTarnwick::FaceTheLight() {
+    // Cheering with the light behind would leave the face in shadow.
+    const engine::Light* light = engine::Light::main();
+    if (!light) return;
+    glm::vec3 toLight = -light->transform().forward();
+    toLight.y = 0.0f;
+    if (glm::dot(toLight, toLight) < 1e-6f) return;
+    transform().SetRotation(engine::LookRotation(glm::normalize(toLight)));
+}
+
+engine::Transform* PlayerTarnwick::WinCloseUpAnchor() {
+    engine::Transform* face = currentFullBodyModel ? currentFullBodyModel->FaceCFT() : nullptr;
+    if (!face || !face->parent()) return face;
+    engine::Transform* head = face->parent();
+    engine::Transform* anchor = head->Find("WinCloseUp");
+    if (!anchor) anchor = &engine::GameObject::Create("WinCloseUp", head)->transform();
+    // Nearer than the face anchor and below it, level with the head: the head fills the
+    // upper middle of the view, behind the win screen's title and bar, the body below.
+    const glm::vec3 at = face->localPosition();
+    anchor->SetLocalPosition({at.x, at.y - 0.16f * at.z, 0.72f * at.z});
+    anchor->SetLocalRotation(glm::quat(glm::vec3(0.0f, glm::radians(180.0f), 0.0f)));
+    return anchor;
 }
 
 void PlayerTarnwick::Revive() {

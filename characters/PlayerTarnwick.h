@@ -108,6 +108,9 @@ private:
     engine::CoroutineHandle healIE;
     engine::CoroutineHandle start_;
     engine::CoroutineHandle win_;
+    void FaceTheLight();
+    // The victory camera's anchor on the worn body's head; the face anchor when the head has no parent.
+    engine::Transform* WinCloseUpAnchor();
     // Puts the player at `position` for play, keeping what belongs to the
     // game (extra bullets, kills): the part of ResetAllState a revive shares.
     void ResetForPlay(const glm::vec3& position);

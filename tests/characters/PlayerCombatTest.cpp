@@ -7,6 +7,7 @@
 #include "characters/CharacterModelTarnwick.h"
 #include "characters/ModelRendererTarnwick.h"
 #include "engine/core/Time.h"
+#include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "game/CollectableWeaponTarnwick.h"
@@ -245,8 +246,29 @@ TEST_F(PlayerCombatTest, VictoryShowsTheFullBodyAfterOneSecondOfRealTime) {
     EXPECT_TRUE(player->fullBodyParent->activeSelf());
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
     EXPECT_EQ(rig->currentCamera.Get(), setups[1]) << "no switch";
-    EXPECT_EQ(setups[1]->follow(), player->currentFullBodyModel->FaceCFT());
+    // A close-up on the worn body's head, nearer than the face anchor the bots' catch uses.
+    const engine::Transform* face = player->currentFullBodyModel->FaceCFT();
+    const engine::Transform* closeUp = setups[1]->follow();
+    ASSERT_NE(closeUp, nullptr);
+    EXPECT_EQ(closeUp->parent(), face->parent());
+    EXPECT_LT(glm::length(closeUp->localPosition()), glm::length(face->localPosition()));
+    EXPECT_GT(glm::dot(closeUp->forward(), glm::normalize(face->parent()->position() - closeUp->position())), 0.95f)
+        << "it looks at the head";
     EXPECT_EQ(player->fullBodyAnimationControl->currentState, CharacterAnimState::Win);
+}
+
+TEST_F(PlayerCombatTest, VictoryTurnsTheCharacterToFaceTheLight) {
+    InPlayHider(Gun());
+    engine::GameObject* sun = engine::GameObject::Create("Sun");
+    sun->AddComponent<engine::Light>();
+    // Shining down and towards +X: the cheering face turns to -X.
+    sun->transform().SetRotation(engine::LookRotation(glm::normalize(glm::vec3(1, -1, 0))));
+    player->transform().SetRotation(engine::LookRotation({1, 0, 0}));
+    player->Win();
+    world.Advance(1.1);
+    const glm::vec3 facing = player->transform().forward();
+    EXPECT_NEAR(facing.x, -1.0f, 1e-3f);
+    EXPECT_NEAR(facing.y, 0.0f, 1e-3f) << "it stays upright";
 }
 
 TEST_F(PlayerCombatTest, ReviveRestoresHitPointsAndReplaysTheStart) {
