@@ -1,16 +1,24 @@
 #include "screens/LoadingGUITarnwick.h"
 
+#include <array>
+#include <cstdint>
+#include <glm/common.hpp>
+#include <memory>
 #include <string_view>
 
+#include "data/CharacterDataTarnwick.h"
 #include "data/DataManagerTarnwick.h"
 #include "data/PictureLibraryTarnwick.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
+#include "engine/render/Texture2D.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Outline.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/SpriteFactory.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"
@@ -24,8 +32,40 @@ using engine::RectTransform;
 constexpr glm::vec2 kBarSize{1200, 44};
 constexpr float kBarFromBottom = 170;
 constexpr glm::vec2 kTitleSize{1400, 220};
-constexpr float kTitleAboveCentre = 80;
-constexpr int kTitleFontSize = 150;
+constexpr float kTitleAboveCentre = 300;
+constexpr int kTitleFontSize = 170;
+// The line-up: four full-body pictures (192 x 256 renders, drawn at 3:4).
+constexpr glm::vec2 kFigureSize{330, 440};
+constexpr float kFigureStep = 360;
+constexpr float kLineupBelowCentre = -40;
+
+struct Figure {
+    const char* node;
+    const char* source;  // a character record's path (its full-body picture), else a picture's name
+    bool record;
+};
+constexpr std::array<Figure, 4> kFigures{{{"Seeker1", "Data/ModelData/Ghost/Pumpkin", true},
+                                          {"Hider1", "Data/ModelData/HiderPlayer", true},
+                                          {"Hider2", "icon_s05", false},
+                                          {"Seeker2", "Data/ModelData/Ghost/Stalker", true}}};
+
+// The levels' evening: deep blue above, dusky violet towards the ground.
+std::shared_ptr<engine::Texture2D> EveningSky() {
+    constexpr int kW = 4, kH = 256;
+    const glm::vec3 top{0.08f, 0.11f, 0.24f}, low{0.36f, 0.20f, 0.38f};
+    auto texture = std::make_shared<engine::Texture2D>(kW, kH, "LoadingSky");
+    std::vector<std::uint8_t>& bytes = texture->MutableData();
+    for (int y = 0; y < kH; ++y) {
+        // Row 0 is the picture's bottom.
+        const float t = static_cast<float>(y) / (kH - 1);
+        const glm::vec3 c = glm::mix(low, top, t * t * (3 - 2 * t));
+        for (int x = 0; x < kW; ++x)
+            for (int k = 0; k < 3; ++k)
+                bytes[(static_cast<std::size_t>(y) * kW + x) * 4 + k] = static_cast<std::uint8_t>(c[k] * 255.0f + 0.5f);
+        for (int x = 0; x < kW; ++x) bytes[(static_cast<std::size_t>(y) * kW + x) * 4 + 3] = 255;
+    }
+    return texture;
+}
 
 // The tween layer's ids are numbers: the string id as its FNV-1a hash.
 long long HashId(std::string_view s) {
@@ -37,20 +77,40 @@ long long HashId(std::string_view s) {
 
 LoadingGUITarnwick* LoadingGUITarnwick::Create() {
     GameObject* root = GameObject::Create("LoadingGUI");
-    auto* rootRect = root->AddComponent<RectTransform>();
-    rootRect->SetAnchors({0, 0}, {1, 1});
-    root->AddComponent<engine::Canvas>()->sortingOrder = kSortingOrder;
-    auto* scaler = root->AddComponent<engine::CanvasScaler>();
-    scaler->referenceResolution = {1920, 1080};
-    scaler->matchWidthOrHeight = 0.5f;
+    ScreenPartsTarnwick::Canvas(*root, kSortingOrder);
+    root->GetComponent<RectTransform>()->SetAnchors({0, 0}, {1, 1});
     auto* gui = root->AddComponent<LoadingGUITarnwick>();
 
     auto* backRect = GameObject::Create("Background", &root->transform())->AddComponent<RectTransform>();
     backRect->SetAnchors({0, 0}, {1, 1});
     backRect->SetSizeDelta({0, 0});
     auto* back = backRect->gameObject()->AddComponent<engine::Image>();
-    back->SetColor({0.10f, 0.13f, 0.20f, 1.0f});
+    back->SetSprite(std::make_shared<engine::Sprite>(EveningSky()));
     back->raycastTarget = false;
+    gui->images.push_back(back);
+
+    // Seekers flank the hiders, each standing on its own shadow; the pictures
+    // come from the model kit once the catalog is in (see Update).
+    RectTransform* lineup = ScreenPartsTarnwick::Node("Lineup", root->transform(),
+        {.pos = {0, kLineupBelowCentre}, .size = {kFigureStep * 4, kFigureSize.y}, .anchor = {0.5f, 0.5f}});
+    for (std::size_t i = 0; i < kFigures.size(); ++i) {
+        const float x = (static_cast<float>(i) - 1.5f) * kFigureStep;
+        RectTransform* shadowRect = ScreenPartsTarnwick::Node("Shadow", lineup->transform(),
+            {.pos = {x, -kFigureSize.y * 0.5f + 6}, .size = {kFigureSize.x * 0.8f, 46}, .anchor = {0.5f, 0.5f}});
+        auto* shadow = shadowRect->gameObject()->AddComponent<engine::Image>();
+        shadow->SetSprite(engine::SpriteFactory::Circle(64));
+        shadow->SetColor({0.02f, 0.02f, 0.06f, 0.45f});
+        shadow->raycastTarget = false;
+        gui->images.push_back(shadow);
+
+        RectTransform* figureRect = ScreenPartsTarnwick::Node(kFigures[i].node, lineup->transform(),
+            {.pos = {x, 0}, .size = kFigureSize, .anchor = {0.5f, 0.5f}});
+        auto* figure = figureRect->gameObject()->AddComponent<engine::Image>();
+        figure->raycastTarget = false;
+        figure->SetEnabled(false);  // until its picture is drawn
+        gui->figures_.push_back(figure);
+        gui->images.push_back(figure);
+    }
 
     RectTransform* titleRect = ScreenPartsTarnwick::Node("Title", root->transform(),
         {.pos = {0, kTitleAboveCentre}, .size = kTitleSize, .anchor = {0.5f, 0.5f}});
@@ -60,6 +120,10 @@ LoadingGUITarnwick* LoadingGUITarnwick::Create() {
     title->SetAlignment(engine::TextAnchor::MiddleCenter);
     title->SetColor({1.0f, 0.86f, 0.35f, 1.0f});
     title->raycastTarget = false;
+    auto* outline = title->gameObject()->AddComponent<engine::Outline>();
+    outline->effectColor = {0.36f, 0.12f, 0.05f, 1.0f};
+    outline->effectDistance = {5, -5};
+    gui->images.push_back(title);
 
     RectTransform* barRect = ScreenPartsTarnwick::Node("LoadingBar", root->transform(),
         {.pos = {0, kBarFromBottom}, .size = kBarSize, .anchor = {0.5f, 0}});
@@ -81,7 +145,8 @@ LoadingGUITarnwick* LoadingGUITarnwick::Create() {
     fill->raycastTarget = false;
 
     gui->loadingProgress = fill;
-    gui->images = {back, title, bar, fill};
+    gui->images.push_back(bar);
+    gui->images.push_back(fill);
     return gui;
 }
 
@@ -121,14 +186,37 @@ engine::Coroutine LoadingGUITarnwick::Load(Callback finish) {
 
 void LoadingGUITarnwick::Update() {
     if (picturesListed_ && picturesWarmed_ >= picturesToWarm_.size()) return;
+    const DataManagerTarnwick* data = DataManagerTarnwick::Ins();
+    if (data && !data->IsDataLoaded) return;
+    // The line-up first, one a frame, so the screen is complete within its first second.
+    if (figuresDrawn_ < figures_.size() && figuresDrawn_ < kFigures.size()) {
+        ShowFigure(figures_[figuresDrawn_], kFigures[figuresDrawn_].source, kFigures[figuresDrawn_].record);
+        ++figuresDrawn_;
+        return;
+    }
     if (!picturesListed_) {
-        const DataManagerTarnwick* data = DataManagerTarnwick::Ins();
-        if (data && !data->IsDataLoaded) return;
         picturesToWarm_ = PictureLibraryTarnwick::ModelPictureNames();
         picturesListed_ = true;
         return;
     }
     PictureLibraryTarnwick::Texture(picturesToWarm_[picturesWarmed_++]);
+}
+
+void LoadingGUITarnwick::ShowFigure(engine::Image* figure, const std::string& source, bool record) {
+    if (!figure) return;
+    std::string picture = source;
+    if (record) {
+        auto character = engine::Resources::Load<CharacterDataTarnwick>(source);
+        picture = character ? character->FullBodyAvatar : std::string();
+    }
+    auto texture = picture.empty() ? nullptr : PictureLibraryTarnwick::Texture(picture);
+    if (!texture || texture->height() <= 0) return;  // no picture: the place stays empty, nothing white
+    // As tall as the place, as wide as the picture's own shape.
+    auto* rect = figure->GetComponent<RectTransform>();
+    const float height = rect->sizeDelta().y;
+    rect->SetSizeDelta({height * static_cast<float>(texture->width()) / static_cast<float>(texture->height()), height});
+    figure->SetSprite(std::make_shared<engine::Sprite>(texture));
+    figure->SetEnabled(true);
 }
 
 void LoadingGUITarnwick::ActiveAll(bool isActive) {

@@ -27,8 +27,10 @@ public:
     float timeFade = 0.5f;                     // seconds of real time of the fade-out
     std::string loadingTweenID = "loadingTween";
 
-    // The loading screen's canvas, laid out on the 1920 x 1080 reference,
-    // with this component wired to its graphics. The title reads "Tarnwick".
+    // The loading screen's canvas, laid out on the 1920 x 1080 reference and
+    // fitted to any display, with this component wired to its graphics: the
+    // title "Tarnwick" over an evening sky, a line-up of two seekers and two
+    // hiders from the model kit, and the bar.
     static LoadingGUITarnwick* Create();
 
     // Runs the loading sequence; `finish` (may be empty) runs in the frame the fade begins.
@@ -55,6 +57,9 @@ public:
 private:
     engine::Coroutine Load(Callback finish);
     long long TweenId() const;
+    void ShowFigure(engine::Image* figure, const std::string& source, bool record);
+    std::vector<engine::Image*> figures_;  // the line-up, left to right; hidden until drawn
+    std::size_t figuresDrawn_ = 0;
     std::vector<std::string> picturesToWarm_;
     std::size_t picturesWarmed_ = 0;
     bool picturesListed_ = false;
