@@ -174,6 +174,13 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
                        "Open the screen NAME over a level in play (with --frames N --screenshot FILE: a picture of it and "
                        "FILE.layout.json, where its texts and buttons lie)")
             ->type_name("NAME");
+    auto* pressOpt = cli.add_option("--press", o.press,
+                                    "With --show-screen: press the screen's button NAME (an object's name under it, "
+                                    "such as a shop tab) once its opening has settled; repeat for several, pressed in "
+                                    "order a frame apart")
+                         ->type_name("NAME")
+                         ->expected(1)
+                         ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
     cli.add_flag("--autoplay", o.autoplay, "The autopilot plays the user's side, through touches and keys as a person "
                                            "would");
     auto* gamesOpt = cli.add_option("--games", games, "Exit after N finished games (at least 1)")->type_name("N");
@@ -191,7 +198,7 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
     const std::vector<std::pair<std::string, std::string>> valued = {
         {"--frames", "a number of frames"}, {"--seed", "a number"},          {"--data-dir", "a folder"},
         {"--content-dir", "a folder"},      {"--window", "a size WxH"},      {"--screenshot", "a file name"},
-        {"--demo-level", "a level number"}, {"--show-screen", "a screen name"}, {"--games", "a number of games"},
+        {"--demo-level", "a level number"}, {"--show-screen", "a screen name"}, {"--press", "a button name"}, {"--games", "a number of games"},
         {"--report", "a file name"},        {"--max-game-seconds", "a number of seconds"},
         {"--remote-config", "a file or an http or https address"}};
     auto refuse = [&](const std::string& message) {
@@ -251,6 +258,10 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
     if (*dataDirOpt) c.NotEmpty("--data-dir", o.dataDir, "a folder");
     if (*contentDirOpt) c.NotEmpty("--content-dir", o.contentDir, "a folder");
     if (*showScreenOpt) c.NotEmpty("--show-screen", o.showScreen, "a screen name");
+    if (*pressOpt) {
+        if (o.showScreen.empty()) c.Fail("--press needs --show-screen");
+        for (const std::string& name : o.press) c.NotEmpty("--press", name, "a button name");
+    }
     if (*screenshotOpt) {
         c.NotEmpty("--screenshot", o.screenshot, "a file name");
         if (!o.screenshot.empty()) {

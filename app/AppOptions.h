@@ -23,6 +23,7 @@ struct AppOptions {
     // known only once the content folder is read, so K is checked against it then.
     std::optional<int> demoLevel;
     std::string showScreen;               // non-empty: open this screen over the main scene
+    std::vector<std::string> press;       // with showScreen: buttons of it pressed by name, in order, once it settles
     bool autoplay = false;                // the autopilot plays the user's side
     std::optional<long> games;            // at least 1: exit after this many finished games
     std::string report;                   // non-empty: one JSON line per game into this file (checked writable)

@@ -168,6 +168,15 @@ bool AddGameRun(const AppOptions& o, const GameRunHooks& hooks, GameRun& run) {
 // After the last frame of a --screenshot run: the picture, and beside a screen's picture where its
 // texts and buttons were. The exit code.
 int WriteScreenshot(PresentationTarnwick& presentation, const AppOptions& o, ShowScreenTarnwick* showScreen) {
+    if (showScreen && !showScreen->pressProblem().empty()) {
+        std::fprintf(stderr, "tarnwick: --press: %s\n", showScreen->pressProblem().c_str());
+        return 2;
+    }
+    if (showScreen && showScreen->pressesLeft() > 0) {
+        std::fprintf(stderr, "tarnwick: --press: the screen %s had not settled for every press within the frames run\n",
+                     o.showScreen.c_str());
+        return 2;
+    }
     if (!presentation.WriteScreenshot(o.screenshot)) {
         // The path was sound before the first frame; say what changed since, if anything.
         const std::string why = WhyFileCannotBeWritten(o.screenshot);
@@ -300,6 +309,7 @@ int RunGame(const AppOptions& options, const GameRunHooks& hooks) {
     if (!o.showScreen.empty()) {
         showScreen = engine::GameObject::Create("ShowScreen")->AddComponent<ShowScreenTarnwick>();
         showScreen->screenName = o.showScreen;
+        showScreen->press = o.press;
     }
 
     // Games go round through the screens; the autopilot plays when asked, pressing their buttons; the run

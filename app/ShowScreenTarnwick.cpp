@@ -33,6 +33,7 @@ void ShowScreenTarnwick::Update() {
         // Screens that open on their own (a timed flow, a result) would cover the one asked for.
         for (auto& [name, handle] : gui->listGuis)
             if (auto* other = handle.Get(); other && name != screenName && other->isOpenning) other->Close(nullptr);
+        PressNext();
         return;
     }
     if (auto* game = GamePlayControllerTarnwick::Ins()) {
@@ -60,6 +61,31 @@ void ShowScreenTarnwick::Update() {
     if (sample.empty()) gui->ShowGUI(screenName);
     else gui->ShowGUI(screenName, sample);
     phase_ = Phase::Shown;
+}
+
+void ShowScreenTarnwick::PressNext() {
+    if (pressed_ >= press.size() || !pressProblem_.empty()) return;
+    auto* gui = GUIController::Ins();
+    auto it = gui ? gui->listGuis.find(screenName) : decltype(gui->listGuis)::iterator{};
+    FerroExtension::GUI::BaseGUI* screen = gui && it != gui->listGuis.end() ? it->second.Get() : nullptr;
+    if (!screen || screen->isAnimating) return;  // a press during the slide would be ignored
+    const std::string& name = press[pressed_++];
+    std::vector<engine::Transform*> open{&screen->gameObject()->transform()};
+    for (std::size_t i = 0; i < open.size(); ++i) {
+        engine::GameObject* g = open[i]->gameObject();
+        if (!g->activeInHierarchy()) continue;
+        if (g->name() == name)
+            if (auto* button = g->GetComponent<engine::Button>(); button && button->enabled()) {
+                if (!button->interactable()) {
+                    pressProblem_ = "the button " + name + " of " + screenName + " cannot be pressed now";
+                    return;
+                }
+                button->onClick.Invoke();
+                return;
+            }
+        for (engine::Transform* c : open[i]->children()) open.push_back(c);
+    }
+    pressProblem_ = "no button " + name + " is shown on " + screenName;
 }
 
 namespace {

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "engine/core/Behaviour.h"
 
@@ -12,6 +13,12 @@
 class ShowScreenTarnwick final : public engine::Behaviour {
 public:
     std::string screenName;
+    // Buttons of the screen, by object name, pressed in order one a frame once
+    // its opening has settled (a shop tab, say), before the picture is taken.
+    std::vector<std::string> press;
+    // Why a press could not be made (no such button, or not pressable); empty while all went well.
+    const std::string& pressProblem() const { return pressProblem_; }
+    std::size_t pressesLeft() const { return press.size() - pressed_; }
 
     // The open screen's widgets at the current layout, as the layout file
     // beside a screenshot: {"screen", "width", "height", "unit" (pixels per
@@ -35,4 +42,7 @@ private:
     static constexpr int kMapSettleFrames = 2;
     Phase phase_ = Phase::WaitingForLevel;
     int mapFrames_ = 0;
+    std::size_t pressed_ = 0;
+    std::string pressProblem_;
+    void PressNext();
 };

@@ -186,13 +186,15 @@ engine::Coroutine LoadingGUITarnwick::Load(Callback finish) {
 
 void LoadingGUITarnwick::Update() {
     if (picturesListed_ && picturesWarmed_ >= picturesToWarm_.size()) return;
-    const DataManagerTarnwick* data = DataManagerTarnwick::Ins();
-    if (data && !data->IsDataLoaded) return;
-    // The line-up first, one a frame, so the screen is complete within its first second.
-    if (figuresDrawn_ < figures_.size() && figuresDrawn_ < kFigures.size()) {
-        ShowFigure(figures_[figuresDrawn_], kFigures[figuresDrawn_].source, kFigures[figuresDrawn_].record);
-        ++figuresDrawn_;
-        return;
+    if (!catalogIn_) {
+        const DataManagerTarnwick* data = DataManagerTarnwick::Ins();
+        if (data && !data->IsDataLoaded) return;
+        catalogIn_ = true;
+    }
+    // The line-up first, one model render a frame, so the screen is complete within its first second.
+    while (figuresDrawn_ < figures_.size() && figuresDrawn_ < kFigures.size()) {
+        const Figure& f = kFigures[figuresDrawn_];
+        if (ShowFigure(figures_[figuresDrawn_++], f.source, f.record)) return;
     }
     if (!picturesListed_) {
         picturesToWarm_ = PictureLibraryTarnwick::ModelPictureNames();
@@ -202,21 +204,22 @@ void LoadingGUITarnwick::Update() {
     PictureLibraryTarnwick::Texture(picturesToWarm_[picturesWarmed_++]);
 }
 
-void LoadingGUITarnwick::ShowFigure(engine::Image* figure, const std::string& source, bool record) {
-    if (!figure) return;
+bool LoadingGUITarnwick::ShowFigure(engine::Image* figure, const std::string& source, bool record) {
+    if (!figure) return false;
     std::string picture = source;
     if (record) {
         auto character = engine::Resources::Load<CharacterDataTarnwick>(source);
         picture = character ? character->FullBodyAvatar : std::string();
     }
     auto texture = picture.empty() ? nullptr : PictureLibraryTarnwick::Texture(picture);
-    if (!texture || texture->height() <= 0) return;  // no picture: the place stays empty, nothing white
+    if (!texture || texture->height() <= 0) return false;  // no picture: the place stays empty, nothing white
     // As tall as the place, as wide as the picture's own shape.
     auto* rect = figure->GetComponent<RectTransform>();
     const float height = rect->sizeDelta().y;
     rect->SetSizeDelta({height * static_cast<float>(texture->width()) / static_cast<float>(texture->height()), height});
     figure->SetSprite(std::make_shared<engine::Sprite>(texture));
     figure->SetEnabled(true);
+    return PictureLibraryTarnwick::IsModelPicture(picture);
 }
 
 void LoadingGUITarnwick::ActiveAll(bool isActive) {

@@ -48,6 +48,8 @@ public:
     // Model pictures still to draw (known once the catalog is in).
     std::size_t picturesPending() const { return picturesToWarm_.size() - picturesWarmed_; }
     bool picturesListed() const { return picturesListed_; }
+    // The line-up's pictures, left to right: each hidden until its picture is up.
+    const std::vector<engine::Image*>& figures() const { return figures_; }
 
     // The bar has filled (the sequence may still wait for the data).
     bool IsBarFull() const { return barFull_; }
@@ -57,9 +59,11 @@ public:
 private:
     engine::Coroutine Load(Callback finish);
     long long TweenId() const;
-    void ShowFigure(engine::Image* figure, const std::string& source, bool record);
+    // True when a model render was put up (it may have been drawn now: a frame's work).
+    bool ShowFigure(engine::Image* figure, const std::string& source, bool record);
     std::vector<engine::Image*> figures_;  // the line-up, left to right; hidden until drawn
     std::size_t figuresDrawn_ = 0;
+    bool catalogIn_ = false;  // the store has loaded once: the catalog's names can be read
     std::vector<std::string> picturesToWarm_;
     std::size_t picturesWarmed_ = 0;
     bool picturesListed_ = false;

@@ -19,6 +19,10 @@
 #include "screens/AppManagerTarnwick.h"
 #include "screens/framework/GUIController.h"
 #include "screens/LoadingGUITarnwick.h"
+#include "engine/render/Texture2D.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/Image.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
@@ -58,6 +62,25 @@ TEST_F(AppStartSceneTest, TheLoadingScreenCoversEverythingThenTheHomeScreenIsAsk
     world.Advance(1.0);  // the shipped catalog loads within the bar's three seconds
     EXPECT_EQ(std::count(asked.begin(), asked.end(), "HomeGUI"), 1);
     EXPECT_TRUE(loading->IsFinished());
+}
+
+// The loading screen's line-up is the model kit's own characters, up within its first second:
+// no place left empty, nothing drawn as a blank picture, each as wide as its picture's shape.
+TEST_F(AppStartSceneTest, TheLoadingScreenShowsCharactersFromTheModelKitWithinItsFirstSecond) {
+    Build(true);
+    LoadingGUITarnwick* loading = LoadingGUITarnwick::Ins();
+    ASSERT_NE(loading, nullptr);
+    ASSERT_EQ(loading->figures().size(), 4u);
+    world.Advance(1.0);
+    for (engine::Image* figure : loading->figures()) {
+        ASSERT_NE(figure, nullptr);
+        EXPECT_TRUE(figure->enabled()) << figure->gameObject()->name();
+        ASSERT_NE(figure->sprite(), nullptr) << figure->gameObject()->name();
+        const auto& picture = figure->sprite()->texture();
+        ASSERT_NE(picture, nullptr);
+        const glm::vec2 size = figure->GetComponent<engine::RectTransform>()->sizeDelta();
+        EXPECT_NEAR(size.x / size.y, static_cast<float>(picture->width()) / picture->height(), 1e-3f);
+    }
 }
 
 TEST_F(AppStartSceneTest, ASingleScreenOrTheShowCaseStartsWithoutIt) {
