@@ -16,11 +16,32 @@
 #include "engine/ui/PointerInputBridge.h"
 #include "engine/ui/Screen.h"
 
+namespace {
+// A screenshot reads only the last frame: the frames before it run the game
+// without drawing (as headless frames do; drawing never drives game logic),
+// and the last few are drawn, so every texture and render target the picture
+// shows has been made and filled before it.
+class PictureFramesGate final : public engine::RenderBackend {
+public:
+    explicit PictureFramesGate(engine::RenderBackend& inner) : inner_(inner) {}
+    const char* name() const override { return inner_.name(); }
+    void Render(const engine::FramePacket& frame) override { inner_.Render(frame); }
+    bool wantsFrames() const override { return drawing && inner_.wantsFrames(); }
+    bool drawing = true;
+
+private:
+    engine::RenderBackend& inner_;
+};
+// Frames drawn before the picture is read, the picture's own among them.
+constexpr long kDrawnPictureFrames = 3;
+}  // namespace
+
 struct PresentationTarnwick::State {
     Options options;
     std::unique_ptr<engine::SdlPlatform> platform;
     std::unique_ptr<engine::RenderBackend> backend;
     engine::GlRenderBackend* gl = nullptr;
+    std::unique_ptr<PictureFramesGate> gate;  // screenshots only: between the render system and the backend
     std::unique_ptr<engine::InputSystem> input;
     std::unique_ptr<engine::PointerInputBridge> pointers;  // after input: its hook runs second
     std::unique_ptr<engine::RenderSystem> render;
@@ -73,7 +94,12 @@ void PresentationTarnwick::Attach(engine::Engine& engine) {
     s_->engine = &engine;
     s_->input = std::make_unique<engine::InputSystem>(&engine);
     s_->pointers = std::make_unique<engine::PointerInputBridge>(engine);
-    s_->render = std::make_unique<engine::RenderSystem>(engine, *s_->backend);
+    engine::RenderBackend* drawTo = s_->backend.get();
+    if (s_->options.mode == Mode::Screenshot) {
+        s_->gate = std::make_unique<PictureFramesGate>(*s_->backend);
+        drawTo = s_->gate.get();
+    }
+    s_->render = std::make_unique<engine::RenderSystem>(engine, *drawTo);
     if (s_->platform) {
         engine::SdlPlatform* platform = s_->platform.get();
         bool fixedSize = s_->options.mode == Mode::Screenshot;
@@ -103,7 +129,11 @@ long PresentationTarnwick::Run(engine::Engine& engine, long maxFrames, const std
     const bool window = s_->options.mode == Mode::Window;
     if (!window && maxFrames >= 0) {  // virtual clock and a limit: as fast as the frames go
         long run = 0;
-        for (; run < maxFrames && !stop && !engine.application().quitRequested; ++run) engine.Frame();
+        for (; run < maxFrames && !stop && !engine.application().quitRequested; ++run) {
+            if (s_->gate) s_->gate->drawing = run >= maxFrames - kDrawnPictureFrames;
+            engine.Frame();
+        }
+        if (s_->gate) s_->gate->drawing = true;
         return run;
     }
     // A window, or headless without a limit: real-time pace (the swap's vsync when there is one).
