@@ -33,7 +33,11 @@ TEST_F(ShippedCatalogTest, LoadsAndChecksWithoutErrors) {
     CatalogCheckTarnwick::Registries registries;
     const auto& presets = engine::AudioSynth::PresetNames();
     registries.hasSound = [&](const std::string& n) { return std::find(presets.begin(), presets.end(), n) != presets.end(); };
-    registries.levelSceneCount = 3;
+    // One scene per level file.
+    int levelFiles = 0;
+    for (const auto& e : fs::directory_iterator(fs::path(TARNWICK_TEST_CONTENT_DIR) / "levels"))
+        levelFiles += e.path().extension() == ".json";
+    registries.levelSceneCount = levelFiles;
     // The mini-maps are drawn from the level files by the content layer (its content check
     // covers them); this layer only sees that each record names one.
     if (auto levels = engine::Resources::Load<ListLevelDataTarnwick>(M::Levels))
@@ -50,7 +54,11 @@ TEST_F(ShippedCatalogTest, LoadsAndChecksWithoutErrors) {
 TEST_F(ShippedCatalogTest, AnUnknownAnimationSetIsAnErrorNotAWarning) {
     CatalogCheckTarnwick::Registries registries;
     registries.hasAnimator = [](const std::string& n) { return n != "ArmsBow"; };
-    registries.levelSceneCount = 3;
+    // One scene per level file.
+    int levelFiles = 0;
+    for (const auto& e : fs::directory_iterator(fs::path(TARNWICK_TEST_CONTENT_DIR) / "levels"))
+        levelFiles += e.path().extension() == ".json";
+    registries.levelSceneCount = levelFiles;
     const auto result = CatalogCheckTarnwick::Check(*loader, registries);
     std::vector<std::string> errors;
     for (const auto& e : result.errors)
@@ -107,7 +115,10 @@ TEST_F(ShippedCatalogTest, HoldsWhatEveryRuleActsOn) {
         scenes.insert(table[i].SceneId);
         doorChances.insert(table[i].EnemyOpenDoorChance);
     }
-    EXPECT_EQ(scenes, (std::set<int>{1, 2, 3}));
+    EXPECT_EQ(scenes, (std::set<int>{1, 2, 3, 4, 5, 6, 7, 8}));
+    // Never more than two levels in a row on one place.
+    for (std::size_t i = 2; i < table.size(); ++i)
+        EXPECT_FALSE(table[i].SceneId == table[i - 1].SceneId && table[i].SceneId == table[i - 2].SceneId) << i;
     EXPECT_GE(doorChances.size(), 4u);
 
     EXPECT_EQ(wheel->ListReward.size(), 6u);
