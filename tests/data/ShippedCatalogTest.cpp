@@ -26,6 +26,13 @@ protected:
         PictureLibraryTarnwick::RegisterAll();
         loader = CatalogLoaderTarnwick::Register(TARNWICK_TEST_CONTENT_DIR);
     }
+    // One level scene per level file.
+    static int LevelFiles() {
+        int n = 0;
+        for (const auto& e : fs::directory_iterator(fs::path(TARNWICK_TEST_CONTENT_DIR) / "levels"))
+            n += e.path().extension() == ".json";
+        return n;
+    }
     std::shared_ptr<CatalogLoaderTarnwick> loader;
 };
 
@@ -33,11 +40,7 @@ TEST_F(ShippedCatalogTest, LoadsAndChecksWithoutErrors) {
     CatalogCheckTarnwick::Registries registries;
     const auto& presets = engine::AudioSynth::PresetNames();
     registries.hasSound = [&](const std::string& n) { return std::find(presets.begin(), presets.end(), n) != presets.end(); };
-    // One scene per level file.
-    int levelFiles = 0;
-    for (const auto& e : fs::directory_iterator(fs::path(TARNWICK_TEST_CONTENT_DIR) / "levels"))
-        levelFiles += e.path().extension() == ".json";
-    registries.levelSceneCount = levelFiles;
+    registries.levelSceneCount = LevelFiles();
     // The mini-maps are drawn from the level files by the content layer (its content check
     // covers them); this layer only sees that each record names one.
     if (auto levels = engine::Resources::Load<ListLevelDataTarnwick>(M::Levels))
@@ -54,11 +57,7 @@ TEST_F(ShippedCatalogTest, LoadsAndChecksWithoutErrors) {
 TEST_F(ShippedCatalogTest, AnUnknownAnimationSetIsAnErrorNotAWarning) {
     CatalogCheckTarnwick::Registries registries;
     registries.hasAnimator = [](const std::string& n) { return n != "ArmsBow"; };
-    // One scene per level file.
-    int levelFiles = 0;
-    for (const auto& e : fs::directory_iterator(fs::path(TARNWICK_TEST_CONTENT_DIR) / "levels"))
-        levelFiles += e.path().extension() == ".json";
-    registries.levelSceneCount = levelFiles;
+    registries.levelSceneCount = LevelFiles();
     const auto result = CatalogCheckTarnwick::Check(*loader, registries);
     std::vector<std::string> errors;
     for (const auto& e : result.errors)
