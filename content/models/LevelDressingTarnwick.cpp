@@ -61,26 +61,8 @@ void Visual(GameObject* block, const glm::vec3& size, const glm::vec4& colour) {
 }
 
 void Prop(GameObject* g, const LevelBlockTarnwick& b) {
-    const glm::vec3& s = b.size;
-    const std::string& n = b.propName;
-    if (LevelPropModelsTarnwick::Build(g, n, s)) return;
-    if (n == "Tree") {
-        K::Part(g, "Trunk", Shape::Cylinder, {0, -s.y * 0.25f, 0}, {s.x * 0.2f, s.y * 0.25f, s.z * 0.2f}, {0.45f, 0.3f, 0.15f, 1});
-        K::Part(g, "Leaves", Shape::Cone, {0, -s.y * 0.1f, 0}, {s.x, s.y * 0.6f, s.z}, {0.2f, 0.55f, 0.2f, 1});
-    } else if (n == "Rock") {
-        K::Part(g, "Rock", Shape::Sphere, {0, 0, 0}, s, {0.5f, 0.5f, 0.52f, 1});
-    } else if (n == "Lamp") {
-        K::Part(g, "Pole", Shape::Cylinder, {0, 0, 0}, {0.08f, s.y * 0.5f, 0.08f}, {0.2f, 0.2f, 0.22f, 1});
-        K::Part(g, "Shade", Shape::Cone, {0, s.y * 0.35f, 0}, {s.x, s.y * 0.2f, s.z}, {1.0f, 0.95f, 0.75f, 1})
-            ->SetSharedMaterial(K::GlowMaterial({1.0f, 0.95f, 0.75f, 1}));
-    } else if (n == "Plant") {
-        K::Part(g, "Pot", Shape::Cylinder, {0, -s.y * 0.3f, 0}, {s.x * 0.6f, s.y * 0.2f, s.z * 0.6f}, {0.7f, 0.35f, 0.2f, 1});
-        K::Part(g, "Leaves", Shape::Sphere, {0, s.y * 0.15f, 0}, {s.x, s.y * 0.7f, s.z}, {0.25f, 0.6f, 0.25f, 1});
-    } else if (n == "Rug" || n == "Carpet") {
-        Visual(g, s, n == "Rug" ? glm::vec4(0.7f, 0.2f, 0.2f, 1) : glm::vec4(0.25f, 0.35f, 0.6f, 1));
-    } else {
-        Visual(g, s, {0.6f, 0.5f, 0.4f, 1});
-    }
+    // A name the kit has no model for is drawn as a plain box of its size.
+    if (!LevelPropModelsTarnwick::Build(g, b.propName, b.size)) Visual(g, b.size, {0.6f, 0.5f, 0.4f, 1});
 }
 
 void DressBlock(GameObject* g, const LevelBlockTarnwick& b, const Sky& sky) {

@@ -5,6 +5,7 @@
 
 #include "content/models/ModelKitTarnwick.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 
 using engine::GameObject;
@@ -85,7 +86,22 @@ void Table(const Frame& f, const glm::vec4& top, const glm::vec4& legs) {
 bool LevelPropModelsTarnwick::Build(GameObject* g, const std::string& n, const glm::vec3& size) {
     const Frame f(g, size);
     const float L = f.len, W = f.wid, H = f.h;
-    if (n == "Shelf") {
+    const glm::vec3& s = size;
+    if (n == "Tree") {
+        K::Part(g, "Trunk", Shape::Cylinder, {0, -s.y * 0.25f, 0}, {s.x * 0.2f, s.y * 0.25f, s.z * 0.2f}, {0.45f, 0.3f, 0.15f, 1});
+        K::Part(g, "Leaves", Shape::Cone, {0, -s.y * 0.1f, 0}, {s.x, s.y * 0.6f, s.z}, {0.2f, 0.55f, 0.2f, 1});
+    } else if (n == "Rock") {
+        K::Part(g, "Rock", Shape::Sphere, {0, 0, 0}, s, {0.5f, 0.5f, 0.52f, 1});
+    } else if (n == "Lamp") {
+        K::Part(g, "Pole", Shape::Cylinder, {0, 0, 0}, {0.08f, s.y * 0.5f, 0.08f}, {0.2f, 0.2f, 0.22f, 1});
+        K::Part(g, "Shade", Shape::Cone, {0, s.y * 0.35f, 0}, {s.x, s.y * 0.2f, s.z}, {1.0f, 0.95f, 0.75f, 1})
+            ->SetSharedMaterial(K::GlowMaterial({1.0f, 0.95f, 0.75f, 1}));
+    } else if (n == "Plant") {
+        K::Part(g, "Pot", Shape::Cylinder, {0, -s.y * 0.3f, 0}, {s.x * 0.6f, s.y * 0.2f, s.z * 0.6f}, {0.7f, 0.35f, 0.2f, 1});
+        K::Part(g, "Leaves", Shape::Sphere, {0, s.y * 0.15f, 0}, {s.x, s.y * 0.7f, s.z}, {0.25f, 0.6f, 0.25f, 1});
+    } else if (n == "Rug" || n == "Carpet") {
+        K::Part(g, "Visual", Shape::Box, {0, 0, 0}, s, n == "Rug" ? glm::vec4(0.7f, 0.2f, 0.2f, 1) : glm::vec4(0.25f, 0.35f, 0.6f, 1));
+    } else if (n == "Shelf") {
         Shelf(f, kMetal, true);
     } else if (n == "Bookcase") {
         f.Box("Back", 0, 0, -W / 2 + 0.03f, L, H, 0.06f, kDarkWood);
@@ -97,8 +113,8 @@ bool LevelPropModelsTarnwick::Build(GameObject* g, const std::string& n, const g
         f.Box("Vice", L * 0.3f, H, 0, 0.2f, 0.15f, 0.2f, kDarkMetal);
         f.Box("Shelf", 0, 0.15f, 0, L * 0.9f, 0.05f, W * 0.9f, kDarkWood);
     } else if (n == "Board") {
-        f.Box("Frame", 0, 0, 0, L, H, W, kWood);
-        f.Box("Slate", 0, 0.05f, 0, L - 0.1f, H - 0.1f, W * 1.1f, {0.16f, 0.30f, 0.22f, 1});
+        f.Box("Frame", 0, 0, 0, L, H, W * 0.6f, kWood);
+        f.Box("Slate", 0, 0.05f, 0, L - 0.1f, H - 0.1f, W, {0.16f, 0.30f, 0.22f, 1});
     } else if (n == "Cabinet" || n == "Locker" || n == "Wardrobe") {
         const glm::vec4 body = n == "Locker" ? glm::vec4(0.32f, 0.48f, 0.72f, 1)
                                : n == "Wardrobe" ? kWood
@@ -136,8 +152,8 @@ bool LevelPropModelsTarnwick::Build(GameObject* g, const std::string& n, const g
         for (float u : {-L * 0.1f, L * 0.3f})
             for (float v : {-W / 2 + 0.1f, W / 2 - 0.1f}) f.Ball("Wheel", u, 0, v, 0.4f, 0.4f, 0.2f, kDarkMetal);
     } else if (n == "Truck") {
-        f.Box("Trailer", -L * 0.12f, 0.5f, 0, L * 0.76f, H - 0.5f, W, {0.88f, 0.88f, 0.86f, 1});
-        f.Box("Stripe", -L * 0.12f, 1.2f, 0, L * 0.76f, 0.3f, W * 1.01f, {0.80f, 0.20f, 0.18f, 1});
+        f.Box("Trailer", -L * 0.12f, 0.5f, 0, L * 0.76f, H - 0.5f, W * 0.98f, {0.88f, 0.88f, 0.86f, 1});
+        f.Box("Stripe", -L * 0.12f, 1.2f, 0, L * 0.76f, 0.3f, W, {0.80f, 0.20f, 0.18f, 1});
         f.Box("Cab", L * 0.38f, 0.5f, 0, L * 0.22f, H * 0.7f, W * 0.95f, {0.20f, 0.36f, 0.70f, 1});
         f.Box("Screen", L * 0.49f, 0.5f + H * 0.4f, 0, 0.02f, H * 0.22f, W * 0.8f, {0.30f, 0.40f, 0.50f, 1});
         for (float u : {-L * 0.4f, -L * 0.25f, L * 0.35f})
@@ -162,11 +178,11 @@ bool LevelPropModelsTarnwick::Build(GameObject* g, const std::string& n, const g
         f.Box("Top", 0, H * 0.92f, 0, L, H * 0.08f, W, till ? glm::vec4(0.10f, 0.10f, 0.12f, 1) : glm::vec4(0.46f, 0.44f, 0.42f, 1));
         if (till) f.Box("Till", L * 0.35f, H, 0, 0.3f, 0.25f, 0.3f, kDarkMetal);
     } else if (n == "Fridge") {
-        f.Box("Body", 0, 0, 0, L, H, W, kWhite);
+        f.Box("Body", 0, 0, 0, L, H, W * 0.98f, kWhite);
         const int doors = std::max(1, static_cast<int>(L / 1.0f));
         for (int k = 0; k < doors; ++k) {
             const float u = -L / 2 + (static_cast<float>(k) + 0.5f) * L / static_cast<float>(doors);
-            f.Box("Glass", u, H * 0.1f, 0, L / static_cast<float>(doors) - 0.08f, H * 0.8f, W * 1.001f,
+            f.Box("Glass", u, H * 0.1f, 0, L / static_cast<float>(doors) - 0.08f, H * 0.8f, W,
                   {0.60f, 0.82f, 0.94f, 1});
         }
     } else if (n == "Stand") {
@@ -178,7 +194,7 @@ bool LevelPropModelsTarnwick::Build(GameObject* g, const std::string& n, const g
         const int n2 = std::max(1, static_cast<int>(L / 0.5f));
         for (int k = 0; k < n2; ++k)
             f.Box("Basket", -L / 2 + (static_cast<float>(k) + 0.5f) * L / static_cast<float>(n2), H * 0.35f, 0,
-                  L / static_cast<float>(n2) * 1.1f, H * 0.65f, W, kMetal);
+                  L / static_cast<float>(n2), H * 0.65f, W, kMetal);
         f.Box("Wheels", 0, 0, 0, L, H * 0.35f, W * 0.6f, kDarkMetal);
     } else if (n == "Pond") {
         f.Box("Rim", 0, 0, 0, L, H, W, {0.66f, 0.64f, 0.60f, 1});
@@ -189,8 +205,8 @@ bool LevelPropModelsTarnwick::Build(GameObject* g, const std::string& n, const g
         f.Post("Bowl", 0, H * 0.7f, 0, std::min(L, W), H * 0.15f, {0.80f, 0.78f, 0.74f, 1});
         f.Ball("Spray", 0, H * 0.8f, 0, std::min(L, W) * 0.4f, H * 0.2f, std::min(L, W) * 0.4f, {0.70f, 0.86f, 0.98f, 1});
     } else if (n == "Plank") {
-        f.Box("Boards", 0, 0, 0, L, H, W, {0.56f, 0.38f, 0.22f, 1});
-        for (float y : {H * 0.3f, H * 0.7f}) f.Box("Batten", 0, y, 0, L, 0.1f, W * 1.2f, kDarkWood);
+        f.Box("Boards", 0, 0, 0, L, H, W * 0.8f, {0.56f, 0.38f, 0.22f, 1});
+        for (float y : {H * 0.3f, H * 0.7f}) f.Box("Batten", 0, y, 0, L, 0.1f, W, kDarkWood);
     } else if (n == "Flowers") {
         f.Box("Bed", 0, 0, 0, L, H, W, {0.36f, 0.26f, 0.16f, 1});
         const glm::vec4 petals[] = {{0.95f, 0.30f, 0.40f, 1}, {0.98f, 0.86f, 0.20f, 1}, {0.70f, 0.40f, 0.90f, 1}, kWhite};
