@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <map>
 
 namespace {
 struct Counts {
@@ -103,5 +104,25 @@ std::vector<std::string> AutoplaySummaryTarnwick::Lines() const {
     lines.emplace_back(line);
     std::snprintf(line, sizeof line, "bots stuck: %.1f%% of %.1f bot-seconds in play", StuckShare() * 100.0, played);
     lines.emplace_back(line);
+    // Each level scene the run met, in build order: whether it was won and lost, on which side.
+    struct Scene {
+        Counts all, seeker, hider;
+        double stuck = 0, played = 0;
+    };
+    std::map<int, Scene> scenes;
+    for (const auto& r : records_) {
+        Scene& sc = scenes[r.sceneId];
+        sc.all.Add(r.result);
+        (r.role == Team::Seeker ? sc.seeker : sc.hider).Add(r.result);
+        sc.stuck += r.botStuckSeconds;
+        sc.played += r.botSeconds;
+    }
+    for (const auto& [id, sc] : scenes) {
+        const std::string label = "scene " + std::to_string(id);
+        std::snprintf(line, sizeof line, "%s; as Seeker %d wins, %d losses; as Hider %d wins, %d losses; bots stuck %.1f%%",
+                      sc.all.Say(label.c_str()).c_str(), sc.seeker.wins, sc.seeker.losses, sc.hider.wins,
+                      sc.hider.losses, sc.played > 0 ? sc.stuck / sc.played * 100.0 : 0.0);
+        lines.emplace_back(line);
+    }
     return lines;
 }

@@ -7,7 +7,9 @@
 // The end-of-run lines of an autoplay run, from its games' records: games,
 // wins, losses and timeouts in all (with the run's coins earned and spent,
 // keys collected and spent, prize boxes opened, upgrades bought and revives)
-// and per role, the median game length and the share of bot time spent stuck.
+// and per role, the median game length and the share of bot time spent stuck;
+// then one line per level scene played: its results in all and per role and
+// its bots' stuck share.
 class AutoplaySummaryTarnwick {
 public:
     void Add(const GameRecordTarnwick& record) { records_.push_back(record); }

@@ -47,7 +47,14 @@ void BM_LevelSceneLoad(benchmark::State& state) {
     }
     state.SetLabel(level.name);
 }
-BENCHMARK(BM_LevelSceneLoad)->ArgsProduct({{0, 1, 2}, {0, 1}})->ArgNames({"level", "dressed"})->Unit(benchmark::kMillisecond);
+// Every shipped level file, bare and dressed.
+BENCHMARK(BM_LevelSceneLoad)
+    ->Apply([](benchmark::internal::Benchmark* b) {
+        for (int level = 0; level < static_cast<int>(Levels().size()); ++level)
+            for (int dressed : {0, 1}) b->Args({level, dressed});
+    })
+    ->ArgNames({"level", "dressed"})
+    ->Unit(benchmark::kMillisecond);
 
 // A world with the largest level loaded.
 struct LoadedLevel {

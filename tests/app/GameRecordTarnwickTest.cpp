@@ -115,9 +115,14 @@ TEST(GameRecordTarnwickTest, LinesThatAreNotRecordsAreRefused) {
 
 TEST(AutoplaySummaryTarnwickTest, CountsPerRoleMedianAndStuckShare) {
     AutoplaySummaryTarnwick s;
-    s.Add(Record(Team::Seeker, Result::Win, 40, 1, 100, 600, 100));
-    s.Add(Record(Team::Seeker, Result::Loss, 10, 0, 50));
+    // Scene 4 twice as a seeker, scene 2 twice as a hider.
+    GameRecordTarnwick first = Record(Team::Seeker, Result::Win, 40, 1, 100, 600, 100);
+    GameRecordTarnwick second = Record(Team::Seeker, Result::Loss, 10, 0, 50);
+    first.sceneId = second.sceneId = 4;
+    s.Add(first);
+    s.Add(second);
     GameRecordTarnwick timeout = Record(Team::Hider, Result::Timeout, 120, 9, 250, 0, 200);
+    timeout.sceneId = 2;
     timeout.keysCollected = 3;
     timeout.keysSpent = 3;
     timeout.prizeBoxesOpened = 3;
@@ -131,7 +136,9 @@ TEST(AutoplaySummaryTarnwickTest, CountsPerRoleMedianAndStuckShare) {
     timeout.spinCoinsWon = 100;
     timeout.spinItemsWon = 1;
     s.Add(timeout);
-    s.Add(Record(Team::Hider, Result::Win, 70, 0, 100, 100, 0));
+    GameRecordTarnwick fourth = Record(Team::Hider, Result::Win, 70, 0, 100, 100, 0);
+    fourth.sceneId = 2;
+    s.Add(fourth);
     EXPECT_DOUBLE_EQ(s.MedianGameSeconds(), 55.0);  // the middle two of 10, 40, 70, 120
     EXPECT_DOUBLE_EQ(s.StuckShare(), 10.0 / 500.0);
     const std::vector<std::string> expected = {
@@ -143,6 +150,10 @@ TEST(AutoplaySummaryTarnwickTest, CountsPerRoleMedianAndStuckShare) {
         "pauses: 0 in 0 games, 0 of them left for home; rate prompts: 0",
         "median game: 55.0 s",
         "bots stuck: 2.0% of 500.0 bot-seconds in play",
+        "scene 2: 2 games, 1 wins, 0 losses, 1 timeouts; as Seeker 0 wins, 0 losses; as Hider 1 wins, 0 losses; "
+        "bots stuck 2.6%",
+        "scene 4: 2 games, 1 wins, 1 losses, 0 timeouts; as Seeker 1 wins, 1 losses; as Hider 0 wins, 0 losses; "
+        "bots stuck 0.7%",
     };
     EXPECT_EQ(s.Lines(), expected);
     s.Add(Record(Team::Hider, Result::Loss, 5));

@@ -84,6 +84,34 @@ TEST(LevelFileTest, EveryBadFieldIsReportedByPathFieldAndReason) {
     }
 }
 
+// A level needs somewhere to stand, both sides' start points and its item
+// points: each of those lists is refused when left out and when empty.
+TEST(LevelFileTest, EveryRequiredListIsRefusedWhenMissingOrEmpty) {
+    const char* const required[] = {"floors", "hiderSpawns", "seekerSpawns", "boosterPoints", "weaponPoints"};
+    struct Form {
+        const char* how;
+        const char* value;  // nullptr removes the list
+        const char* reason;
+    };
+    const Form forms[] = {{"missing", nullptr, "is missing (expected an array)"},
+                          {"empty", "[]", "must have at least 1 entry"}};
+    for (const char* key : required) {
+        for (const Form& f : forms) {
+            SCOPED_TRACE(std::string(key) + " " + f.how);
+            json doc = json::parse(kThreeRoomLevelJson);
+            ASSERT_TRUE(doc.contains(key));
+            if (f.value)
+                doc[key] = json::parse(f.value);
+            else
+                doc.erase(key);
+            const auto problems = ProblemsOf(doc.dump());
+            ASSERT_EQ(problems.size(), 1u);
+            EXPECT_EQ(problems[0].field, key);
+            EXPECT_EQ(problems[0].reason, f.reason);
+        }
+    }
+}
+
 TEST(LevelFileTest, BrokenFilesAreReportedWholeAndNeverThrow) {
     struct Case {
         const char* name;

@@ -7,6 +7,7 @@
 
 #include "content/ContentCheckTarnwick.h"
 #include "content/LevelMiniMapPictureTarnwick.h"
+#include "content/LevelScenesTarnwick.h"
 #include "content/models/ModelKitTarnwick.h"
 #include "data/CatalogLoaderTarnwick.h"
 #include "data/CatalogManifestTarnwick.h"
@@ -52,7 +53,11 @@ TEST_F(LevelMiniMapContentCheckTest, EveryShippedRecordsPictureIsItsLevelsPlan) 
 
 TEST_F(LevelMiniMapContentCheckTest, ARecordWhoseLevelFileIsGoneHasNoPictureAndTheCheckSaysSo) {
     const fs::path root = Copy();
-    fs::remove(root / "levels" / "03_grounds.json");
+    // The last file goes: every other keeps its build index.
+    const auto files = LevelScenesTarnwick::Files((root / "levels").string());
+    ASSERT_FALSE(files.empty());
+    const int gone = static_cast<int>(files.size());
+    fs::remove(files.back());
     const auto result = ContentCheckTarnwick::Run(root, false);
     const auto records = engine::Resources::Load<ListLevelDataTarnwick>(CatalogManifestTarnwick::Levels);
     ASSERT_NE(records, nullptr);
@@ -62,10 +67,10 @@ TEST_F(LevelMiniMapContentCheckTest, ARecordWhoseLevelFileIsGoneHasNoPictureAndT
         const std::string field = "Datas[" + std::to_string(i) + "].MiniMapImage";
         bool reported = false;
         for (const auto& e : result.errors) reported |= e.field == field;
-        if (r.SceneId == 3) missing &= reported && !PictureLibraryTarnwick::Has(r.MiniMapImage);
+        if (r.SceneId == gone) missing &= reported && !PictureLibraryTarnwick::Has(r.MiniMapImage);
         else kept &= !reported && PictureLibraryTarnwick::Has(r.MiniMapImage);
     }
-    EXPECT_TRUE(missing) << "the grounds' records name a picture nobody drew";
+    EXPECT_TRUE(missing) << "the last level's records name a picture nobody drew";
     EXPECT_TRUE(kept) << "the other levels keep their pictures";
 }
 

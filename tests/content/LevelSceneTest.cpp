@@ -129,8 +129,8 @@ TEST(LevelScenesTest, ShippedLevelsAreValidAndRegisterInFileOrder) {
     std::vector<LevelProblemTarnwick> problems;
     const auto levels = LevelScenesTarnwick::LoadAll(dir, problems);
     for (const auto& p : problems) ADD_FAILURE() << p.ToString();
-    ASSERT_EQ(levels.size(), 3u);
-    const char* names[] = {"House", "Building", "Grounds"};
+    const char* names[] = {"House", "Building", "Grounds", "School", "Warehouse", "Villa", "Garden", "Supermarket"};
+    ASSERT_EQ(levels.size(), std::size(names));
     for (std::size_t i = 0; i < levels.size(); ++i) {
         SCOPED_TRACE(names[i]);
         EXPECT_EQ(levels[i].name, names[i]);
@@ -140,14 +140,14 @@ TEST(LevelScenesTest, ShippedLevelsAreValidAndRegisterInFileOrder) {
         EXPECT_FALSE(levels[i].weaponPoints.empty());
     }
     EXPECT_GE(levels[1].doors.size(), 3u);
-    EXPECT_EQ(LevelScenesTarnwick::Register(dir, problems), 3);
-    EXPECT_EQ(engine::SceneManager::sceneCountInBuildSettings() >= 3, true);
+    EXPECT_EQ(LevelScenesTarnwick::Register(dir, problems), static_cast<int>(std::size(names)));
+    EXPECT_EQ(engine::SceneManager::sceneCountInBuildSettings() >= static_cast<int>(std::size(names)), true);
 }
 
 TEST(LevelScenesTest, GroundsHaveARampToThePlatformAndALedgeNoPathReaches) {
     testing_support::TestWorld world;
     std::vector<LevelProblemTarnwick> problems;
-    ASSERT_EQ(LevelScenesTarnwick::Register(LevelScenesTarnwick::DefaultDirectory(), problems), 3);
+    ASSERT_GE(LevelScenesTarnwick::Register(LevelScenesTarnwick::DefaultDirectory(), problems), 3);
     ASSERT_NE(LoadLevel(world, 3), nullptr);
     const glm::vec3 start(0, 0, -20);
     struct Case {

@@ -26,6 +26,13 @@ protected:
         PictureLibraryTarnwick::RegisterAll();
         loader = CatalogLoaderTarnwick::Register(TARNWICK_TEST_CONTENT_DIR);
     }
+    // One level scene per level file.
+    static int LevelFiles() {
+        int n = 0;
+        for (const auto& e : fs::directory_iterator(fs::path(TARNWICK_TEST_CONTENT_DIR) / "levels"))
+            n += e.path().extension() == ".json";
+        return n;
+    }
     std::shared_ptr<CatalogLoaderTarnwick> loader;
 };
 
@@ -33,7 +40,7 @@ TEST_F(ShippedCatalogTest, LoadsAndChecksWithoutErrors) {
     CatalogCheckTarnwick::Registries registries;
     const auto& presets = engine::AudioSynth::PresetNames();
     registries.hasSound = [&](const std::string& n) { return std::find(presets.begin(), presets.end(), n) != presets.end(); };
-    registries.levelSceneCount = 3;
+    registries.levelSceneCount = LevelFiles();
     // The mini-maps are drawn from the level files by the content layer (its content check
     // covers them); this layer only sees that each record names one.
     if (auto levels = engine::Resources::Load<ListLevelDataTarnwick>(M::Levels))
@@ -50,7 +57,7 @@ TEST_F(ShippedCatalogTest, LoadsAndChecksWithoutErrors) {
 TEST_F(ShippedCatalogTest, AnUnknownAnimationSetIsAnErrorNotAWarning) {
     CatalogCheckTarnwick::Registries registries;
     registries.hasAnimator = [](const std::string& n) { return n != "ArmsBow"; };
-    registries.levelSceneCount = 3;
+    registries.levelSceneCount = LevelFiles();
     const auto result = CatalogCheckTarnwick::Check(*loader, registries);
     std::vector<std::string> errors;
     for (const auto& e : result.errors)
@@ -107,7 +114,10 @@ TEST_F(ShippedCatalogTest, HoldsWhatEveryRuleActsOn) {
         scenes.insert(table[i].SceneId);
         doorChances.insert(table[i].EnemyOpenDoorChance);
     }
-    EXPECT_EQ(scenes, (std::set<int>{1, 2, 3}));
+    EXPECT_EQ(scenes, (std::set<int>{1, 2, 3, 4, 5, 6, 7, 8}));
+    // Never more than two levels in a row on one place.
+    for (std::size_t i = 2; i < table.size(); ++i)
+        EXPECT_FALSE(table[i].SceneId == table[i - 1].SceneId && table[i].SceneId == table[i - 2].SceneId) << i;
     EXPECT_GE(doorChances.size(), 4u);
 
     EXPECT_EQ(wheel->ListReward.size(), 6u);

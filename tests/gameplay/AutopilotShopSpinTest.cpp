@@ -33,7 +33,7 @@ protected:
 
 TEST_F(AutopilotShopSpinTest, TheFreeSpinThenTheShopThenPlay) {
     engine::WallClock::Set(engine::WallClock::Now());
-    LoadLevelRecord(2);
+    LoadLevelRecord(3);
     ASSERT_EQ(Data()->Coin(), 150) << "a new player's coins buy the cheapest hat";
     ShowSettled(GUINamesTarnwick::Home);
     Run(30.0);

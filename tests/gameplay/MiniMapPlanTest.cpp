@@ -100,11 +100,36 @@ constexpr PlanPoint kPlanPoints[] = {
     {3, -10, 20, Kind::Wall, "grounds: the yard's north wall"},
     {3, 0, 0, Kind::Furniture, "grounds: the middle block"},
     {3, 4.07f, 15, Kind::Ramp, "grounds: the ramp up the platform's west side"},
+    {4, 17.5f, 7, Kind::Door, "school: the store room's door"},
+    {4, 8, 7, Kind::Door, "school: the gym's north door"},
+    {4, 8, -7, Kind::Floor, "school: the gym's open south way"},
+    {4, 15, 10, Kind::Wall, "school: the store room's west wall"},
+    {4, 19.3f, 9.6f, Kind::Furniture, "school: the store room's shelf"},
+    {4, -15.5f, 0, Kind::Floor, "school: the corridor"},
+    {5, 18.5f, -4, Kind::Furniture, "warehouse: the lorry"},
+    {5, 10, 12.5f, Kind::Door, "warehouse: the office's door from the aisles"},
+    {5, 10, -10, Kind::Floor, "warehouse: the south opening into the bay"},
+    {5, 10, -5, Kind::Wall, "warehouse: the bay wall"},
+    {5, -18, 8.5f, Kind::Furniture, "warehouse: the north-west rack"},
+    {6, 10, 5, Kind::Raised, "villa: upstairs"},
+    {6, 17.6f, -6, Kind::Raised, "villa: the balcony"},
+    {6, 0, -14, Kind::Floor, "villa: the porch"},
+    {6, -1.5f, -12.2f, Kind::Door, "villa: the front door"},
+    {6, 0, -1.5f, Kind::Ramp, "villa: the stairs"},
+    {7, 0, 0, Kind::Furniture, "garden: the pond"},
+    {7, 16.5f, 12.5f, Kind::Door, "garden: the shed's door"},
+    {7, -19.25f, -19.25f, Kind::Furniture, "garden: the south-west tree"},
+    {7, 20.5f, 16.5f, Kind::Furniture, "garden: the shed's east planks"},
+    {8, 20, 4, Kind::Door, "supermarket: the cold room's door"},
+    {8, -14, 14, Kind::Door, "supermarket: the store room's door"},
+    {8, -18, -10.5f, Kind::Furniture, "supermarket: the west checkout"},
+    {8, 14, 12, Kind::Wall, "supermarket: the cold room's west wall"},
+    {8, 0, -16, Kind::Floor, "supermarket: the entrance"},
 };
 
 TEST_F(MiniMapPlanTest, EachLevelsPictureShowsItsOwnPlanUnderTheMiniMapCamera) {
     const auto scenes = FirstRecordOfEachScene();
-    ASSERT_EQ(scenes.size(), 3u) << "a level scene without its points here";
+    ASSERT_EQ(scenes.size(), 8u) << "a level scene without its points here";
     for (const auto& [scene, record] : scenes) {
         SCOPED_TRACE("level scene " + std::to_string(scene));
         LoadLevelRecord(record);
@@ -117,14 +142,15 @@ TEST_F(MiniMapPlanTest, EachLevelsPictureShowsItsOwnPlanUnderTheMiniMapCamera) {
             ASSERT_TRUE(Seen({p.x, 0, p.z}, colour, why)) << p.what << ": " << why;
             EXPECT_TRUE(Shows(colour, p.kind)) << p.what;
         }
-        // Every place a character starts is open floor on the picture.
+        // Every place a character starts is open floor on the picture (an upper storey's is raised floor).
         for (const auto* points : {&Map()->hiderAvailablePositions, &Map()->seekerAvailablePositions})
             for (engine::Transform* t : *points) {
                 glm::vec4 colour;
                 std::string why;
                 const glm::vec3 at = t->position();
                 ASSERT_TRUE(Seen(at, colour, why)) << at.x << ", " << at.z << ": " << why;
-                EXPECT_TRUE(Shows(colour, Kind::Floor)) << "a start point at " << at.x << ", " << at.z;
+                EXPECT_TRUE(Shows(colour, Kind::Floor) || Shows(colour, Kind::Raised))
+                    << "a start point at " << at.x << ", " << at.z;
             }
     }
 }

@@ -103,7 +103,7 @@ TEST_F(RosterGameTest, PrunedPassChoosesAsTheFullOneOnEveryShippedLevel) {
         Roster()->activingSeekers.clear();
         for (auto* c : people) engine::DestroyImmediate(c->gameObject());
     }
-    EXPECT_EQ(scenes.size(), 3u);
+    EXPECT_EQ(scenes.size(), 8u);
     EXPECT_LT(queriesPruned, queriesFull);
 }
 
