@@ -15,6 +15,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/storage/MemoryKeyValueStore.h"
+#include "engine/render/RenderScene.h"
 #include "engine/ui/Screen.h"
 
 namespace fs = std::filesystem;
@@ -158,7 +159,14 @@ bool RecordReplayTarnwick::Start(engine::Engine& engine, engine::InputSystem& in
                                  const fs::path& contentRoot, const std::string& dataDir, bool window) {
     if (replay_) {
         const ReplayFileTarnwick::Header& h = replay_->contents().header;
-        if (h.screenWidth > 0 && h.screenHeight > 0) engine::Screen::SetResolution(h.screenWidth, h.screenHeight);
+        // The recorded screen, and its changes, for the layout and the pointer's hits alike (a window's
+        // own drawable, if any, keeps its pictures' size).
+        auto resize = [window](int w, int hgt) {
+            engine::Screen::SetResolution(w, hgt);
+            if (!window) engine::RenderScene::SetScreenSize(w, hgt);
+        };
+        if (h.screenWidth > 0 && h.screenHeight > 0) resize(h.screenWidth, h.screenHeight);
+        input.onResize = resize;
         replay_->Attach(engine, input);
         return true;
     }
