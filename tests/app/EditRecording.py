@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Makes faulty copies of a game recording, chunk-aware, for the replay tests.
 
-  EditRecording.py IN OUT cut-half        the first half of the bytes, as a crash would leave it
+  EditRecording.py IN OUT cut-third       the first third of the bytes, as a crash would leave it
   EditRecording.py IN OUT flip BYTE       one byte changed (BYTE from the end when negative)
   EditRecording.py IN OUT build TEXT      the header's build identity replaced, every check still sound
   EditRecording.py IN OUT check           the first check value changed, its chunk's checks still sound
@@ -50,8 +50,8 @@ def chunk(t, payload):
 def main():
     src, dst, what = sys.argv[1], sys.argv[2], sys.argv[3]
     b = open(src, "rb").read()
-    if what == "cut-half":
-        out = b[: len(b) // 2]
+    if what == "cut-third":
+        out = b[: len(b) // 3]
     elif what == "flip":
         k = int(sys.argv[4])
         out = bytearray(b)

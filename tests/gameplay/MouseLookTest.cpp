@@ -1,0 +1,133 @@
+// Mouse look on the desktop, on the main scene: in play with nothing over the game the pointer is
+// captured and its motion turns the view by the stored sensitivity (and inversion); on a screen, on the
+// pause screen and with the focus lost it is released and turns nothing; play resumed takes it again.
+#include <cmath>
+#include <string>
+
+#include "app/DesktopBackTarnwick.h"
+#include "characters/PlayerRotatorTarnwick.h"
+#include "characters/PlayerTarnwick.h"
+#include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
+#include "game/vocabulary/ConstantsTarnwick.h"
+#include "game/vocabulary/GUINamesTarnwick.h"
+#include "tests/gameplay/ScreenWorldFixture.h"
+
+namespace gameplay_test {
+namespace {
+
+constexpr int kFirstNormalLevel = 2;
+
+class MouseLookTest : public ScreenWorldTest {
+protected:
+    void SetUp() override {
+        ScreenWorldTest::SetUp();
+        auto* back = engine::GameObject::Create("DesktopBack")->AddComponent<DesktopBackTarnwick>();
+        back->onQuit = [] {};
+    }
+    void PlayPastTheCountDown() {
+        LoadLevelRecord(kFirstNormalLevel);
+        StartAs(Team::Hider);
+        world.Advance(static_cast<double>(ConstantsTarnwick::TIME_BLIND_FOLD) + 0.5);
+    }
+    PlayerRotatorTarnwick& View() { return *Player()->Rotator(); }
+    // The view's turn (yaw, pitch in degrees) from one frame's pointer motion, a few frames later.
+    glm::vec2 TurnFrom(glm::vec2 motion) {
+        const float yaw = View().targetHorizontalRotate, pitch = View().targetVerticalRotate;
+        input.InjectMouseMotion(motion);
+        world.Step(4);
+        return {View().targetHorizontalRotate - yaw, View().targetVerticalRotate - pitch};
+    }
+    bool Open(const std::string& name) {
+        FerroExtension::GUI::BaseGUI* gui = Screens()->GetGUI(name);
+        return gui && gui->isOpenning && gui->gameObject()->activeInHierarchy();
+    }
+};
+
+TEST_F(MouseLookTest, MotionInPlayTurnsTheViewByTheSensitivity) {
+    PlayPastTheCountDown();
+    ASSERT_TRUE(input.pointerCaptured()) << "in play with nothing over the game the pointer is taken";
+    const float degreesPerUnit = View().rotationSpeed * PlayerRotatorTarnwick::kReferenceFrameSeconds;
+    struct Case {
+        float sensitivity;
+        bool invert;
+        glm::vec2 motion;  // pixels, y up
+    };
+    const Case cases[] = {{1.0f, false, {40, 0}}, {2.5f, false, {-30, 0}}, {0.5f, false, {0, 20}}, {1.0f, true, {0, 20}},
+                          // out of range stored values read as the nearest allowed one
+                          {50.0f, false, {10, 0}}};
+    for (const Case& c : cases) {
+        Data()->SetMouseSensitivity(c.sensitivity);
+        Data()->SetMouseInvertY(c.invert);
+        const float s = Data()->MouseSensitivity();
+        const glm::vec2 turn = TurnFrom(c.motion);
+        const float wantYaw = c.motion.x * s * degreesPerUnit;
+        const float wantPitch = -(c.invert ? -c.motion.y : c.motion.y) * s * degreesPerUnit;
+        EXPECT_NEAR(turn.x, wantYaw, 1e-3f) << "sensitivity " << c.sensitivity;
+        EXPECT_NEAR(turn.y, wantPitch, 1e-3f) << "sensitivity " << c.sensitivity << " inverted " << c.invert;
+    }
+    EXPECT_FLOAT_EQ(Data()->MouseSensitivity(), DataManagerTarnwick::kMaxMouseSensitivity);
+    // Two equal motions in a row are two turns, and a still mouse stops the view.
+    Data()->SetMouseSensitivity(1.0f);
+    const float yaw = View().targetHorizontalRotate;
+    input.InjectMouseMotion({12, 0});
+    world.Step();
+    input.InjectMouseMotion({12, 0});
+    world.Step(5);
+    EXPECT_NEAR(View().targetHorizontalRotate - yaw, 24 * degreesPerUnit, 1e-3f);
+}
+
+TEST_F(MouseLookTest, OffPlayTheMouseIsAPointerAndTurnsNothing) {
+    // Home, before any game: released, motion turns nothing, the left button is a finger.
+    ShowSettled(GUINamesTarnwick::Home);
+    EXPECT_FALSE(input.pointerCaptured());
+    EXPECT_EQ(TurnFrom({50, 30}), glm::vec2(0.0f));
+    input.InjectMouseButton(0, true, {100, 100});
+    world.Step();
+    EXPECT_EQ(engine::Input::touchCount(), 1);
+    input.InjectMouseButton(0, false, {100, 100});
+    world.Step(2);
+    // In play the left button is no finger while the pointer is captured.
+    Screens()->HideGUI(GUINamesTarnwick::Home);
+    PlayPastTheCountDown();
+    ASSERT_TRUE(input.pointerCaptured());
+    input.InjectMouseButton(0, true, {100, 100});
+    world.Step();
+    EXPECT_EQ(engine::Input::touchCount(), 0);
+    input.InjectMouseButton(0, false, {100, 100});
+    world.Step();
+}
+
+TEST_F(MouseLookTest, PauseAndFocusLossReleaseThePointerAndResumingTakesItAgain) {
+    PlayPastTheCountDown();
+    ASSERT_TRUE(input.pointerCaptured());
+    struct Case {
+        const char* what;
+        void (*leave)(engine::InputSystem&);
+    };
+    const Case cases[] = {
+        {"Escape", [](engine::InputSystem& in) { in.InjectKey(engine::KeyCode::Escape, true); }},
+        {"focus lost", [](engine::InputSystem& in) { in.InjectFocus(false); }},
+        {"minimised", [](engine::InputSystem& in) { in.InjectPause(true); }},
+    };
+    for (const Case& c : cases) {
+        c.leave(input);
+        world.Step();
+        input.InjectKey(engine::KeyCode::Escape, false);
+        world.Advance(0.6);
+        EXPECT_FALSE(input.pointerCaptured()) << c.what;
+        EXPECT_TRUE(Open(GUINamesTarnwick::Setting)) << c.what << " pauses the game";
+        EXPECT_EQ(TurnFrom({40, 0}), glm::vec2(0.0f)) << c.what;
+        // Back: the window again, then Escape closes the pause screen and play takes the pointer again.
+        input.InjectFocus(true);
+        input.InjectPause(false);
+        world.Step();
+        GameWorldTest::Press(engine::KeyCode::Escape);
+        world.Advance(0.6);
+        EXPECT_FALSE(Open(GUINamesTarnwick::Setting)) << c.what;
+        EXPECT_TRUE(input.pointerCaptured()) << "resumed after " << c.what;
+    }
+}
+
+}  // namespace
+}  // namespace gameplay_test
