@@ -264,7 +264,14 @@ void BuildTouchLayer() {
     auto* input = inputObj->AddComponent<InputSystemController>();
     input->leftScreenInput = joystick;
     input->rightScreenInput = drag;
-    inputObj->AddComponent<DesktopInputTarnwick>()->canCapture = MouseLookAllowed;
+    auto* desktop = inputObj->AddComponent<DesktopInputTarnwick>();
+    desktop->canCapture = MouseLookAllowed;
+    desktop->mouseLookSettings = [] {
+        DesktopInputTarnwick::MouseLook look;
+        if (const DataManagerTarnwick* store = DataManagerTarnwick::Ins())
+            look = {store->MouseSensitivity(), store->MouseInvertY()};
+        return look;
+    };
 }
 
 // The developers' frame-rate label, top middle over every screen (--dev).

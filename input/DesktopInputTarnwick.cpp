@@ -3,7 +3,6 @@
 #include <cmath>
 #include <glm/geometric.hpp>
 
-#include "data/DataManagerTarnwick.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
 #include "input/DragController.h"
@@ -33,12 +32,9 @@ void DesktopInputTarnwick::Update() {
     if (input && input->pointerCaptured() != capture) input->SetPointerCaptured(capture);
     glm::vec2 pointer(0.0f);
     if (input && capture) {
-        if (const DataManagerTarnwick* store = DataManagerTarnwick::Ins()) {
-            mouseSensitivity = store->MouseSensitivity();
-            invertMouseY = store->MouseInvertY();
-        }
-        pointer = input->mouseMotion() * mouseSensitivity;
-        if (invertMouseY) pointer.y = -pointer.y;
+        if (mouseLookSettings) mouseLook = mouseLookSettings();
+        pointer = input->mouseMotion() * mouseLook.sensitivity;
+        if (mouseLook.invertY) pointer.y = -pointer.y;
     }
     Publish(move, view + pointer, pointer != glm::vec2(0.0f));
 }

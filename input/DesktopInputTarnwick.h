@@ -18,10 +18,14 @@ public:
     // view keeps turning with the value, as with a finger dragging this far
     // each frame).
     float viewStickScale = 12.0f;
-    // Mouse look: drag units per pixel of pointer motion, and up looking down. Read from the
-    // progress store each frame when there is one.
-    float mouseSensitivity = 1.0f;
-    bool invertMouseY = false;
+    // Mouse look: drag units per pixel of pointer motion, and up looking down.
+    struct MouseLook {
+        float sensitivity = 1.0f;
+        bool invertY = false;
+    };
+    MouseLook mouseLook;
+    // Where the stored settings come from, asked each frame the pointer is captured; null: `mouseLook` stays.
+    std::function<MouseLook()> mouseLookSettings;
     // Whether the pointer is taken for mouse look now (in play with nothing over the game, the
     // window focused); null: never. Asked every frame: the capture follows it at once.
     std::function<bool()> canCapture;

@@ -2,6 +2,7 @@
 // captured and its motion turns the view by the stored sensitivity (and inversion); on a screen, on the
 // pause screen and with the focus lost it is released and turns nothing; play resumed takes it again.
 #include <cmath>
+#include <cstdio>
 #include <string>
 
 #include "app/DesktopBackTarnwick.h"
@@ -9,6 +10,10 @@
 #include "characters/PlayerTarnwick.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "game/vocabulary/ConstantsTarnwick.h"
 #include "game/vocabulary/GUINamesTarnwick.h"
 #include "tests/gameplay/ScreenWorldFixture.h"
@@ -127,6 +132,41 @@ TEST_F(MouseLookTest, PauseAndFocusLossReleaseThePointerAndResumingTakesItAgain)
         EXPECT_FALSE(Open(GUINamesTarnwick::Setting)) << c.what;
         EXPECT_TRUE(input.pointerCaptured()) << "resumed after " << c.what;
     }
+}
+
+// The settings screen's row: pressing along the slider stores the sensitivity it shows, the switch
+// flips the stored inversion, and both are shown again when the screen opens.
+TEST_F(MouseLookTest, TheSettingsRowStoresSensitivityAndInversion) {
+    auto* home = ShowSettled(GUINamesTarnwick::Home);
+    ASSERT_NE(home, nullptr);
+    ASSERT_TRUE(Press(*home, "SettingButton"));
+    world.Advance(0.6);
+    FerroExtension::GUI::BaseGUI* gui = Screens()->GetGUI(GUINamesTarnwick::Setting);
+    ASSERT_TRUE(gui && Open(GUINamesTarnwick::Setting));
+    engine::GameObject* slider = Part(*gui, "SensitivitySlider");
+    ASSERT_NE(slider, nullptr);
+    engine::Canvas::UpdateAllLayouts();
+    const glm::vec4 b = slider->GetComponent<engine::RectTransform>()->ScreenBounds();
+    struct Case {
+        float along;  // share of the slider's width pressed
+    };
+    for (const Case c : {Case{0.0f}, Case{0.5f}, Case{1.0f}}) {
+        const glm::vec2 at(b.x + c.along * b.z, b.y + b.w / 2);
+        Events()->OnPointer(0, engine::PointerPhase::Began, at);
+        Events()->OnPointer(0, engine::PointerPhase::Ended, at);
+        const float want = DataManagerTarnwick::kMinMouseSensitivity +
+                           c.along * (DataManagerTarnwick::kMaxMouseSensitivity - DataManagerTarnwick::kMinMouseSensitivity);
+        EXPECT_NEAR(Data()->MouseSensitivity(), want, 0.05f) << "pressed at " << c.along;
+        char shown[16];
+        std::snprintf(shown, sizeof shown, "%.1f", Data()->MouseSensitivity());
+        EXPECT_EQ(Part(*gui, "SensitivityValue")->GetComponent<engine::Text>()->text(), shown);
+    }
+    EXPECT_FALSE(Data()->MouseInvertY());
+    ASSERT_TRUE(Press(*gui, "InvertYButton"));
+    EXPECT_TRUE(Data()->MouseInvertY());
+    ASSERT_TRUE(Press(*gui, "InvertYButton"));
+    EXPECT_FALSE(Data()->MouseInvertY());
+    ExpectLaidOut(*gui, {"Backdrop"});
 }
 
 }  // namespace
