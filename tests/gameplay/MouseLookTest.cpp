@@ -6,11 +6,15 @@
 #include <string>
 
 #include "app/DesktopBackTarnwick.h"
+#include "autopilot/AutopilotTarnwick.h"
+#include "autopilot/ViewTurnerTarnwick.h"
 #include "characters/PlayerRotatorTarnwick.h"
 #include "characters/PlayerTarnwick.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/PointerInputBridge.h"
+#include "engine/ui/Screen.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -167,6 +171,30 @@ TEST_F(MouseLookTest, TheSettingsRowStoresSensitivityAndInversion) {
     ASSERT_TRUE(Press(*gui, "InvertYButton"));
     EXPECT_FALSE(Data()->MouseInvertY());
     ExpectLaidOut(*gui, {"Backdrop"});
+}
+
+// The autopilot's mouse-look mode: from the home screen it plays through the captured pointer, turning
+// the view with motion alone (no finger ever lands on the turning area) and learning how far a pixel turns.
+TEST_F(MouseLookTest, TheAutopilotsMouseLookModeTurnsWithThePointer) {
+    // Touches reach the screens' buttons as in the app.
+    engine::PointerInputBridge pointers(world.engine());
+    auto* autopilot = engine::GameObject::Create("Autopilot")->AddComponent<AutopilotTarnwick>();
+    autopilot->mouseLook = true;
+    ShowSettled(GUINamesTarnwick::Home);
+    ASSERT_TRUE(StepUntil([this] { return Game()->IsPlaying && input.pointerCaptured(); }, 60 * 60))
+        << "the autopilot never got into play";
+    const float yaw = View().targetHorizontalRotate;
+    bool fingerOnTheRight = false;
+    const bool turned = StepUntil(
+        [&] {
+            for (int i = 0; i < engine::Input::touchCount(); ++i)
+                if (engine::Input::GetTouch(i).position.x > 0.5f * static_cast<float>(engine::Screen::width()))
+                    fingerOnTheRight = true;
+            return std::fabs(View().targetHorizontalRotate - yaw) > 5.0f && autopilot->turner().gain() != 0.0f;
+        },
+        60 * 30);
+    EXPECT_TRUE(turned) << "the view never turned by the pointer";
+    EXPECT_FALSE(fingerOnTheRight) << "a finger turned the view";
 }
 
 }  // namespace
