@@ -48,6 +48,7 @@
 #include "screens/AppManagerTarnwick.h"
 #include "screens/ShowRoleGUITarnwick.h"
 #include "engine/core/Application.h"
+#include "engine/input/Input.h"
 #include "game/vocabulary/GUINamesTarnwick.h"
 #include "screens/framework/BaseGUI.h"
 #include "screens/framework/GUIController.h"
@@ -67,8 +68,10 @@
 
 namespace {
 // Mouse look takes the pointer only in play with nothing over the game (the pause screen, the mini-map,
-// a result screen all give it back) and while the window has the focus and is not minimised.
+// a result screen all give it back) and while the window has the focus and is not minimised. Alt held
+// frees it for the buttons of play (the skills, the pause button), as in desktop games.
 bool MouseLookAllowed() {
+    if (engine::Input::GetKey(engine::KeyCode::LeftAlt) || engine::Input::GetKey(engine::KeyCode::RightAlt)) return false;
     const GamePlayControllerTarnwick* game = GamePlayControllerTarnwick::Ins();
     const FerroExtension::GUI::GUIController* screens = FerroExtension::GUI::GUIController::Ins();
     const engine::Application& app = engine::Application::Current();

@@ -36,7 +36,7 @@ std::string ExecutableBuildId() {
                     const char* desc = name + ((note->n_namesz + 3) & ~3u);
                     if (desc + note->n_descsz > end) break;
                     if (note->n_type == NT_GNU_BUILD_ID && note->n_namesz == 4 && std::memcmp(name, "GNU", 4) == 0) {
-                        static const char* hex = "0123456789abcdef";
+                        constexpr const char* hex = "0123456789abcdef";
                         auto* s = static_cast<std::string*>(out);
                         for (unsigned k = 0; k < note->n_descsz; ++k) {
                             const auto b = static_cast<unsigned char>(desc[k]);

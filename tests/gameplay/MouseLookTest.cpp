@@ -105,6 +105,18 @@ TEST_F(MouseLookTest, OffPlayTheMouseIsAPointerAndTurnsNothing) {
     EXPECT_EQ(engine::Input::touchCount(), 0);
     input.InjectMouseButton(0, false, {100, 100});
     world.Step();
+    // Alt held frees the pointer for play's buttons: a finger again, no turn; released, captured again.
+    input.InjectKey(engine::KeyCode::LeftAlt, true);
+    world.Step(2);
+    EXPECT_FALSE(input.pointerCaptured());
+    EXPECT_EQ(TurnFrom({40, 0}), glm::vec2(0.0f));
+    input.InjectMouseButton(0, true, {100, 100});
+    world.Step();
+    EXPECT_EQ(engine::Input::touchCount(), 1);
+    input.InjectMouseButton(0, false, {100, 100});
+    input.InjectKey(engine::KeyCode::LeftAlt, false);
+    world.Step(3);
+    EXPECT_TRUE(input.pointerCaptured());
 }
 
 TEST_F(MouseLookTest, PauseAndFocusLossReleaseThePointerAndResumingTakesItAgain) {
