@@ -24,6 +24,7 @@ namespace {
 // Names of the data files a recording keeps.
 constexpr const char* kRemoteConfigFile = "remote-config";
 constexpr const char* kRemoteConfigCacheFile = "remote-config-cache";
+constexpr std::uintmax_t kMaxRecordingBytes = 1ull << 30;  // hours of play in a window take a few MiB
 
 std::optional<std::string> ReadFile(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -61,6 +62,11 @@ std::optional<int> RecordReplayTarnwick::Prepare(AppOptions& o, const fs::path& 
     }
     if (o.replay.empty()) return std::nullopt;
     replayPath_ = o.replay;
+    // A device or a pipe could be read for ever: only a file of a sane size is taken.
+    std::error_code sizeError;
+    if (!fs::is_regular_file(o.replay, sizeError)) return Refuse(o.replay, "it is not a file");
+    if (fs::file_size(o.replay, sizeError) > kMaxRecordingBytes)
+        return Refuse(o.replay, "it is larger than a recording can be (" + std::to_string(kMaxRecordingBytes >> 20) + " MiB)");
     const std::optional<std::string> bytes = ReadFile(o.replay);
     if (!bytes) return Refuse(o.replay, "it cannot be read");
     ReplayFileTarnwick::Contents contents = ReplayFileTarnwick::Read(*bytes);
