@@ -195,7 +195,15 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
         cli.add_option("--remote-config", o.remoteConfig,
                        "Remote tuning values: a JSON file, or an http:// or https:// address answering one (fetched "
                        "6 s after the start; absent: the defaults)")->type_name("PATH|URL");
+    auto* recordOpt = cli.add_option("--record", o.record,
+                                     "Write the run's recording to FILE: the seed, the build, the options and the "
+                                     "content it played with, and every input, frame by frame")->type_name("FILE");
+    auto* replayOpt = cli.add_option("--replay", o.replay,
+                                     "Play the recording FILE back exactly (headless as fast as it goes, in a window at "
+                                     "real speed); exit 2 when it is from another build or content, or damaged")
+                          ->type_name("FILE");
     const std::vector<std::pair<std::string, std::string>> valued = {
+        {"--record", "a file name"}, {"--replay", "a recording file"},
         {"--frames", "a number of frames"}, {"--seed", "a number"},          {"--data-dir", "a folder"},
         {"--content-dir", "a folder"},      {"--window", "a size WxH"},      {"--screenshot", "a file name"},
         {"--demo-level", "a level number"}, {"--show-screen", "a screen name"}, {"--press", "a button name"}, {"--games", "a number of games"},
@@ -294,6 +302,27 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
                        ")");
         }
     }
+    if (*recordOpt) {
+        c.NotEmpty("--record", o.record, "a file name");
+        if (!o.record.empty()) {
+            const std::string why = WhyFileCannotBeWritten(o.record);
+            if (!why.empty()) c.Fail("--record cannot write " + o.record + ": " + why);
+        }
+        if (o.remoteConfig.find("://") != std::string::npos)
+            c.Fail("--record needs a file for --remote-config: an address may answer differently on replay");
+    }
+    if (*replayOpt) {
+        c.NotEmpty("--replay", o.replay, "a recording file");
+        // The recording says who played and with what; these would make another game.
+        for (const auto& [given, name] : {std::pair{o.autoplay, "--autoplay"}, {!o.record.empty(), "--record"},
+                                          {!o.screenshot.empty(), "--screenshot"}, {!o.showScreen.empty(), "--show-screen"},
+                                          {o.demoLevel.has_value(), "--demo-level"}, {o.dev, "--dev"},
+                                          {o.devUnlockAll, "--dev-unlock-all"}, {o.games.has_value(), "--games"},
+                                          {!o.remoteConfig.empty(), "--remote-config"}})
+            if (given) c.Fail(std::string("--replay takes its game from the recording: ") + name + " cannot be given with it");
+    }
+    if (*recordOpt && (!o.screenshot.empty() || !o.showScreen.empty() || o.demoLevel))
+        c.Fail("--record records the game: not with --screenshot, --show-screen or --demo-level");
     if (!c.problem.empty()) return refuse(c.problem);
     result.options = o;
     return result;

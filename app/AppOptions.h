@@ -32,6 +32,10 @@ struct AppOptions {
     // Empty: no remote configuration (its fetch fails, the defaults stay). Else a
     // JSON file's path, or an http:// or https:// address.
     std::string remoteConfig;
+    // Non-empty: write the run's recording to this file (checked writable).
+    std::string record;
+    // Non-empty: play this recording back instead of taking input (headless or in a window).
+    std::string replay;
 
     static constexpr double kDefaultMaxGameSeconds = 600.0;
 

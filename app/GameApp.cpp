@@ -22,6 +22,7 @@
 #include "autopilot/AutopilotTarnwick.h"
 #include "app/MainSceneTarnwick.h"
 #include "app/PresentationTarnwick.h"
+#include "app/RecordReplayTarnwick.h"
 #include "app/ShowScreenTarnwick.h"
 #include "app/StoreCommitLogTarnwick.h"
 #include "app/demo/DemoTarnwick.h"
@@ -230,6 +231,10 @@ int RunGame(const AppOptions& options, const GameRunHooks& hooks) {
         return 1;
     }
     if (const std::optional<int> refused = CheckBeforeOpening(o, contentRoot)) return *refused;
+    // A replay is checked before anything opens and becomes the recorded game.
+    RecordReplayTarnwick recordReplay;
+    if (const std::optional<int> refused = recordReplay.Prepare(o, contentRoot)) return *refused;
+    const std::string dataDir = recordReplay.DataFolder(dataFolder.folder);
 
     using Mode = PresentationTarnwick::Mode;
     PresentationTarnwick::Options po;
@@ -240,17 +245,20 @@ int RunGame(const AppOptions& options, const GameRunHooks& hooks) {
 
     engine::EngineOptions eo;
     eo.seed = seed;
-    if (presentation->usesRealClock()) eo.clock = std::make_unique<engine::RealClock>();
+    eo.clock = recordReplay.MakeClock(presentation->usesRealClock());
+    if (!eo.clock && presentation->usesRealClock()) eo.clock = std::make_unique<engine::RealClock>();
     engine::Engine engine(std::move(eo));
     engine::Application::SetTargetFrameRate(60);
     ModelKitTarnwick::RegisterAll();  // before the content check, which resolves template names
     // A bad level file or catalog record keeps the game from starting.
     // Level scenes get their renderers as they load only when something draws them (the show-case dresses its own).
-    const bool dressLevels = po.mode != Mode::Headless && !o.demoLevel;
+    const bool dressLevels = recordReplay.PlayedInWindow(po.mode != Mode::Headless) && !o.demoLevel;
     if (!ContentCheckTarnwick::PrepareForGame(contentRoot, dressLevels)) return 2;
 
     // The store opens before the main scene so that every manager reads stored values from its first frame.
-    if (!OpenStore(engine, dataFolder.folder)) return 1;
+    if (recordReplay.replaying()) recordReplay.InstallReplayStore(engine);
+    else if (!OpenStore(engine, dataFolder.folder)) return 1;
+    recordReplay.KeepStartingStore();
     // The start line: the run holds its data folder from here on (a second copy's test waits for it).
     std::printf("seed: %u\n", seed);
     std::fflush(stdout);
@@ -273,7 +281,7 @@ int RunGame(const AppOptions& options, const GameRunHooks& hooks) {
     // Headless frames run on the virtual clock, many times faster than real
     // time: the wall clock follows them from the moment the run starts, so the
     // free spin's two hours pass as the games do and a run repeats from its seed.
-    if (o.headless) {
+    if (!recordReplay.SetWallClock() && o.headless) {
         engine::WallClock::Set(engine::WallClock::Now());
         engine::WallClock::FollowFrames(true);
     }
@@ -282,13 +290,13 @@ int RunGame(const AppOptions& options, const GameRunHooks& hooks) {
     sceneSettings.devUnlockAll = o.devUnlockAll;
     sceneSettings.dev = o.dev;
     sceneSettings.game = !o.demoLevel;
-    sceneSettings.music = !o.headless && po.mode != Mode::Screenshot;  // a picture plays no sound
+    sceneSettings.music = recordReplay.PlayedInWindow(!o.headless && po.mode != Mode::Screenshot);  // a picture plays no sound
     // Only a person at a window has a desktop to open the store page on; autoplay records the link.
-    sceneSettings.openLinks = po.mode == Mode::Window && !o.autoplay;
+    sceneSettings.openLinks = po.mode == Mode::Window && !o.autoplay && !recordReplay.replaying();
     sceneSettings.startScreens = gameMode;
-    sceneSettings.dataDir = dataFolder.folder;
+    sceneSettings.dataDir = dataDir;
     sceneSettings.remoteConfig = o.remoteConfig;
-    if (gameMode) sceneSettings.desktopNotifications = po.mode == Mode::Window;
+    if (gameMode) sceneSettings.desktopNotifications = po.mode == Mode::Window && !recordReplay.replaying();
     MainSceneTarnwick::Register(sceneSettings);
     if (!engine.scenes().LoadNow(MainSceneTarnwick::kBuildIndex, engine::LoadSceneMode::Single)) {
         std::fputs("tarnwick: the main scene could not be built\n", stderr);
@@ -296,6 +304,10 @@ int RunGame(const AppOptions& options, const GameRunHooks& hooks) {
     }
 
     presentation->Attach(engine);
+    if (!recordReplay.Start(engine, *presentation->input(), o, contentRoot, dataDir, po.mode == Mode::Window)) {
+        presentation->Detach();
+        return 1;
+    }
     if (o.demoLevel) {
         std::string why;
         if (!DemoTarnwick::Build(engine, *o.demoLevel, why)) {
@@ -324,10 +336,12 @@ int RunGame(const AppOptions& options, const GameRunHooks& hooks) {
     std::signal(SIGTERM, OnSignal);
     // Without a frame limit: until interrupted (a screenshot takes one frame).
     long limit = o.frames ? *o.frames : po.mode == Mode::Screenshot ? 1 : -1;
+    if (const std::optional<long> replayed = recordReplay.ReplayFrames()) limit = limit < 0 ? *replayed : std::min(limit, *replayed);
     // Games counted on the virtual clock run as fast as the frames go, until the last game ends.
     if (limit < 0 && gameRun.recorder && po.mode == Mode::Headless) limit = std::numeric_limits<long>::max();
     long run = presentation->Run(engine, limit, g_stop);
-    const int code = po.mode == Mode::Screenshot ? WriteScreenshot(*presentation, o, showScreen) : 0;
+    int code = po.mode == Mode::Screenshot ? WriteScreenshot(*presentation, o, showScreen) : 0;
+    code = recordReplay.Finish(code);
     PrintRunSummary(gameRun);
     engine.application().RequestQuit();
     presentation->Detach();

@@ -47,6 +47,10 @@
 #include "input/NewJoystickController.h"
 #include "screens/AppManagerTarnwick.h"
 #include "screens/ShowRoleGUITarnwick.h"
+#include "engine/core/Application.h"
+#include "engine/input/Input.h"
+#include "game/vocabulary/GUINamesTarnwick.h"
+#include "screens/framework/BaseGUI.h"
 #include "screens/framework/GUIController.h"
 #include "screens/LoadingGUITarnwick.h"
 #include "screens/RateGUITarnwick.h"
@@ -63,6 +67,24 @@
 #include "services/RemoteConfigManager.h"
 
 namespace {
+// Mouse look takes the pointer only in play with nothing over the game (the pause screen, the mini-map,
+// a result screen all give it back) and while the window has the focus and is not minimised. Alt held
+// frees it for the buttons of play (the skills, the pause button), as in desktop games.
+bool MouseLookAllowed() {
+    if (engine::Input::GetKey(engine::KeyCode::LeftAlt) || engine::Input::GetKey(engine::KeyCode::RightAlt)) return false;
+    const GamePlayControllerTarnwick* game = GamePlayControllerTarnwick::Ins();
+    const FerroExtension::GUI::GUIController* screens = FerroExtension::GUI::GUIController::Ins();
+    const engine::Application& app = engine::Application::Current();
+    if (!game || !game->IsPlaying || !screens || !app.isFocused || app.isPaused) return false;
+    bool hud = false;
+    for (const auto& [name, handle] : screens->listGuis) {
+        const FerroExtension::GUI::BaseGUI* gui = handle.Get();
+        if (!gui || !gui->isOpenning || !gui->gameObject()->activeInHierarchy()) continue;
+        if (name != GUINamesTarnwick::GamePlay) return false;
+        hud = true;
+    }
+    return hud;
+}
 
 using engine::GameObject;
 using M = MainSceneTarnwick;
@@ -245,7 +267,14 @@ void BuildTouchLayer() {
     auto* input = inputObj->AddComponent<InputSystemController>();
     input->leftScreenInput = joystick;
     input->rightScreenInput = drag;
-    inputObj->AddComponent<DesktopInputTarnwick>();
+    auto* desktop = inputObj->AddComponent<DesktopInputTarnwick>();
+    desktop->canCapture = MouseLookAllowed;
+    desktop->mouseLookSettings = [] {
+        DesktopInputTarnwick::MouseLook look;
+        if (const DataManagerTarnwick* store = DataManagerTarnwick::Ins())
+            look = {store->MouseSensitivity(), store->MouseInvertY()};
+        return look;
+    };
 }
 
 // The developers' frame-rate label, top middle over every screen (--dev).

@@ -93,6 +93,9 @@ std::unique_ptr<PresentationTarnwick> PresentationTarnwick::Open(const Options& 
 void PresentationTarnwick::Attach(engine::Engine& engine) {
     s_->engine = &engine;
     s_->input = std::make_unique<engine::InputSystem>(&engine);
+    // A window's size changes reach the layout through the input (a recording keeps them); the
+    // off-screen picture keeps its own size.
+    if (s_->options.mode == Mode::Window) s_->input->onResize = [](int w, int h) { engine::Screen::SetResolution(w, h); };
     s_->pointers = std::make_unique<engine::PointerInputBridge>(engine);
     engine::RenderBackend* drawTo = s_->backend.get();
     if (s_->options.mode == Mode::Screenshot) {
@@ -158,6 +161,8 @@ long PresentationTarnwick::Run(engine::Engine& engine, long maxFrames, const std
     }
     return run;
 }
+
+engine::InputSystem* PresentationTarnwick::input() const { return s_->input.get(); }
 
 const std::string& PresentationTarnwick::PacingReport() const { return s_->pacing; }
 

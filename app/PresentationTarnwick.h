@@ -5,6 +5,7 @@
 
 namespace engine {
 class Engine;
+class InputSystem;
 }
 
 // What the player sees and touches, picked once at start: a window (GL or
@@ -39,6 +40,8 @@ public:
     bool WriteScreenshot(const std::string& path) const;
     // Waits until the GPU has finished the frames drawn so far (benchmarks); nothing headless.
     void Finish() const;
+    // The input every event enters by (made by Attach; null before).
+    engine::InputSystem* input() const;
     // Unhooks from the engine; call before the engine shuts down.
     void Detach();
 

@@ -478,6 +478,12 @@ void AutopilotTarnwick::Steer(PlayerTarnwick& player, const glm::vec3& direction
 }
 
 void AutopilotTarnwick::Turn(PlayerTarnwick& player, float wanted) {
+    if (mouseLook) {
+        const float dx = turner_.Step(ObservedHeading(player), wanted);
+        engine::InputSystem* input = engine::InputSystem::Current();
+        if (dx != 0.0f && input) input->InjectMouseMotion({dx, 0.0f});
+        return;
+    }
     if (!drag_.isDown()) {
         drag_.Land(DragHome());
         turner_.Interrupt();

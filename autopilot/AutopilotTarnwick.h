@@ -63,6 +63,9 @@ public:
     bool offDay() const { return offDay_; }
     float joystickPixels = 60.0f;      // how far the steering finger sits from where it landed
     float maxDragReach = 0.2f;         // share of the screen's width the turning finger travels before re-landing
+    // Turns the view as a desktop player does, with the captured mouse's motion, instead of a finger's
+    // drag (tests of mouse look); where the pointer is not captured it turns nothing.
+    bool mouseLook = false;
 
     // What it has done, for tests and the run's log.
     int jumps = 0;

@@ -1,6 +1,7 @@
 #include "data/DataManagerTarnwick.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "data/PlayerPrefsKeysTarnwick.h"
@@ -95,6 +96,17 @@ int DataManagerTarnwick::TimeSpinLeft() const { return SecondsUntilFreeSpin(Time
 
 bool DataManagerTarnwick::CanVibrate() const { return PlayerPrefsExtension::GetBool(Keys::CAN_VIBRATE, true); }
 void DataManagerTarnwick::SetCanVibrate(bool value) { PlayerPrefsExtension::SetBool(Keys::CAN_VIBRATE, value); }
+float DataManagerTarnwick::MouseSensitivity() const {
+    const float v = engine::PlayerPrefs::GetFloat(Keys::MOUSE_SENSITIVITY, kDefaultMouseSensitivity);
+    // A damaged value (not a number, out of range) reads as the nearest sound one.
+    return std::isfinite(v) ? std::clamp(v, kMinMouseSensitivity, kMaxMouseSensitivity) : kDefaultMouseSensitivity;
+}
+void DataManagerTarnwick::SetMouseSensitivity(float value) {
+    if (!std::isfinite(value)) value = kDefaultMouseSensitivity;
+    engine::PlayerPrefs::SetFloat(Keys::MOUSE_SENSITIVITY, std::clamp(value, kMinMouseSensitivity, kMaxMouseSensitivity));
+}
+bool DataManagerTarnwick::MouseInvertY() const { return PlayerPrefsExtension::GetBool(Keys::MOUSE_INVERT_Y, false); }
+void DataManagerTarnwick::SetMouseInvertY(bool value) { PlayerPrefsExtension::SetBool(Keys::MOUSE_INVERT_Y, value); }
 
 std::string DataManagerTarnwick::CurrentRewardSkinID() const {
     return PlayerPrefs::GetString(Keys::CURRENT_REWARD_SKIN_ID, "");

@@ -88,6 +88,14 @@ public:
     int TimeSpinLeft() const;      // seconds; 0 or less: a free spin is ready
     bool CanVibrate() const;
     void SetCanVibrate(bool value);
+    // Mouse look on the desktop: how far the view turns per pixel of pointer motion, as drag units
+    // (the default turns as a finger's drag of the same length would), and whether up looks down.
+    static constexpr float kDefaultMouseSensitivity = 1.0f;
+    static constexpr float kMinMouseSensitivity = 0.1f, kMaxMouseSensitivity = 5.0f;
+    float MouseSensitivity() const;
+    void SetMouseSensitivity(float value);  // clamped to kMin..kMaxMouseSensitivity
+    bool MouseInvertY() const;
+    void SetMouseInvertY(bool value);
     std::string CurrentRewardSkinID() const;
     void SetCurrentRewardSkinID(const std::string& value);
     std::shared_ptr<ShopDataTarnwick> CurrentSkinRewardData() const;

@@ -11,6 +11,8 @@ struct PlayerPrefsKeysTarnwick {
     static inline const std::string DAILY_FREE_SPIN_COUNT = "DAILY_FREE_SPIN_COUNT";              // reserved
     static inline const std::string FREE_REWARD_COUNT_DOWN_TIME = "FREE_REWARD_COUNT_DOWN_TIME";  // reserved
     static inline const std::string CAN_VIBRATE = "CAN_VIBRATE";
+    static inline const std::string MOUSE_SENSITIVITY = "MOUSE_SENSITIVITY";  // float, drag units per pixel
+    static inline const std::string MOUSE_INVERT_Y = "MOUSE_INVERT_Y";        // stored bool
     static inline const std::string SELECTED_SKIN = "SELECTED_SKIN";
     static inline const std::string CURRENT_REWARD_SKIN_ID = "CURRENT_REWARD_SKIN_ID";
     static inline const std::string NUM_WATCH_SKIN = "NUM_WATCH_SKIN";

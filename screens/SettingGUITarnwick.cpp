@@ -21,6 +21,7 @@
 #include "game/GamePlayControllerTarnwick.h"
 #include "screens/framework/GUIController.h"
 #include "screens/framework/ScreenPartsTarnwick.h"
+#include "screens/MouseSettingsTarnwick.h"
 #include "screens/SettingButtonTarnwick.h"
 #include "screens/framework/SlideAnim.h"
 
@@ -29,10 +30,10 @@ using engine::GameObject;
 using engine::RectTransform;
 using FerroExtension::GUI::Animation::SlideAnimDirection;
 
-// Layout on the 1920 x 1080 reference: a card of 1100 x 800 units in the
+// Layout on the 1920 x 1080 reference: a card of 1100 x 860 units in the
 // middle (inside the 1662 x 978 the narrowest and widest screens leave): the
-// title, a 2 x 2 grid of switches, then a row of buttons.
-constexpr glm::vec2 kCardSize{1100, 720};
+// title, a 2 x 2 grid of switches, the mouse-look row, then a row of buttons.
+constexpr glm::vec2 kCardSize{1100, 860};
 constexpr glm::vec2 kSwitchSize{480, 130};
 constexpr glm::vec2 kToggleSize{120, 60};  // the on/off picture, in pixels and units alike
 constexpr glm::vec2 kButtonSize{300, 110};
@@ -121,19 +122,22 @@ void Build(GameObject& root, const StoreLinkTarnwick::OpenStorePage& openStorePa
                                            engine::Ease::OutBack, engine::Ease::InBack, 0.35f);
     engine::Transform& c = card->transform();
     gui->settingText = ScreenPartsTarnwick::Label(ScreenPartsTarnwick::Node("Title", c,
-        {.pos = {0, 280}, .size = {600, 100}}),
+        {.pos = {0, 350}, .size = {600, 100}}),
                                                   SettingGUITarnwick::kSettingTitle, 64, kGold);
 
     const std::vector<std::shared_ptr<engine::Sprite>> sprites{TogglePicture(true), TogglePicture(false)};
-    const float dx = (kSwitchSize.x + kSwitchGap) / 2, row0 = 125, row1 = row0 - kSwitchSize.y - kSwitchGap;
+    const float dx = (kSwitchSize.x + kSwitchGap) / 2, row0 = 195, row1 = row0 - kSwitchSize.y - kSwitchGap;
     gui->switches.push_back(MakeSwitch("VibrateButton", c, {-dx, row0}, SettingType::Vibrate, kGlyphVibrate, sprites));
     gui->switches.push_back(MakeSwitch("SfxButton", c, {dx, row0}, SettingType::Sfx, kGlyphSfx, sprites));
     gui->switches.push_back(MakeSwitch("MusicButton", c, {-dx, row1}, SettingType::Music, kGlyphMusic, sprites));
     gui->switches.push_back(
         MakeSwitch("AllSoundButton", c, {dx, row1}, SettingType::AllSound, kGlyphAllSound, sprites));
 
+    // Mouse look, under the switches.
+    gui->mouseSettings = MouseSettingsTarnwick::Build(c, {0, row1 - kSwitchSize.y / 2 - 20 - 45}, sprites);
+
     // The bottom row: three buttons in each role (rate or home, restore, back).
-    const float y = -255, step = kButtonSize.x + 40;
+    const float y = -325, step = kButtonSize.x + 40;
     gui->rateUsButon = MakeButton("RateButton", c, {-step, y}, kButtonSize, {0.95f, 0.6f, 0.15f, 1}, kGlyphStar, "评分");
     gui->homeButton = MakeButton("HomeButton", c, {-step, y}, kButtonSize, {0.85f, 0.35f, 0.3f, 1}, kGlyphHome, "主页");
     gui->restorePurchaseButton =
@@ -183,6 +187,7 @@ void SettingGUITarnwick::Open(const Params* initParams, Callback finish) {
     type = Args::Read(initParams).type;
     for (SettingButtonTarnwick* sw : switches)
         if (sw) sw->SetUp();
+    if (mouseSettings) mouseSettings->SetUp();
     if (rateUsButon) rateUsButon->gameObject()->SetActive(!IsPauseRole());
     if (homeButton) homeButton->gameObject()->SetActive(IsPauseRole());
     if (settingText) settingText->SetText(IsPauseRole() ? kPauseTitle : kSettingTitle);

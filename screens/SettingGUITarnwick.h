@@ -10,6 +10,7 @@ class Button;
 class Text;
 }  // namespace engine
 
+class MouseSettingsTarnwick;
 class SettingButtonTarnwick;
 
 // One pop-up in two roles. Settings (role 0, from the home screen): the
@@ -34,6 +35,7 @@ public:
     engine::Text* settingText = nullptr;
     int type = Args::kSettingsRole;
     std::vector<SettingButtonTarnwick*> switches;
+    MouseSettingsTarnwick* mouseSettings = nullptr;  // the mouse-look row; may be null
     // Opens the store page; empty: the rate button only logs that it cannot.
     StoreLinkTarnwick::OpenStorePage openStorePage;
 

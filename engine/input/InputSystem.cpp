@@ -62,6 +62,19 @@ void InputSystem::InjectGamepadButton(GamepadButton b, bool down) {
 }
 void InputSystem::InjectGamepadConnected(bool c) { queue_.push_back({Kind::PadConnected, 0, c}); }
 
+void InputSystem::InjectMouseMotion(glm::vec2 d) { queue_.push_back({Kind::MouseMotion, 0, false, 0, d}); }
+void InputSystem::InjectFocus(bool focused) { queue_.push_back({Kind::Focus, 0, focused}); }
+void InputSystem::InjectPause(bool paused) { queue_.push_back({Kind::Pause, 0, paused}); }
+void InputSystem::InjectResize(int w, int h) {
+    queue_.push_back({Kind::Resize, 0, false, 0, {static_cast<float>(w), static_cast<float>(h)}});
+}
+
+void InputSystem::SetPointerCaptured(bool captured) {
+    if (captured == captured_) return;
+    captured_ = captured;
+    if (captured && mouseFingerDown_) queue_.push_back({Kind::TouchCancel, 0, false, kMouseFinger});
+}
+
 void InputSystem::ReleaseAll() {
     for (int k = 1; k < kKeys; ++k)
         if (held_[k]) queue_.push_back({Kind::Key, k, false});
@@ -82,6 +95,7 @@ void InputSystem::Update() {
     padDowns_.fill(false);
     mouseDelta_ = glm::vec2(0.0f);
     wheel_ = glm::vec2(0.0f);
+    motion_ = glm::vec2(0.0f);
     // Fingers lifted last frame are gone; a finger lifted in the frame it
     // landed shows its end now; the others rest until an event moves them.
     for (std::size_t i = 0; i < touches_.size();) {
@@ -102,6 +116,7 @@ void InputSystem::Update() {
     }
     std::vector<Event> events;
     events.swap(queue_);
+    if (filter_) filter_(events);
     for (const Event& e : events) Apply(e);
 
     float dt = Time::unscaledDeltaTime();
@@ -110,6 +125,11 @@ void InputSystem::Update() {
 }
 
 void InputSystem::Apply(const Event& e) {
+    // Events may come from a file: a code out of range is dropped, never an index past an array.
+    const bool keyed = e.kind == Kind::Key || e.kind == Kind::PadAxis || e.kind == Kind::PadButton;
+    const int codes = e.kind == Kind::Key ? kKeys : e.kind == Kind::PadAxis ? static_cast<int>(GamepadAxis::Count)
+                                                                            : kPadButtons;
+    if (keyed && (e.code < 0 || e.code >= codes)) return;
     switch (e.kind) {
         case Kind::Key:
             if (e.down && !held_[e.code]) downs_[e.code] = true;
@@ -129,8 +149,23 @@ void InputSystem::Apply(const Event& e) {
         case Kind::Wheel:
             wheel_ += e.value;
             break;
+        case Kind::MouseMotion:
+            motion_ += e.value;
+            break;
+        case Kind::Focus:
+            if (engine_) engine_->application().SetFocused(e.down);
+            break;
+        case Kind::Pause:
+            if (engine_) engine_->application().SetPaused(e.down);
+            break;
+        case Kind::Resize:
+            if (onResize) onResize(static_cast<int>(e.value.x), static_cast<int>(e.value.y));
+            break;
+        case Kind::Count:
+            break;
         case Kind::TouchDown: {
             if (FindFinger(e.source) >= 0) break;
+            if (e.source == kMouseFinger && captured_) break;  // a captured pointer is no finger
             if (e.source == kMouseFinger) mouseFingerDown_ = true;
             int id = 0;
             while (std::any_of(touches_.begin(), touches_.end(), [id](const Touch& t) { return t.fingerId == id; })) ++id;

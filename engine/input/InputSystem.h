@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <glm/vec2.hpp>
 #include <string>
 #include <vector>
@@ -12,6 +13,24 @@
 namespace engine {
 
 class Engine;
+
+// One input as it enters the game: everything a frame's state is made from,
+// also the window's focus, minimise and size, so a run's inputs can be kept
+// and fed again exactly (record and replay). Positions and motions in pixels
+// from the bottom left; `value` holds (w, h) for Resize.
+struct InputEvent {
+    enum class Kind : std::uint8_t {
+        Key, TouchDown, TouchMove, TouchUp, TouchCancel, MouseMove, Wheel, PadAxis, PadButton, PadConnected,
+        MouseMotion, Focus, Pause, Resize,
+        Count
+    };
+    Kind kind = Kind::Key;
+    int code = 0;
+    bool down = false;
+    std::int64_t source = 0;
+    glm::vec2 value{0.0f};
+    bool operator==(const InputEvent&) const = default;
+};
 
 // The input state of one world. Events arrive through the Inject* calls (from
 // the SDL platform layer, tests or the autopilot, all the same path) and are
@@ -43,11 +62,29 @@ public:
     void InjectGamepadAxis(GamepadAxis axis, float value);  // sticks in [-1, 1], y up; triggers in [0, 1]
     void InjectGamepadButton(GamepadButton button, bool down);
     void InjectGamepadConnected(bool connected);
+    // Relative pointer motion (y up), what a captured pointer reports instead of positions.
+    void InjectMouseMotion(glm::vec2 delta);
+    // The window's focus, minimise (or the app sent to the background) and drawable size, applied
+    // at the input phase: focus and pause to the engine's application, the size through onResize.
+    void InjectFocus(bool focused);
+    void InjectPause(bool paused);
+    void InjectResize(int width, int height);
     // Lifts every finger and key (focus lost, app paused).
     void ReleaseAll();
 
     // Turns the queued events into this frame's state.
     void Update();
+
+    // Sees, and may replace, each frame's events just before they are applied (a recorder keeps
+    // them; a replay swaps in the recorded ones). Empty: none.
+    void SetFrameFilter(std::function<void(std::vector<InputEvent>&)> filter) { filter_ = std::move(filter); }
+    // Applies a Resize (the window backend sets it; null: sizes are only recorded).
+    std::function<void(int, int)> onResize;
+
+    // The pointer captured for mouse look: the platform hides it and reports only relative motion,
+    // and the left button is no finger while it lasts (a finger it holds is cancelled).
+    void SetPointerCaptured(bool captured);
+    bool pointerCaptured() const { return captured_; }
 
     // --- state of this frame ---
     bool GetKey(KeyCode key) const { return held_[Index(key)]; }
@@ -63,6 +100,8 @@ public:
     const std::vector<Touch>& touches() const { return touches_; }
     glm::vec2 mousePosition() const { return mouse_; }
     glm::vec2 mouseScrollDelta() const { return wheel_; }
+    // Relative pointer motion this frame, pixels, y up.
+    glm::vec2 mouseMotion() const { return motion_; }
     bool gamepadConnected() const { return padConnected_; }
     float GetGamepadAxis(GamepadAxis axis) const { return padAxes_[static_cast<int>(axis)]; }
     bool GetGamepadButton(GamepadButton b) const { return padHeld_[static_cast<int>(b)]; }
@@ -72,14 +111,8 @@ public:
     float stickDeadZone = 0.19f;
 
 private:
-    enum class Kind { Key, TouchDown, TouchMove, TouchUp, TouchCancel, MouseMove, Wheel, PadAxis, PadButton, PadConnected };
-    struct Event {
-        Kind kind;
-        int code = 0;
-        bool down = false;
-        std::int64_t source = 0;
-        glm::vec2 value{0.0f};
-    };
+    using Kind = InputEvent::Kind;
+    using Event = InputEvent;
     struct Finger {
         std::int64_t source;
         bool endPending;  // lifted in the frame it landed: Ended shows next frame
@@ -100,7 +133,9 @@ private:
     std::array<bool, kKeys> held_{}, downs_{}, ups_{};
     std::vector<Touch> touches_;
     std::vector<Finger> fingers_;  // parallel to touches_
-    glm::vec2 mouse_{0.0f}, mouseDelta_{0.0f}, wheel_{0.0f};
+    glm::vec2 mouse_{0.0f}, mouseDelta_{0.0f}, wheel_{0.0f}, motion_{0.0f};
+    std::function<void(std::vector<InputEvent>&)> filter_;
+    bool captured_ = false;
     bool mouseFingerDown_ = false;
     bool padConnected_ = false;
     std::array<float, static_cast<int>(GamepadAxis::Count)> padAxes_{};

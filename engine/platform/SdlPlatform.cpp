@@ -88,6 +88,8 @@ bool PadButton(Uint8 b, GamepadButton& out) {
 
 struct SdlPlatform::State {
     SDL_Window* window = nullptr;
+    bool relativeMouse = false;  // SDL's relative mode, following the input's pointer capture
+    int sentWidth = 0, sentHeight = 0;  // the drawable size last handed to the input
     SDL_GLContext context = nullptr;
     std::vector<SDL_GameController*> pads;
 
@@ -148,6 +150,8 @@ bool SdlPlatform::Open(const WindowOptions& o) {
     if (!vsync_) SDL_GL_SetSwapInterval(0);
     RenderScene::SetScreenSize(drawableWidth(), drawableHeight());
     Screen::SetResolution(drawableWidth(), drawableHeight());
+    s_->sentWidth = drawableWidth();
+    s_->sentHeight = drawableHeight();
     return true;
 }
 
@@ -172,6 +176,21 @@ void SdlPlatform::SwapBuffers() {
 
 void SdlPlatform::PumpEvents(Application& app) {
     InputSystem* input = InputSystem::Current();
+    // The game asks for the pointer in play; SDL hides it, keeps it in the window and reports motion only.
+    const bool wantRelative = input && input->pointerCaptured();
+    if (wantRelative != s_->relativeMouse && s_->window) {
+        s_->relativeMouse = wantRelative;
+        SDL_SetRelativeMouseMode(wantRelative ? SDL_TRUE : SDL_FALSE);
+    }
+    // Focus, minimise and size go through the input (where a recording sees them); without one, to the app.
+    auto focus = [&](bool focused) {
+        if (input) input->InjectFocus(focused);
+        else app.SetFocused(focused);
+    };
+    auto pause = [&](bool paused) {
+        if (input) input->InjectPause(paused);
+        else app.SetPaused(paused);
+    };
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
@@ -179,20 +198,20 @@ void SdlPlatform::PumpEvents(Application& app) {
                 app.RequestQuit();
                 break;
             case SDL_APP_WILLENTERBACKGROUND:
-                app.SetPaused(true);
+                pause(true);
                 break;
             case SDL_APP_DIDENTERFOREGROUND:
-                app.SetPaused(false);
+                pause(false);
                 break;
             case SDL_WINDOWEVENT:
                 switch (e.window.event) {
-                    case SDL_WINDOWEVENT_FOCUS_GAINED: app.SetFocused(true); break;
+                    case SDL_WINDOWEVENT_FOCUS_GAINED: focus(true); break;
                     case SDL_WINDOWEVENT_FOCUS_LOST:
                         if (input) input->ReleaseAll();
-                        app.SetFocused(false);
+                        focus(false);
                         break;
-                    case SDL_WINDOWEVENT_MINIMIZED: app.SetPaused(true); break;
-                    case SDL_WINDOWEVENT_RESTORED: app.SetPaused(false); break;
+                    case SDL_WINDOWEVENT_MINIMIZED: pause(true); break;
+                    case SDL_WINDOWEVENT_RESTORED: pause(false); break;
                     default: break;
                 }
                 break;
@@ -201,7 +220,12 @@ void SdlPlatform::PumpEvents(Application& app) {
                 if (input && !e.key.repeat) input->InjectKey(FromScancode(e.key.keysym.scancode), e.type == SDL_KEYDOWN);
                 break;
             case SDL_MOUSEMOTION:
-                if (input && e.motion.which != SDL_TOUCH_MOUSEID) input->InjectMouseMove(s_->ToPixels(e.motion.x, e.motion.y));
+                if (!input || e.motion.which == SDL_TOUCH_MOUSEID) break;
+                // Captured, the position means nothing: the motion is what turns the view.
+                if (s_->relativeMouse)
+                    input->InjectMouseMotion({static_cast<float>(e.motion.xrel), -static_cast<float>(e.motion.yrel)});
+                else
+                    input->InjectMouseMove(s_->ToPixels(e.motion.x, e.motion.y));
                 break;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP: {
@@ -261,7 +285,14 @@ void SdlPlatform::PumpEvents(Application& app) {
         }
     }
     RenderScene::SetScreenSize(drawableWidth(), drawableHeight());
-    Screen::SetResolution(drawableWidth(), drawableHeight());
+    const int w = drawableWidth(), h = drawableHeight();
+    if (!input) {
+        Screen::SetResolution(w, h);
+    } else if (w != s_->sentWidth || h != s_->sentHeight) {
+        s_->sentWidth = w;
+        s_->sentHeight = h;
+        input->InjectResize(w, h);
+    }
 }
 
 }  // namespace engine

@@ -24,6 +24,8 @@ public:
     void Delete(const std::string& key);
     void DeleteAll();
     std::size_t size() const { return values_.size(); }
+    // Every value, by key (a recording keeps the store it started from).
+    const std::map<std::string, Value>& values() const { return values_; }
 
     // Writes every change since the last successful commit in one transaction.
     // On failure the changes stay pending (retried by the next commit) and one

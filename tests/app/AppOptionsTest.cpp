@@ -138,6 +138,21 @@ TEST_F(AppOptionsTest, RefusedValuesNameTheOptionAndWhatItAccepts) {
          "--remote-config must be a file or an http or https address (got \"ftp://example.org/config.json\")"},
         {{"--remote-config", "file:///etc/passwd"},
          "--remote-config must be a file or an http or https address (got \"file:///etc/passwd\")"},
+        {{"--record", ""}, "--record needs a file name, not an empty value"},
+        {{"--record", "{tmp}/missing/game.trec"},
+         "--record cannot write {tmp}/missing/game.trec: the folder {tmp}/missing does not exist"},
+        // An address may answer a replay differently: only a file's values can be kept.
+        {{"--record", "{tmp}/game.trec", "--remote-config", "https://example.org/rc.json"},
+         "--record needs a file for --remote-config: an address may answer differently on replay"},
+        {{"--record", "{tmp}/game.trec", "--show-screen", "HomeGUI"},
+         "--record records the game: not with --screenshot, --show-screen or --demo-level"},
+        {{"--replay", ""}, "--replay needs a recording file, not an empty value"},
+        {{"--replay", "{tmp}/game.trec", "--dev"},
+         "--replay takes its game from the recording: --dev cannot be given with it"},
+        {{"--replay", "{tmp}/game.trec", "--games", "2"},
+         "--replay takes its game from the recording: --games cannot be given with it"},
+        {{"--replay", "{tmp}/game.trec", "--record", "{tmp}/again.trec"},
+         "--replay takes its game from the recording: --record cannot be given with it"},
     };
     for (const auto& c : cases) {
         const auto args = Expand(c.args);
