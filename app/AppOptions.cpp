@@ -188,12 +188,20 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
         cli.add_option("--remote-config", o.remoteConfig,
                        "Remote tuning values: a JSON file, or an http:// or https:// address answering one (fetched "
                        "6 s after the start; absent: the defaults)")->type_name("PATH|URL");
+    auto* langOpt = cli.add_option("--lang", o.lang,
+                                   "The language of the texts for this run: zh (Chinese) or en (English); without it "
+                                   "the one chosen in the settings (at first Chinese)")->type_name("zh|en");
+    auto* renderIconOpt =
+        cli.add_option("--render-icon", o.renderIcon,
+                       "Draw the game's icon from its own models into DIR/NxN/apps/ at 256, 128, 64 and 48 pixels, "
+                       "then exit")->type_name("DIR");
     const std::vector<std::pair<std::string, std::string>> valued = {
         {"--frames", "a number of frames"}, {"--seed", "a number"},          {"--data-dir", "a folder"},
         {"--content-dir", "a folder"},      {"--window", "a size WxH"},      {"--screenshot", "a file name"},
         {"--demo-level", "a level number"}, {"--show-screen", "a screen name"}, {"--games", "a number of games"},
         {"--report", "a file name"},        {"--max-game-seconds", "a number of seconds"},
-        {"--remote-config", "a file or an http or https address"}};
+        {"--remote-config", "a file or an http or https address"}, {"--lang", "zh or en"},
+        {"--render-icon", "a folder"}};
     auto refuse = [&](const std::string& message) {
         result.err = "tarnwick: " + message + "\nRun 'tarnwick --help' for the options.\n";
         result.exitCode = 2;
@@ -283,6 +291,9 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
                        ")");
         }
     }
+    if (*langOpt && o.lang != "zh" && o.lang != "en")
+        c.Fail("--lang must be zh (Chinese) or en (English) (got " + Quoted(o.lang) + ")");
+    if (*renderIconOpt) c.NotEmpty("--render-icon", o.renderIcon, "a folder");
     if (!c.problem.empty()) return refuse(c.problem);
     result.options = o;
     return result;

@@ -31,6 +31,10 @@ struct AppOptions {
     // Empty: no remote configuration (its fetch fails, the defaults stay). Else a
     // JSON file's path, or an http:// or https:// address.
     std::string remoteConfig;
+    // --lang: "zh" or "en" for this run, over the language stored in the settings; empty: the stored one.
+    std::string lang;
+    // --render-icon DIR: draw the game's icon into DIR/<N>x<N>/apps/ at each of kIconSizes, exit.
+    std::string renderIcon;
 
     static constexpr double kDefaultMaxGameSeconds = 600.0;
 

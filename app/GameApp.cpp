@@ -27,8 +27,10 @@
 #include "app/demo/DemoTarnwick.h"
 #include "content/ContentCheckTarnwick.h"
 #include "content/LevelScenesTarnwick.h"
+#include "content/models/GameIconTarnwick.h"
 #include "content/models/ModelKitTarnwick.h"
 #include "data/CatalogLoaderTarnwick.h"
+#include "data/TextsTarnwick.h"
 #include "engine/core/Debug.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/NullAudioBackend.h"
@@ -202,6 +204,19 @@ void PrintRunSummary(const GameRun& run) {
     std::printf("autopilot presses: %s\n", presses.c_str());
 }
 
+// --render-icon: the icon at every size the desktop asks for. The exit code.
+int RenderIcon(const std::string& dir) {
+    engine::Engine engine;
+    ModelKitTarnwick::RegisterAll();
+    std::string why;
+    if (!GameIconTarnwick::WriteAll(dir, why)) {
+        std::fprintf(stderr, "tarnwick: no icon: %s\n", why.c_str());
+        return 1;
+    }
+    std::printf("icon: %s\n", dir.c_str());
+    return 0;
+}
+
 // Only a window plays sound: a headless run (also one that fell back for want of a display) and a
 // screenshot never open the sound device.
 bool OpensSoundDevice(PresentationTarnwick::Mode mode) { return mode == PresentationTarnwick::Mode::Window; }
@@ -211,6 +226,7 @@ int RunGame(const AppOptions& options, const GameRunHooks& hooks) {
     AppOptions o = options;
     const std::filesystem::path contentRoot = CatalogLoaderTarnwick::ResolveContentRoot(o.contentDir);
     if (o.validateContent) return ContentCheckTarnwick::Validate(contentRoot);
+    if (!o.renderIcon.empty()) return RenderIcon(o.renderIcon);
     // The data folder is chosen before anything opens: with no home at all the game stops rather than
     // write somewhere unexpected.
     const DataFolderTarnwick::Choice dataFolder =
@@ -242,6 +258,9 @@ int RunGame(const AppOptions& options, const GameRunHooks& hooks) {
 
     // The store opens before the main scene so that every manager reads stored values from its first frame.
     if (!OpenStore(engine, dataFolder.folder)) return 1;
+    // The texts' language: --lang for this run, else the one the settings stored.
+    TextsTarnwick::SetLanguage(o.lang.empty() ? TextsTarnwick::StoredLanguage()
+                                              : TextsTarnwick::FromCode(o.lang).value_or(LanguageTarnwick::Chinese));
     // The start line: the run holds its data folder from here on (a second copy's test waits for it).
     std::printf("seed: %u\n", seed);
     std::fflush(stdout);

@@ -11,6 +11,7 @@ class Text;
 }  // namespace engine
 
 class SettingButtonTarnwick;
+class LanguageSwitchTarnwick;
 
 // One pop-up in two roles. Settings (role 0, from the home screen): the
 // switches, the rate button and back to home (or the prize box at three
@@ -34,6 +35,7 @@ public:
     engine::Text* settingText = nullptr;
     int type = Args::kSettingsRole;
     std::vector<SettingButtonTarnwick*> switches;
+    LanguageSwitchTarnwick* languageSwitch = nullptr;  // may be null
     // Opens the store page; empty: the rate button only logs that it cannot.
     StoreLinkTarnwick::OpenStorePage openStorePage;
 
