@@ -21,6 +21,28 @@ struct State {
 engine::StaticSlot<State> g_texts;
 
 
+// `pattern` with each {N} replaced by args[N]; a placeholder past the last argument stays as written.
+std::string Fill(std::string_view pattern, const std::vector<std::string>& args) {
+    std::string out;
+    for (std::size_t i = 0; i < pattern.size();) {
+        const std::size_t close = pattern[i] == '{' ? pattern.find('}', i) : std::string_view::npos;
+        if (close != std::string_view::npos) {
+            const std::string_view digits = pattern.substr(i + 1, close - i - 1);
+            if (!digits.empty() && digits.size() <= 3 &&
+                digits.find_first_not_of("0123456789") == std::string_view::npos) {
+                const std::size_t n = std::stoul(std::string(digits));
+                if (n < args.size()) {
+                    out += args[n];
+                    i = close + 1;
+                    continue;
+                }
+            }
+        }
+        out += pattern[i++];
+    }
+    return out;
+}
+
 }  // namespace
 
 LanguageTarnwick TextsTarnwick::Language() { return g_texts.get().language; }
@@ -58,38 +80,60 @@ std::string TextsTarnwick::Text(std::string_view zh) {
 }
 
 std::string TextsTarnwick::Format(std::string_view zh, const std::vector<std::string>& args) {
-    const std::string pattern = Text(zh);
-    std::string out;
-    for (std::size_t i = 0; i < pattern.size();) {
-        if (pattern[i] == '{') {
-            const std::size_t close = pattern.find('}', i + 1);
-            if (close != std::string::npos && close > i + 1 && close - i <= 4 &&
-                std::all_of(pattern.begin() + static_cast<long>(i) + 1, pattern.begin() + static_cast<long>(close),
-                            [](char c) { return c >= '0' && c <= '9'; })) {
-                const std::size_t n = std::stoul(pattern.substr(i + 1, close - i - 1));
-                if (n < args.size()) {
-                    out += args[n];
-                    i = close + 1;
-                    continue;
-                }
-            }
-        }
-        out += pattern[i++];
-    }
-    return out;
+    return Fill(Text(zh), args);
 }
+
+namespace {
+// Whether `shown` is `pattern` with each {N} standing for some text (the shortest that lets the rest
+// match); the texts found go to `args`[N]. A pattern without placeholders matches itself only.
+bool MatchPattern(std::string_view pattern, std::string_view shown, std::vector<std::string>& args) {
+    const std::size_t open = pattern.find('{');
+    const std::size_t close = open == std::string_view::npos ? open : pattern.find('}', open);
+    if (close == std::string_view::npos) return pattern == shown;
+    const std::string_view digits = pattern.substr(open + 1, close - open - 1);
+    const bool placeholder = !digits.empty() && digits.size() <= 3 &&
+                             digits.find_first_not_of("0123456789") == std::string_view::npos;
+    if (!placeholder) {
+        // A brace that is no placeholder is plain text up to and including it.
+        return shown.substr(0, close + 1) == pattern.substr(0, close + 1) &&
+               MatchPattern(pattern.substr(close + 1), shown.substr(close + 1), args);
+    }
+    if (shown.substr(0, open) != pattern.substr(0, open)) return false;
+    const std::size_t n = std::stoul(std::string(digits));
+    const std::string_view rest = pattern.substr(close + 1);
+    for (std::size_t len = 1; open + len <= shown.size(); ++len) {
+        std::vector<std::string> tried = args;
+        if (tried.size() <= n) tried.resize(n + 1);
+        tried[n] = std::string(shown.substr(open, len));
+        if (MatchPattern(rest, shown.substr(open + len), tried)) {
+            args = std::move(tried);
+            return true;
+        }
+    }
+    return false;
+}
+}  // namespace
 
 std::optional<std::string> TextsTarnwick::Retranslate(std::string_view shown, LanguageTarnwick from,
                                                       LanguageTarnwick to) {
     if (from == to) return std::nullopt;
     const Table& en = g_texts.get().english;
-    if (from == LanguageTarnwick::Chinese) {
-        const auto it = en.find(shown);
-        if (it == en.end()) return std::nullopt;
-        return it->second;
+    const bool fromChinese = from == LanguageTarnwick::Chinese;
+    // A whole text first, so "Claim free" is not read as "Claim {0}" with "free".
+    if (fromChinese) {
+        if (const auto it = en.find(shown); it != en.end()) return it->second;
+    } else {
+        for (const auto& [zh, english] : en)
+            if (english == shown) return zh;
     }
-    for (const auto& [zh, english] : en)
-        if (english == shown) return zh;
+    for (const auto& [zh, english] : en) {
+        const std::string& pattern = fromChinese ? zh : english;
+        const std::string& target = fromChinese ? english : zh;
+        std::vector<std::string> args;
+        if (!MatchPattern(pattern, shown, args)) continue;
+        // The same placeholders in the other language's wording (the content check keeps them alike).
+        return Fill(target, args);
+    }
     return std::nullopt;
 }
 

@@ -39,8 +39,8 @@ public:
     static std::string Text(std::string_view zh);
     // Text(zh) with {0}, {1}... replaced by `args` in order (a placeholder past the last argument stays).
     static std::string Format(std::string_view zh, const std::vector<std::string>& args);
-    // For a label showing `shown` in `from`: the same table text in `to`; nullopt when `shown` is no
-    // whole table text in `from` (numbers, names, formatted texts: their screens set them again).
+    // For a label showing `shown` in `from`: the same table text in `to`, a formatted one with the same
+    // values ("领取 100" to "Claim 100"); nullopt when `shown` is no table text of `from` (numbers, names).
     static std::optional<std::string> Retranslate(std::string_view shown, LanguageTarnwick from, LanguageTarnwick to);
 
     // The keys the game's sources use, found at build time (sorted).
