@@ -152,7 +152,8 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
                                       "Folder of the stored progress (default $XDG_DATA_HOME/tarnwick, else "
                                       "~/.local/share/tarnwick)")->type_name("DIR");
     auto* contentDirOpt = cli.add_option("--content-dir", o.contentDir,
-                                         "Folder of the game's content (default: content/ beside the binary)")
+                                         "Folder of the game's content (default: content/ beside the binary, else ../share/tarnwick/content "
+                                       "from it when installed)")
                               ->type_name("DIR");
     cli.add_flag("--validate-content", o.validateContent, "Check every content file and exit (2 when a problem is found)");
     cli.add_flag("--dev", o.dev, "Developer keys and shortcuts (without it a stray key never changes a game)");

@@ -57,8 +57,8 @@ bool GameIconTarnwick::WriteAll(const std::filesystem::path& dir, std::string& w
             why = "cannot create " + folder.string() + ": " + ec.message();
             return false;
         }
-        if (!engine::PngFile::Write((folder / kFileName).string(), *icon)) {
-            why = "cannot write " + (folder / kFileName).string();
+        if (!engine::PngFile::Write((folder / FileName()).string(), *icon)) {
+            why = "cannot write " + (folder / FileName()).string();
             return false;
         }
     }

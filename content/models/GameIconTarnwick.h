@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/Application.h"
+
 namespace engine {
 class Texture2D;
 }
@@ -14,8 +16,8 @@ class GameIconTarnwick {
 public:
     // The sizes a desktop's icon theme asks for, in pixels.
     static constexpr int kSizes[] = {256, 128, 64, 48};
-    // The icon's file name: the package identifier, as the desktop entry and the metadata name it.
-    static constexpr const char* kFileName = "com.tarnwick.hideandseek.png";
+    // The icon's file name: the package identifier's, as the desktop entry and the metadata name it.
+    static std::string FileName() { return std::string(engine::Application::kDefaultIdentifier) + ".png"; }
     static constexpr const char* kModel = "SeekerPumpkinFullBody";
 
     // The icon at `pixels` a side; null when the model is not registered.
