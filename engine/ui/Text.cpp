@@ -183,6 +183,17 @@ void Text::PopulateMesh(UiMesh& mesh) {
     };
     int size = fontSize_;
     layOut(size);
+    if (minFontSize > 0 && lines.size() > 1 && cps.find(U'\n') == std::u32string::npos) {
+        // A short label reads better a little smaller on one line than broken in two: down to 80% at most.
+        const int floor = std::max(minFontSize, fontSize_ * 4 / 5);
+        int tried = size;
+        while (tried > floor && !(lines.size() == 1 && fits())) {
+            tried = std::max(floor, std::min(tried - 1, static_cast<int>(static_cast<float>(tried) * 0.95f)));
+            layOut(tried);
+        }
+        if (lines.size() == 1 && fits()) size = tried;
+        else layOut(size);
+    }
     // Best fit: step down about 8% at a time until it fits or reaches the smallest size allowed.
     while (minFontSize > 0 && size > minFontSize && !fits()) {
         size = std::max(minFontSize, std::min(size - 1, static_cast<int>(static_cast<float>(size) * 0.92f)));

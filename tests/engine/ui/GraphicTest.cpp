@@ -212,6 +212,7 @@ TEST_F(TextTest, BestFitShrinksAnOverlongTextIntoItsRectangle) {
         {"Claim", {140, 30}, 12, true, false},                      // fits as it is
         {"Drag on the right to look", {140, 30}, 0, false, false},  // no best fit: it wraps out of the top
         {"Drag on the right to look", {40, 20}, 20, false, true},   // stops at the smallest size allowed
+        {"Vibrate: On", {130, 60}, 12, true, true},                // one line at 80% rather than two at full size
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.text) + " min " + std::to_string(c.minSize));
