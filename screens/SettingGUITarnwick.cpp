@@ -143,8 +143,8 @@ void Build(GameObject& root, const StoreLinkTarnwick::OpenStorePage& openStorePa
     gui->backButton = MakeButton("BackButton", c, {step, y}, kButtonSize, {0.25f, 0.55f, 0.85f, 1}, kGlyphBack, "返回");
     gui->homeButton->gameObject()->SetActive(false);
 
-    // The language, in the card's top right corner beside the title.
-    gui->languageSwitch = LanguageSwitchTarnwick::Make(c, kCardSize.x / 2 - 175, 280);
+    // The language, in the card's top right corner, right of the title's 600 units.
+    gui->languageSwitch = LanguageSwitchTarnwick::Make(c, kCardSize.x / 2 - 125, 280);
     root.SetActive(false);
 }
 }  // namespace
