@@ -11,7 +11,7 @@
 #include "screens/framework/ScreenPartsTarnwick.h"
 
 namespace {
-constexpr glm::vec2 kSize{240, 84};
+constexpr glm::vec2 kSize{225, 84};
 constexpr const char* kGlyphGlobe = "\uF0AC";
 }  // namespace
 
@@ -24,7 +24,7 @@ LanguageSwitchTarnwick* LanguageSwitchTarnwick::Make(engine::Transform& parent, 
         {.pos = {-kSize.x / 2 + 32, 0}, .size = {40, 40}}), kGlyphGlobe, 30, {1.0f, 0.85f, 0.3f, 1.0f});
     // Wide enough for the Chinese caption at its size; the English one wraps or shrinks in it.
     sw->caption = ScreenPartsTarnwick::Label(ScreenPartsTarnwick::Node("Caption", rt->transform(),
-        {.pos = {25, 0}, .size = {kSize.x - 60, kSize.y - 12}}), kCaption, 34, {1, 1, 1, 1});
+        {.pos = {25, 0}, .size = {kSize.x - 60, kSize.y - 12}}), kCaption, 32, {1, 1, 1, 1});
     return sw;
 }
 

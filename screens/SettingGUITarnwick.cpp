@@ -144,7 +144,7 @@ void Build(GameObject& root, const StoreLinkTarnwick::OpenStorePage& openStorePa
     gui->homeButton->gameObject()->SetActive(false);
 
     // The language, in the card's top right corner, right of the title's 600 units.
-    gui->languageSwitch = LanguageSwitchTarnwick::Make(c, kCardSize.x / 2 - 125, 280);
+    gui->languageSwitch = LanguageSwitchTarnwick::Make(c, kCardSize.x / 2 - 133, 280);
     root.SetActive(false);
 }
 }  // namespace
