@@ -152,7 +152,8 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
                                       "Folder of the stored progress (default $XDG_DATA_HOME/tarnwick, else "
                                       "~/.local/share/tarnwick)")->type_name("DIR");
     auto* contentDirOpt = cli.add_option("--content-dir", o.contentDir,
-                                         "Folder of the game's content (default: content/ beside the binary)")
+                                         "Folder of the game's content (default: content/ beside the binary, else ../share/tarnwick/content "
+                                       "from it when installed)")
                               ->type_name("DIR");
     cli.add_flag("--validate-content", o.validateContent, "Check every content file and exit (2 when a problem is found)");
     cli.add_flag("--dev", o.dev, "Developer keys and shortcuts (without it a stray key never changes a game)");
@@ -202,13 +203,21 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
                                      "Play the recording FILE back exactly (headless as fast as it goes, in a window at "
                                      "real speed); exit 2 when it is from another build or content, or damaged")
                           ->type_name("FILE");
+    auto* langOpt = cli.add_option("--lang", o.lang,
+                                   "The language of the texts for this run: zh (Chinese) or en (English); without it "
+                                   "the one chosen in the settings (at first Chinese)")->type_name("zh|en");
+    auto* renderIconOpt =
+        cli.add_option("--render-icon", o.renderIcon,
+                       "Draw the game's icon from its own models into DIR/NxN/apps/ at 256, 128, 64 and 48 pixels, "
+                       "then exit")->type_name("DIR");
     const std::vector<std::pair<std::string, std::string>> valued = {
         {"--record", "a file name"}, {"--replay", "a recording file"},
         {"--frames", "a number of frames"}, {"--seed", "a number"},          {"--data-dir", "a folder"},
         {"--content-dir", "a folder"},      {"--window", "a size WxH"},      {"--screenshot", "a file name"},
         {"--demo-level", "a level number"}, {"--show-screen", "a screen name"}, {"--press", "a button name"}, {"--games", "a number of games"},
         {"--report", "a file name"},        {"--max-game-seconds", "a number of seconds"},
-        {"--remote-config", "a file or an http or https address"}};
+        {"--remote-config", "a file or an http or https address"}, {"--lang", "zh or en"},
+        {"--render-icon", "a folder"}};
     auto refuse = [&](const std::string& message) {
         result.err = "tarnwick: " + message + "\nRun 'tarnwick --help' for the options.\n";
         result.exitCode = 2;
@@ -318,11 +327,14 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
                                           {!o.screenshot.empty(), "--screenshot"}, {!o.showScreen.empty(), "--show-screen"},
                                           {o.demoLevel.has_value(), "--demo-level"}, {o.dev, "--dev"},
                                           {o.devUnlockAll, "--dev-unlock-all"}, {o.games.has_value(), "--games"},
-                                          {!o.remoteConfig.empty(), "--remote-config"}})
+                                          {!o.remoteConfig.empty(), "--remote-config"}, {!o.lang.empty(), "--lang"}})
             if (given) c.Fail(std::string("--replay takes its game from the recording: ") + name + " cannot be given with it");
     }
     if (*recordOpt && (!o.screenshot.empty() || !o.showScreen.empty() || o.demoLevel))
         c.Fail("--record records the game: not with --screenshot, --show-screen or --demo-level");
+    if (*langOpt && o.lang != "zh" && o.lang != "en")
+        c.Fail("--lang must be zh (Chinese) or en (English) (got " + Quoted(o.lang) + ")");
+    if (*renderIconOpt) c.NotEmpty("--render-icon", o.renderIcon, "a folder");
     if (!c.problem.empty()) return refuse(c.problem);
     result.options = o;
     return result;

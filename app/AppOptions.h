@@ -36,6 +36,10 @@ struct AppOptions {
     std::string record;
     // Non-empty: play this recording back instead of taking input (headless or in a window).
     std::string replay;
+    // --lang: "zh" or "en" for this run, over the language stored in the settings; empty: the stored one.
+    std::string lang;
+    // --render-icon DIR: draw the game's icon into DIR/<N>x<N>/apps/ at each of kIconSizes, exit.
+    std::string renderIcon;
 
     static constexpr double kDefaultMaxGameSeconds = 600.0;
 

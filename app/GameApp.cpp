@@ -28,8 +28,10 @@
 #include "app/demo/DemoTarnwick.h"
 #include "content/ContentCheckTarnwick.h"
 #include "content/LevelScenesTarnwick.h"
+#include "content/models/GameIconTarnwick.h"
 #include "content/models/ModelKitTarnwick.h"
 #include "data/CatalogLoaderTarnwick.h"
+#include "data/TextsTarnwick.h"
 #include "engine/core/Debug.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/NullAudioBackend.h"
@@ -212,6 +214,19 @@ void PrintRunSummary(const GameRun& run) {
     std::printf("autopilot presses: %s\n", presses.c_str());
 }
 
+// --render-icon: the icon at every size the desktop asks for. The exit code.
+int RenderIcon(const std::string& dir) {
+    engine::Engine engine;
+    ModelKitTarnwick::RegisterAll();
+    std::string why;
+    if (!GameIconTarnwick::WriteAll(dir, why)) {
+        std::fprintf(stderr, "tarnwick: no icon: %s\n", why.c_str());
+        return 1;
+    }
+    std::printf("icon: %s\n", dir.c_str());
+    return 0;
+}
+
 // Only a window plays sound: a headless run (also one that fell back for want of a display) and a
 // screenshot never open the sound device.
 bool OpensSoundDevice(PresentationTarnwick::Mode mode) { return mode == PresentationTarnwick::Mode::Window; }
@@ -221,6 +236,7 @@ int RunGame(const AppOptions& options, const GameRunHooks& hooks) {
     AppOptions o = options;
     const std::filesystem::path contentRoot = CatalogLoaderTarnwick::ResolveContentRoot(o.contentDir);
     if (o.validateContent) return ContentCheckTarnwick::Validate(contentRoot);
+    if (!o.renderIcon.empty()) return RenderIcon(o.renderIcon);
     // The data folder is chosen before anything opens: with no home at all the game stops rather than
     // write somewhere unexpected.
     const DataFolderTarnwick::Choice dataFolder =
@@ -259,6 +275,9 @@ int RunGame(const AppOptions& options, const GameRunHooks& hooks) {
     if (recordReplay.replaying()) recordReplay.InstallReplayStore(engine);
     else if (!OpenStore(engine, dataFolder.folder)) return 1;
     recordReplay.KeepStartingStore();
+    // The texts' language: --lang for this run, else the one the settings stored.
+    TextsTarnwick::SetLanguage(o.lang.empty() ? TextsTarnwick::StoredLanguage()
+                                              : TextsTarnwick::FromCode(o.lang).value_or(LanguageTarnwick::Chinese));
     // The start line: the run holds its data folder from here on (a second copy's test waits for it).
     std::printf("seed: %u\n", seed);
     std::fflush(stdout);

@@ -95,6 +95,8 @@ std::optional<int> RecordReplayTarnwick::Prepare(AppOptions& o, const fs::path& 
     o.devUnlockAll = Option(h, "dev-unlock-all") == "1";
     if (const std::string games = Option(h, "games"); !games.empty()) o.games = std::atol(games.c_str());
     if (const std::string s = Option(h, "max-game-seconds"); !s.empty()) o.maxGameSeconds = std::atof(s.c_str());
+    // The texts' language sizes labels, and the autopilot presses what it sees.
+    o.lang = Option(h, "lang");
     if (h.screenWidth > 0 && h.screenHeight > 0) {
         o.windowWidth = h.screenWidth;
         o.windowHeight = h.screenHeight;
@@ -197,6 +199,7 @@ bool RecordReplayTarnwick::Start(engine::Engine& engine, engine::InputSystem& in
         std::snprintf(s, sizeof s, "%.17g", o.maxGameSeconds);
         h.options.emplace_back("max-game-seconds", s);
     }
+    if (!o.lang.empty()) h.options.emplace_back("lang", o.lang);
     h.options.emplace_back("mode", window ? "window" : "headless");
     h.store = startingStore_;
     if (!o.remoteConfig.empty())

@@ -11,6 +11,7 @@
 #include "data/CatalogManifestTarnwick.h"
 #include "data/ListLevelDataTarnwick.h"
 #include "data/PictureLibraryTarnwick.h"
+#include "data/TextsTarnwick.h"
 #include "engine/animation/AnimatorControllerRegistry.h"
 #include "engine/audio/AudioSynth.h"
 #include "engine/core/Debug.h"
@@ -57,6 +58,8 @@ ContentCheckTarnwick::Result ContentCheckTarnwick::Run(const fs::path& contentRo
     engine::Debug::SetEnabled(wasLogging);
     result.errors.insert(result.errors.end(), catalog.errors.begin(), catalog.errors.end());
     result.warnings = std::move(catalog.warnings);
+    // The English texts: one entry for every text of the game, read into the table in use.
+    TextsTarnwick::LoadEnglish(contentRoot, result.errors, result.warnings);
 
     if (registerLevelScenes && result.ok()) LevelScenesTarnwick::Register(std::move(levels), dressLevels);
     return result;

@@ -37,6 +37,9 @@ fs::path CatalogLoaderTarnwick::ResolveContentRoot(const std::string& given) {
     if (!ec) {
         const fs::path beside = exe.parent_path() / "content";
         if (fs::is_directory(beside / "Data", ec)) return beside;
+        // An installed game: PREFIX/bin/tarnwick with PREFIX/share/tarnwick/content.
+        const fs::path installed = exe.parent_path().parent_path() / "share" / "tarnwick" / "content";
+        if (fs::is_directory(installed / "Data", ec)) return installed;
     }
     return TARNWICK_SOURCE_CONTENT_DIR;
 }

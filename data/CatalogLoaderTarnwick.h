@@ -25,7 +25,8 @@ public:
     // answering paths under "Data/". The returned loader also lives in them.
     static std::shared_ptr<CatalogLoaderTarnwick> Register(std::filesystem::path contentRoot);
     // `given` when not empty; else content/ next to the executable when it
-    // holds Data/; else the source tree's content/.
+    // holds Data/; else, for an installed game, ../share/tarnwick/content from
+    // the executable's folder; else the source tree's content/.
     static std::filesystem::path ResolveContentRoot(const std::string& given);
 
     std::shared_ptr<CharacterDataTarnwick> LoadCharacter(const std::string& assetPath);

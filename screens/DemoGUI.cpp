@@ -3,6 +3,7 @@
 #include <any>
 #include <string>
 
+#include "data/TextsTarnwick.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -37,7 +38,7 @@ engine::Image* Panel(RectTransform* rt, glm::vec4 color, int radius) {
 
 engine::Text* Label(RectTransform* rt, const std::string& text, int size, glm::vec4 color) {
     auto* t = rt->gameObject()->AddComponent<engine::Text>();
-    t->SetText(text);
+    t->SetText(Tr(text));
     t->SetFontSize(size);
     t->SetAlignment(engine::TextAnchor::MiddleCenter);
     t->SetColor(color);
@@ -91,7 +92,7 @@ void Build(GameObject& root) {
     Panel(buttonRect, {0.95f, 0.55f, 0.15f, 1}, 20);
     buttonRect->gameObject()->AddComponent<engine::Button>();
     Label(ScreenPartsTarnwick::Node("Label", buttonRect->transform(),
-        {.anchor = {0, 0}, .anchorMax = {1, 1}}), "领取 100", 32, {1, 1, 1, 1});
+        {.anchor = {0, 0}, .anchorMax = {1, 1}}), TrFormat("领取 {0}", 100), 32, {1, 1, 1, 1});
 
     // The paged scroller: a clipped viewport over a row of three pages.
     RectTransform* view = ScreenPartsTarnwick::Node("Pager", panel->transform(),

@@ -9,6 +9,7 @@
 #include "data/DataManagerTarnwick.h"
 #include "data/LevelDataVelmora.h"
 #include "data/PictureLibraryTarnwick.h"
+#include "data/TextsTarnwick.h"
 #include "data/WeaponDataTarnwick.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
@@ -113,7 +114,7 @@ engine::Image* Panel(RectTransform& rt) { return Picture(rt, engine::SpriteFacto
 engine::Text* Label(RectTransform& rt, const std::string& text, int size, engine::TextAnchor alignment,
                     glm::vec4 colour = {1, 1, 1, 1}) {
     auto* label = rt.gameObject()->AddComponent<engine::Text>();
-    label->SetText(text);
+    label->SetText(Tr(text));
     label->SetFontSize(size);
     label->SetAlignment(alignment);
     label->SetColor(colour);
@@ -505,7 +506,7 @@ void GamePlayGUITarnwick::SetButtonDisplay(Team team, const std::shared_ptr<Weap
     } else {
         return;
     }
-    if (missionText) missionText->SetText(kMission);
+    if (missionText) missionText->SetText(Tr(kMission));
 }
 
 void GamePlayGUITarnwick::OnHpChange(float curHP, float totalHP) {

@@ -8,6 +8,7 @@
 #include "data/DataManagerTarnwick.h"
 #include "data/LevelDataVelmora.h"
 #include "data/PictureLibraryTarnwick.h"
+#include "data/TextsTarnwick.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -301,7 +302,7 @@ void HomeGUITarnwick::UpdateAttackSpeedUI() {
 void HomeGUITarnwick::UpdateRow(int level, engine::Text* lvText, engine::Text* priceText, engine::Button* coin,
                                 engine::Button* ad) {
     if (level > kMaxBuyableLevel) {
-        if (lvText) lvText->SetText(kMaxLevelText);
+        if (lvText) lvText->SetText(Tr(kMaxLevelText));
         SetShown(coin, false);
         SetShown(ad, false);
         return;

@@ -2,6 +2,7 @@
 
 #include "audio/AudioManager.h"
 #include "data/DataManagerTarnwick.h"
+#include "data/TextsTarnwick.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -46,7 +47,7 @@ void SettingButtonTarnwick::SetUp() {
 
 void SettingButtonTarnwick::Show() {
     const std::string label = Label(type);
-    if (displayText && !label.empty()) displayText->SetText(label + GetOnOff(isActive));
+    if (displayText && !label.empty()) displayText->SetText(Tr(label) + Tr(GetOnOff(isActive)));
     const std::size_t picture = isActive ? 0 : 1;
     if (mainImage && picture < sprites.size() && sprites[picture]) {
         mainImage->SetSprite(sprites[picture]);

@@ -5,6 +5,7 @@
 
 #include "audio/AudioManager.h"
 #include "data/DataManagerTarnwick.h"
+#include "data/TextsTarnwick.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -22,6 +23,7 @@
 #include "screens/framework/GUIController.h"
 #include "screens/framework/ScreenPartsTarnwick.h"
 #include "screens/MouseSettingsTarnwick.h"
+#include "screens/LanguageSwitchTarnwick.h"
 #include "screens/SettingButtonTarnwick.h"
 #include "screens/framework/SlideAnim.h"
 
@@ -144,6 +146,9 @@ void Build(GameObject& root, const StoreLinkTarnwick::OpenStorePage& openStorePa
         MakeButton("RestorePurchaseButton", c, {0, y}, kButtonSize, {0.40f, 0.45f, 0.55f, 1}, kGlyphCart, "恢复购买");
     gui->backButton = MakeButton("BackButton", c, {step, y}, kButtonSize, {0.25f, 0.55f, 0.85f, 1}, kGlyphBack, "返回");
     gui->homeButton->gameObject()->SetActive(false);
+
+    // The language, in the card's top right corner, right of the title's 600 units.
+    gui->languageSwitch = LanguageSwitchTarnwick::Make(c, kCardSize.x / 2 - 133, 280);
     root.SetActive(false);
 }
 }  // namespace
@@ -161,6 +166,12 @@ void SettingGUITarnwick::SetUp() {
     if (restorePurchaseButton) restorePurchaseButton->onClick.Add([this] { OnClickRestorePurchaseButton(); });
     if (backButton) backButton->onClick.Add([this] { OnClickBackButton(); });
     if (homeButton) homeButton->onClick.Add([this] { OnClickHomeButton(); });
+    // A new language: the title and the switches' labels are written again in it.
+    if (languageSwitch) languageSwitch->onChanged = [this] {
+        if (settingText) settingText->SetText(Tr(IsPauseRole() ? kPauseTitle : kSettingTitle));
+        for (SettingButtonTarnwick* sw : switches)
+            if (sw) sw->SetUp();
+    };
     // A switch turned on during the pause would sound at once: the pause stays silent until it closes.
     for (SettingButtonTarnwick* sw : switches)
         if (sw) sw->onFlipped = [this] {
@@ -190,7 +201,7 @@ void SettingGUITarnwick::Open(const Params* initParams, Callback finish) {
     if (mouseSettings) mouseSettings->SetUp();
     if (rateUsButon) rateUsButon->gameObject()->SetActive(!IsPauseRole());
     if (homeButton) homeButton->gameObject()->SetActive(IsPauseRole());
-    if (settingText) settingText->SetText(IsPauseRole() ? kPauseTitle : kSettingTitle);
+    if (settingText) settingText->SetText(Tr(IsPauseRole() ? kPauseTitle : kSettingTitle));
     if (IsPauseRole()) {
         silenced_ = true;
         if (AudioManager* audio = AudioManager::Ins()) audio->SetSilent(true);

@@ -12,6 +12,7 @@ class Text;
 
 class MouseSettingsTarnwick;
 class SettingButtonTarnwick;
+class LanguageSwitchTarnwick;
 
 // One pop-up in two roles. Settings (role 0, from the home screen): the
 // switches, the rate button and back to home (or the prize box at three
@@ -36,6 +37,7 @@ public:
     int type = Args::kSettingsRole;
     std::vector<SettingButtonTarnwick*> switches;
     MouseSettingsTarnwick* mouseSettings = nullptr;  // the mouse-look row; may be null
+    LanguageSwitchTarnwick* languageSwitch = nullptr;  // may be null
     // Opens the store page; empty: the rate button only logs that it cannot.
     StoreLinkTarnwick::OpenStorePage openStorePage;
 

@@ -12,6 +12,7 @@
 #include "data/ListShopDataTarnwick.h"
 #include "data/PetDataTarnwick.h"
 #include "data/SkinDataTarnwick.h"
+#include "data/TextsTarnwick.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/Resources.h"
@@ -476,7 +477,7 @@ void ShopGUITarnwick::ResetButtonStates() {
     if (!tryingItem || !tryingItem->CurrentData()) return;
     const std::shared_ptr<ShopDataTarnwick> data = tryingItem->CurrentData();
     if (priceText) priceText->SetText(std::to_string(data->Price));
-    if (watchNumText) watchNumText->SetText(Format(kWatchFormat, data->NumWatched(), data->NumWatch));
+    if (watchNumText) watchNumText->SetText(Format(Tr(kWatchFormat).c_str(), data->NumWatched(), data->NumWatch));
     if (!data->IsSelected()) {
         if (data->IsUnlocked()) {
             if (DataManagerTarnwick* store = DataManagerTarnwick::Ins()) store->Equip(data, true);

@@ -1,4 +1,5 @@
 #include "screens/framework/ScreenPartsTarnwick.h"
+#include "data/TextsTarnwick.h"
 #include "screens/WinGUITarnwick.h"
 
 #include <any>
@@ -141,7 +142,7 @@ void Build(GameObject& root) {
     gui->collectCoinButton =
         MakeButton("CollectButton", collect->transform(), {0, 0}, {420, 100}, {0.45f, 0.47f, 0.52f, 1});
     gui->coinText = Label(ScreenPartsTarnwick::Node("Label", gui->collectCoinButton->transform(),
-        {.size = {396, 90}}), "领取 100", 48);
+        {.size = {396, 90}}), TrFormat("领取 {0}", 100), 48);
 
     // The skin reward panel: parked off screen (and inactive) until a win moves the bar.
     gui->skinRewardEnd = ScreenPartsTarnwick::Node("SkinRewardEnd", content->transform(),
@@ -230,7 +231,7 @@ void WinGUITarnwick::Open(const Params* initParams, Callback finish) {
     }
     const Args args = Args::Read(initParams);
     if (args.coin) currentCoin = *args.coin;
-    if (coinText) coinText->SetText("领取 " + std::to_string(currentCoin));
+    if (coinText) coinText->SetText(TrFormat("领取 {0}", currentCoin));
     if (multiplier) multiplier->StartAnimation();
     if (skinRewardGroup && skinRewardStart) {
         if (rewardMoveTween) rewardMoveTween->Kill(false);

@@ -382,7 +382,7 @@ std::shared_ptr<engine::Texture2D> ModelPictureRendererTarnwick::Render(const Su
         centre.y -= side * 0.16f;
         extent = glm::vec2(side);
     }
-    const glm::ivec2 size = SizeOf(subject.kind);
+    const glm::ivec2 size = subject.pixels > 0 ? glm::ivec2(subject.pixels) : SizeOf(subject.kind);
     const int outline = std::max(2, size.y / 64);
     const float margin = static_cast<float>(outline + kHaloRadius + 3);
     const float fit = std::min((size.x - 2 * margin) / std::max(extent.x, 1e-4f), (size.y - 2 * margin) / std::max(extent.y, 1e-4f));

@@ -29,6 +29,7 @@ public:
         std::string model;    // template name
         std::string itemId;   // a skin's or hat's shop ID
         std::string texture;  // a skin's texture name
+        int pixels = 0;       // the picture's side; 0: the kind's own size
     };
     struct ItemPicture {
         const char* name;

@@ -107,65 +107,98 @@ int Text::visibleGlyphCount() {
 
 void Text::PopulateMesh(UiMesh& mesh) {
     FontLibrary& lib = library();
-    const int px = PixelSize();
-    builtPixelSize_ = px;
+    builtPixelSize_ = PixelSize();
     glyphQuads_ = 0;
     RectTransform* rt = rectTransform();
     if (!rt || !lib.ok()) {
         builtGeneration_ = lib.atlasGeneration();
         return;
     }
-    const float unit = static_cast<float>(fontSize_) / static_cast<float>(px);  // canvas units per pixel
     const auto r = rt->rect();
-    const float maxWidth = horizontalOverflow == HorizontalWrap::Wrap ? r.width / unit : 1e30f;
-
-    // Lay out in pixels: greedy wrapping at spaces, or anywhere next to CJK.
-    std::vector<Line> lines(1);
+    const float scale = std::max(0.01f, std::abs(transform().lossyScale().x));
     const std::u32string cps = DecodeUtf8(text_);
     const std::uint64_t generation = lib.atlasGeneration();
-    int lastBreak = -1;  // index in the current line after which it may break
-    // A copy: asking for the next glyph may start the atlas over, which frees the ones it held.
-    std::optional<FontLibrary::Glyph> prev;
-    float pen = 0;
-    for (char32_t cp : cps) {
-        if (cp == U'\n') {
-            lines.back().width = pen;
-            lines.emplace_back();
-            pen = 0;
-            prev.reset();
-            lastBreak = -1;
-            continue;
+
+    // Lays the text out at `size` (canvas units) in pixels: greedy wrapping at spaces, or anywhere next to CJK.
+    int px = 0;
+    float unit = 1;  // canvas units per pixel
+    std::vector<Line> lines;
+    auto layOut = [&](int size) {
+        px = std::max(1, static_cast<int>(std::lround(static_cast<float>(size) * scale)));
+        unit = static_cast<float>(size) / static_cast<float>(px);
+        const float maxWidth = horizontalOverflow == HorizontalWrap::Wrap ? r.width / unit : 1e30f;
+        lines.assign(1, Line{});
+        int lastBreak = -1;  // index in the current line after which it may break
+        // A copy: asking for the next glyph may start the atlas over, which frees the ones it held.
+        std::optional<FontLibrary::Glyph> prev;
+        float pen = 0;
+        for (char32_t cp : cps) {
+            if (cp == U'\n') {
+                lines.back().width = pen;
+                lines.emplace_back();
+                pen = 0;
+                prev.reset();
+                lastBreak = -1;
+                continue;
+            }
+            const FontLibrary::Glyph* gp = lib.GetGlyph(cp, px);
+            if (!gp) continue;
+            FontLibrary::Glyph g = *gp;
+            if (prev) pen += lib.Kerning(*prev, g, px);
+            Line& line = lines.back();
+            if (pen + g.advance > maxWidth && !line.glyphs.empty() && cp != U' ') {
+                // Move the glyphs after the last break to a new line.
+                const int cut =
+                    BreaksAnywhere(cp) || lastBreak < 0 ? static_cast<int>(line.glyphs.size()) : lastBreak + 1;
+                Line next;
+                const float shift = cut < static_cast<int>(line.glyphs.size()) ? line.glyphs[cut].x : pen;
+                for (std::size_t i = cut; i < line.glyphs.size(); ++i)
+                    next.glyphs.push_back({line.glyphs[i].glyph, line.glyphs[i].x - shift});
+                line.glyphs.resize(cut);
+                line.width = line.glyphs.empty() ? 0 : line.glyphs.back().x + line.glyphs.back().glyph.advance;
+                pen -= shift;
+                lines.push_back(std::move(next));
+                lastBreak = -1;
+            }
+            Line& cur = lines.back();
+            if (cp == U' ' || BreaksAnywhere(cp)) lastBreak = static_cast<int>(cur.glyphs.size());
+            cur.glyphs.push_back({g, pen});
+            pen += g.advance;
+            prev = g;
         }
-        const FontLibrary::Glyph* gp = lib.GetGlyph(cp, px);
-        if (!gp) continue;
-        FontLibrary::Glyph g = *gp;
-        if (prev) pen += lib.Kerning(*prev, g, px);
-        Line& line = lines.back();
-        if (pen + g.advance > maxWidth && !line.glyphs.empty() && cp != U' ') {
-            // Move the glyphs after the last break to a new line.
-            const int cut = BreaksAnywhere(cp) || lastBreak < 0 ? static_cast<int>(line.glyphs.size()) : lastBreak + 1;
-            Line next;
-            const float shift = cut < static_cast<int>(line.glyphs.size()) ? line.glyphs[cut].x : pen;
-            for (std::size_t i = cut; i < line.glyphs.size(); ++i)
-                next.glyphs.push_back({line.glyphs[i].glyph, line.glyphs[i].x - shift});
-            line.glyphs.resize(cut);
-            line.width = line.glyphs.empty() ? 0 : line.glyphs.back().x + line.glyphs.back().glyph.advance;
-            pen -= shift;
-            lines.push_back(std::move(next));
-            lastBreak = -1;
+        lines.back().width = pen;
+        for (Line& l : lines)  // trailing spaces do not count for alignment
+            while (!l.glyphs.empty() && l.glyphs.back().glyph.width == 0) {
+                l.width = l.glyphs.back().x;
+                l.glyphs.pop_back();
+            }
+    };
+    // Fits when every line is inside the width and the block inside the height, to half a pixel.
+    auto fits = [&] {
+        const float blockH = lib.LineHeight(px) * lineSpacing_ * static_cast<float>(lines.size());
+        if (blockH > r.height / unit + 0.5f) return false;
+        for (const Line& l : lines)
+            if (l.width > r.width / unit + 0.5f) return false;
+        return true;
+    };
+    int size = fontSize_;
+    layOut(size);
+    if (minFontSize > 0 && lines.size() > 1 && cps.find(U'\n') == std::u32string::npos) {
+        // A short label reads better a little smaller on one line than broken in two: down to 80% at most.
+        const int floor = std::max(minFontSize, fontSize_ * 4 / 5);
+        int tried = size;
+        while (tried > floor && !(lines.size() == 1 && fits())) {
+            tried = std::max(floor, std::min(tried - 1, static_cast<int>(static_cast<float>(tried) * 0.95f)));
+            layOut(tried);
         }
-        Line& cur = lines.back();
-        if (cp == U' ' || BreaksAnywhere(cp)) lastBreak = static_cast<int>(cur.glyphs.size());
-        cur.glyphs.push_back({g, pen});
-        pen += g.advance;
-        prev = g;
+        if (lines.size() == 1 && fits()) size = tried;
+        else layOut(size);
     }
-    lines.back().width = pen;
-    for (Line& l : lines)  // trailing spaces do not count for alignment
-        while (!l.glyphs.empty() && l.glyphs.back().glyph.width == 0 && l.glyphs.size() > 0) {
-            l.width = l.glyphs.back().x;
-            l.glyphs.pop_back();
-        }
+    // Best fit: step down about 8% at a time until it fits or reaches the smallest size allowed.
+    while (minFontSize > 0 && size > minFontSize && !fits()) {
+        size = std::max(minFontSize, std::min(size - 1, static_cast<int>(static_cast<float>(size) * 0.92f)));
+        layOut(size);
+    }
     if (lib.atlasGeneration() != generation) {
         // The atlas started over mid-layout: earlier uvs are stale; lay out again.
         SetVerticesDirty();

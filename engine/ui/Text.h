@@ -27,6 +27,10 @@ public:
     void SetLineSpacing(float s);
     HorizontalWrap horizontalOverflow = HorizontalWrap::Wrap;
     VerticalWrap verticalOverflow = VerticalWrap::Overflow;
+    // Best fit: 0 never shrinks; else, when the text at fontSize leaves its rectangle (wider than it on
+    // a line, or taller as a block), it is laid out smaller, down to this size, until it fits. A text
+    // that wraps is first tried on one line down to 80% of its size.
+    int minFontSize = 0;
     // Null uses FontLibrary::Default().
     void SetFontLibrary(FontLibrary* lib);
 

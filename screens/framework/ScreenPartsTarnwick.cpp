@@ -1,5 +1,6 @@
 #include "screens/framework/ScreenPartsTarnwick.h"
 
+#include "data/TextsTarnwick.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Canvas.h"
@@ -47,8 +48,9 @@ engine::Image* ScreenPartsTarnwick::Panel(engine::RectTransform* rt, glm::vec4 c
 engine::Text* ScreenPartsTarnwick::Label(engine::RectTransform* rt, const std::string& text, int size, glm::vec4 colour,
                                          float outlineAlpha) {
     auto* t = rt->gameObject()->AddComponent<engine::Text>();
-    t->SetText(text);
+    t->SetText(Tr(text));
     t->SetFontSize(size);
+    t->minFontSize = size * 3 / 5;
     t->SetAlignment(engine::TextAnchor::MiddleCenter);
     t->SetColor(colour);
     t->raycastTarget = false;

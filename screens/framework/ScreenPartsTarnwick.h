@@ -60,7 +60,9 @@ public:
         engine::GameObject& root, engine::RectTransform* moved, FerroExtension::GUI::Animation::SlideAnimDirection open,
         FerroExtension::GUI::Animation::SlideAnimDirection close, engine::Ease openEase, engine::Ease closeEase,
         float seconds);
-    // A centred label with a dark outline of `outlineAlpha`; it never takes touches.
+    // A centred label with a dark outline of `outlineAlpha`; it never takes touches. `text` goes
+    // through the string table (Tr), so a template's Chinese literal shows in the player's language;
+    // it shrinks (to 60% at least) rather than leave its rectangle.
     static engine::Text* Label(engine::RectTransform* rt, const std::string& text, int size,
                                glm::vec4 colour = {1, 1, 1, 1}, float outlineAlpha = 0.8f);
 };

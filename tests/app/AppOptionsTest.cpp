@@ -153,6 +153,10 @@ TEST_F(AppOptionsTest, RefusedValuesNameTheOptionAndWhatItAccepts) {
          "--replay takes its game from the recording: --games cannot be given with it"},
         {{"--replay", "{tmp}/game.trec", "--record", "{tmp}/again.trec"},
          "--replay takes its game from the recording: --record cannot be given with it"},
+        {{"--lang", "fr"}, "--lang must be zh (Chinese) or en (English) (got \"fr\")"},
+        {{"--lang", "EN"}, "--lang must be zh (Chinese) or en (English) (got \"EN\")"},
+        {{"--lang"}, "--lang needs zh or en"},
+        {{"--render-icon", ""}, "--render-icon needs a folder, not an empty value"},
     };
     for (const auto& c : cases) {
         const auto args = Expand(c.args);
@@ -315,5 +319,17 @@ TEST_F(AppOptionsTest, RemoteConfigTakesAFileOrAWebAddress) {
         SCOPED_TRACE(Joined(args));
         ASSERT_TRUE(r.options) << r.err;
         EXPECT_EQ(r.options->remoteConfig, source);
+    }
+}
+
+// The language of a run: as given, or empty for the one the settings stored.
+TEST_F(AppOptionsTest, LangTakesChineseOrEnglish) {
+    const std::pair<std::vector<std::string>, std::string> cases[] = {
+        {{}, ""}, {{"--lang", "zh"}, "zh"}, {{"--lang", "en"}, "en"}, {{"--lang=en"}, "en"}};
+    for (const auto& [args, lang] : cases) {
+        const ParsedCommandLine r = Parse(args);
+        SCOPED_TRACE(Joined(args));
+        ASSERT_TRUE(r.options) << r.err;
+        EXPECT_EQ(r.options->lang, lang);
     }
 }

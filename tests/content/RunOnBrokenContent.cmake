@@ -1,4 +1,4 @@
-# Copies the content folder SRC (catalog and levels) to DST, breaks it, runs
+# Copies the content folder SRC (catalog, levels and texts) to DST, breaks it, runs
 # GAME with ARGS on the copy and checks how the game answers.
 #   FILE, FROM, TO   replace the text FROM (which must occur) by TO in DST/FILE; in both, \n,
 #                    <open> and <close> stand for a line break, [ and ] (CMake lists group brackets)
@@ -7,7 +7,7 @@
 #   EXPECT_ONCE      a pattern stderr (or stdout for a clean run) must match exactly once
 #   FORBID_OUT       a pattern stdout must not match
 file(REMOVE_RECURSE ${DST})
-file(COPY ${SRC}/Data ${SRC}/levels DESTINATION ${DST})
+file(COPY ${SRC}/Data ${SRC}/levels ${SRC}/Texts DESTINATION ${DST})
 if(DEFINED FILE)
   file(READ ${DST}/${FILE} text)
   foreach(v FROM TO)

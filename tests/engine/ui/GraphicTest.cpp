@@ -182,3 +182,56 @@ TEST_F(UiTest, SoftwareRasterizerHonoursColourAndClip) {
 }
 
 }  // namespace
+
+// Best fit: a label too small for its text at the set size is laid out smaller (never below the smallest
+// size), until every glyph lies in its rectangle; one that fits keeps its size; without it the text spills.
+float TallestGlyph(Text& t) {
+    float tallest = 0;
+    const auto& v = t.mesh().vertices;
+    for (std::size_t q = 0; q + 3 < v.size(); q += 4) {
+        float lo = 1e9f, hi = -1e9f;
+        for (std::size_t k = q; k < q + 4; ++k) {
+            lo = std::min(lo, v[k].position.y);
+            hi = std::max(hi, v[k].position.y);
+        }
+        tallest = std::max(tallest, hi - lo);
+    }
+    return tallest;
+}
+
+TEST_F(TextTest, BestFitShrinksAnOverlongTextIntoItsRectangle) {
+    struct Case {
+        const char* text;
+        glm::vec2 size;
+        int minSize;
+        bool inside;  // every glyph inside the rectangle afterwards
+        bool shrunk;  // laid out smaller than 24
+    };
+    const Case cases[] = {
+        {"Drag on the right to look", {140, 30}, 12, true, true},   // one line too wide, two lines too tall
+        {"Claim", {140, 30}, 12, true, false},                      // fits as it is
+        {"Drag on the right to look", {140, 30}, 0, false, false},  // no best fit: it wraps out of the top
+        {"Drag on the right to look", {40, 20}, 20, false, true},   // stops at the smallest size allowed
+        {"Vibrate: On", {130, 60}, 12, true, true},                // one line at 80% rather than two at full size
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.text) + " min " + std::to_string(c.minSize));
+        Text* t = Label(c.text);
+        t->rectTransform()->SetSizeDelta(c.size);
+        t->minFontSize = c.minSize;
+        float minX = 1e9f, maxX = -1e9f, minY = 1e9f, maxY = -1e9f;
+        for (auto& v : t->mesh().vertices) {
+            minX = std::min(minX, v.position.x);
+            maxX = std::max(maxX, v.position.x);
+            minY = std::min(minY, v.position.y);
+            maxY = std::max(maxY, v.position.y);
+        }
+        const glm::vec2 half = c.size * 0.5f;
+        const bool inside = minX >= -half.x - 1 && maxX <= half.x + 1 && minY >= -half.y - 1 && maxY <= half.y + 1;
+        EXPECT_EQ(inside, c.inside) << minX << ".." << maxX << " x " << minY << ".." << maxY;
+        // A shrunk label's tallest glyph is shorter than in a label wide enough for the text.
+        EXPECT_EQ(TallestGlyph(*t) < TallestGlyph(*Label(c.text)) - 1, c.shrunk);
+        EXPECT_EQ(t->fontSize(), 24) << "the set size stays; only the layout shrinks";
+        t->gameObject()->SetActive(false);
+    }
+}

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "data/TextsTarnwick.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Screen.h"
 #include "screens/framework/GUIController.h"
@@ -14,17 +15,22 @@ namespace {
 using FerroExtension::GUI::GUIController;
 using testing_support::ScreenLayoutCheck;
 
-class EveryScreenLayoutTest : public gameplay_test::GameWorldTest {};
+// Each language gets a world of its own: screens are made on first use, in the language of the moment.
+class EveryScreenLayoutTest : public gameplay_test::GameWorldTest,
+                              public testing::WithParamInterface<LanguageTarnwick> {};
 
 // Every shipped screen, opened with its sample parameters over the main scene
 // with the first level loaded and settled, keeps the layout rules on the
-// phone and desktop shapes the game supports. New screens join through
-// ScreenTemplatesTarnwick::Names().
-TEST_F(EveryScreenLayoutTest, NoScreenOverlapsOrLeavesTheScreenAtAnySupportedShape) {
+// phone and desktop shapes the game supports, in both languages (English
+// texts are longer: they wrap or shrink inside their rectangles). In English
+// no text shown holds a Chinese character, so a text added without its
+// English entry fails here. New screens join through ScreenTemplatesTarnwick::Names().
+TEST_P(EveryScreenLayoutTest, NoScreenOverlapsOrLeavesTheScreenAtAnySupportedShape) {
     struct Shape {
         int width, height;
     };
     const Shape shapes[] = {{1280, 720}, {1920, 1080}, {2340, 1080}, {1024, 768}};
+    TextsTarnwick::SetLanguage(GetParam());
     GUIController* gui = GUIController::Ins();
     ASSERT_NE(gui, nullptr);
     for (const Shape& shape : shapes) {
@@ -44,8 +50,18 @@ TEST_F(EveryScreenLayoutTest, NoScreenOverlapsOrLeavesTheScreenAtAnySupportedSha
             }
             const auto problems = ScreenLayoutCheck::Check(*screen->gameObject());
             EXPECT_TRUE(problems.empty()) << ScreenLayoutCheck::Describe(problems);
+            if (GetParam() != LanguageTarnwick::English) continue;
+            for (const auto& w : ScreenLayoutCheck::Collect(*screen->gameObject()))
+                if (w.kind == ScreenLayoutCheck::Kind::Text && w.alpha > 0 && TextsTarnwick::HasChinese(w.text))
+                    ADD_FAILURE() << w.path << " shows \"" << w.text << "\" in English";
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(BothLanguages, EveryScreenLayoutTest,
+                         testing::Values(LanguageTarnwick::Chinese, LanguageTarnwick::English),
+                         [](const testing::TestParamInfo<LanguageTarnwick>& info) {
+                             return std::string(TextsTarnwick::Code(info.param));
+                         });
 
 }  // namespace
