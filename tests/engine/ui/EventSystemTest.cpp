@@ -96,19 +96,20 @@ TEST_F(HitTest, HitTestsKeepTheLayoutUntilSomethingChangesIt) {
         glm::vec2 at;
         const char* hit;  // the object hit there afterwards
     };
+    const glm::vec2 at{645, 360};  // on the panel's image, both buttons and off the panel's edge
     const Case cases[] = {
-        {"nothing", [] {}, centre, "inPanel"},
-        {"the panel shrinks to nothing", [&] { panel->SetSizeDelta({0, 0}); }, centre, "top"},
-        {"the top button moves away", [&] { top->transform().SetLocalPosition({2000, 0, 0}); }, centre, "bottom"},
-        {"it comes back by its rectangle", [&] { top->GetComponent<RectTransform>()->SetAnchoredPosition({20, 0}); }, centre, "top"},
-        {"its image is disabled", [&] { topImage->SetEnabled(false); }, centre, "bottom"},
-        {"and enabled again", [&] { topImage->SetEnabled(true); }, centre, "top"},
-        {"the bottom button is put last", [&] { bottom->transform().SetAsLastSibling(); }, centre, "bottom"},
-        {"it is deactivated", [&] { bottom->gameObject()->SetActive(false); }, centre, "top"},
-        {"the panel grows again", [&] { panel->SetSizeDelta({10, 10}); }, centre, "inPanel"},
+        {"nothing", [] {}, at, "inPanel"},
+        {"the panel shrinks to nothing", [&] { panel->SetSizeDelta({0, 0}); }, at, "top"},
+        {"the top button moves away", [&] { top->transform().SetLocalPosition({2000, 0, 0}); }, at, "bottom"},
+        {"it comes back by its rectangle", [&] { top->GetComponent<RectTransform>()->SetAnchoredPosition({20, 0}); }, at, "top"},
+        {"its image is disabled", [&] { topImage->SetEnabled(false); }, at, "bottom"},
+        {"and enabled again", [&] { topImage->SetEnabled(true); }, at, "top"},
+        {"the bottom button is put last", [&] { bottom->transform().SetAsLastSibling(); }, at, "bottom"},
+        {"it is deactivated", [&] { bottom->gameObject()->SetActive(false); }, at, "top"},
+        {"the panel grows again", [&] { panel->SetSizeDelta({10, 10}); }, at, "inPanel"},
         {"the screen halves: everything at half the scale", [] { Screen::SetResolution(640, 360); }, {310, 180}, "top"},
     };
-    events->RaycastTop(centre);
+    events->RaycastTop(at);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         c.change();
