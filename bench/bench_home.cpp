@@ -3,7 +3,8 @@
 // then the frame that opens the home screen and starts its music (budget: a
 // frame, 16.7 ms). The run's sounds are made once per process, so each
 // process times one start: run it several times for a median
-// (--benchmark_repetitions would time a warm library).
+// (--benchmark_repetitions would time a warm library), one variant per
+// process (--benchmark_filter=music:1 or music:0).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -24,9 +25,7 @@
 #include "engine/storage/KeyValueStore.h"
 #include "engine/storage/MemoryKeyValueStore.h"
 #include "engine/ui/Screen.h"
-#include "game/vocabulary/GUINamesTarnwick.h"
-#include "screens/framework/BaseGUI.h"
-#include "screens/framework/GUIController.h"
+#include "screens/HomeGUITarnwick.h"
 
 namespace {
 
@@ -48,7 +47,8 @@ void BM_HomeFirstOpen(benchmark::State& state) {
             state.SkipWithError("content check failed");
             return;
         }
-        MainSceneTarnwick::Settings settings;  // music on, the loading screen first, as the game starts
+        MainSceneTarnwick::Settings settings;  // the loading screen first, as the game starts
+        settings.music = state.range(0) != 0;    // music:0 shows what the opening costs without any
         MainSceneTarnwick::Register(settings);
         const auto built = Clock::now();
         if (!engine->scenes().LoadNow(MainSceneTarnwick::kBuildIndex, engine::LoadSceneMode::Single)) {
@@ -56,10 +56,9 @@ void BM_HomeFirstOpen(benchmark::State& state) {
             return;
         }
         const double startMs = Ms(Clock::now() - built);
-        auto homeUp = [] {
-            auto* gui = FerroExtension::GUI::GUIController::Ins();
-            BaseGUI* home = gui ? gui->GetGUI(GUINamesTarnwick::Home) : nullptr;
-            return home && home->gameObject()->activeInHierarchy();
+        auto homeUp = [] {  // asked without making the screen (GetGUI would)
+            const HomeGUITarnwick* home = HomeGUITarnwick::Ins();
+            return home && home->isOpenning;
         };
         double openMs = -1, worstBeforeMs = 0;
         for (int frame = 0; frame < 60 * 10 && openMs < 0; ++frame) {
@@ -84,7 +83,7 @@ void BM_HomeFirstOpen(benchmark::State& state) {
         engine::Statics::ResetAll();
     }
 }
-BENCHMARK(BM_HomeFirstOpen)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HomeFirstOpen)->Arg(1)->Arg(0)->ArgNames({"music"})->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
