@@ -116,13 +116,18 @@ void SoundLibraryTarnwick::RenderEffects() {
 }
 
 void SoundLibraryTarnwick::RenderInBackground(bool music) {
-    std::vector<std::string> names = EffectNames();
+    // The game tracks first: the stage takes them as it is built, while the
+    // audio scene, built before it, makes on its own thread whatever effects
+    // the worker has not started, so the two share the work. Then the home
+    // screen's track, then the effects.
+    std::vector<std::string> names;
     if (music) {
-        // The game tracks first (the stage takes them as it is built), then the home screen's.
         const auto& tracks = MusicNames();
-        names.insert(names.end(), tracks.begin() + 1, tracks.end());
+        names.assign(tracks.begin() + 1, tracks.end());
         names.push_back(tracks.front());
     }
+    const std::vector<std::string> effects = EffectNames();
+    names.insert(names.end(), effects.begin(), effects.end());
     Clips().Queue(names);
 }
 

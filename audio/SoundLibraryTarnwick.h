@@ -24,8 +24,8 @@ public:
     static bool Has(const std::string& name);
     // Renders every preset that is not music (MusicNames); returns when all are made.
     static void RenderEffects();
-    // Queues the effects and, with music, the game tracks and then the home
-    // screen's for the worker; returns at once.
+    // Queues for the worker, with music, the game tracks and the home
+    // screen's, then the effects; returns at once.
     static void RenderInBackground(bool music);
     // Every preset that is not music, in preset order.
     static std::vector<std::string> EffectNames();

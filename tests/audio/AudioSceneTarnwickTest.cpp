@@ -59,7 +59,7 @@ TEST(SoundLibraryTest, ClipsMadeInTheBackgroundAreTheSameClipsForEveryCaller) {
     SoundLibraryTarnwick::RenderInBackground(true);
     std::shared_ptr<engine::AudioClip> fromOther;
     std::thread other([&] { fromOther = SoundLibraryTarnwick::Get("music_home"); });
-    auto home = SoundLibraryTarnwick::Get("music_home");  // queued last: made here or waited for
+    auto home = SoundLibraryTarnwick::Get("music_home");  // made here, or waited for while the worker makes it
     other.join();
     ASSERT_TRUE(home);
     EXPECT_EQ(fromOther, home);
