@@ -386,6 +386,8 @@ void MainSceneTarnwick::Register(const Settings& settings) {
 }
 
 void MainSceneTarnwick::Build(engine::Scene&, const Settings& settings) {
+    // The sounds are made on a worker while the rest is built and the loading screen shows.
+    SoundLibraryTarnwick::RenderInBackground(settings.music);
     // Managers, in the order the rest of the game relies on.
     auto* pool = engine::GameObject::Create("PoolObjects");
     pool->AddComponent<FerroExtension::Common::PoolObjects>();

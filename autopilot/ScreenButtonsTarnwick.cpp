@@ -43,7 +43,7 @@ bool PressPoint(const std::string& screen, const std::string& object, glm::vec2&
     auto* rect = button->gameObject()->GetComponent<engine::RectTransform>();
     engine::EventSystem* events = engine::EventSystem::current();
     if (!rect || !events) return false;
-    engine::Canvas::UpdateAllLayouts();
+    engine::Canvas::EnsureLayouts();  // a layout that still holds is used as it is
     const glm::vec4 b = rect->ScreenBounds();
     if (b.z < kMinPixels || b.w < kMinPixels) return false;
     centre = {b.x + b.z * 0.5f, b.y + b.w * 0.5f};

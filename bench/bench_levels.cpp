@@ -15,6 +15,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/navigation/NavMeshAgent.h"
+#include "engine/navigation/NavMeshData.h"
 #include "engine/navigation/NavigationWorld.h"
 #include "engine/physics/Physics.h"
 
@@ -29,8 +30,9 @@ const std::vector<LevelFileTarnwick>& Levels() {
 }
 
 // Build and tear down one level scene: colliders, data objects and the
-// navigation mesh; with dressed = 1 also the renderers a drawn game adds as
-// the scene loads (LevelDressingTarnwick).
+// navigation mesh (built afresh each time: the first load of a level file);
+// with dressed = 1 also the renderers a drawn game adds as the scene loads
+// (LevelDressingTarnwick).
 void BM_LevelSceneLoad(benchmark::State& state) {
     const LevelFileTarnwick& level = Levels().at(static_cast<std::size_t>(state.range(0)));
     const bool dressed = state.range(1) != 0;
@@ -43,6 +45,7 @@ void BM_LevelSceneLoad(benchmark::State& state) {
         engine.scenes().LoadNow(1, engine::LoadSceneMode::Additive);
         state.PauseTiming();
         engine.scenes().UnloadAll();
+        engine::NavMeshData::ForgetBuilds();
         state.ResumeTiming();
     }
     state.SetLabel(level.name);
@@ -55,6 +58,33 @@ BENCHMARK(BM_LevelSceneLoad)
     })
     ->ArgNames({"level", "dressed"})
     ->Unit(benchmark::kMillisecond);
+
+// A load of a level after its first (the next game on the same level, or a
+// level the content check already built): the kept navigation mesh is
+// copied, not built. mesh_builds counts builds per load (0 expected).
+void BM_LevelSceneReload(benchmark::State& state) {
+    const LevelFileTarnwick& level = Levels().at(static_cast<std::size_t>(state.range(0)));
+    const bool dressed = state.range(1) != 0;
+    engine::Engine engine;
+    engine::SceneManager::RegisterScene(1, level.name, [&level, dressed](engine::Scene&) {
+        engine::GameObject* root = LevelSceneBuilderTarnwick::Build(level);
+        if (dressed) LevelDressingTarnwick::Dress(*root, false);
+    });
+    engine.scenes().LoadNow(1, engine::LoadSceneMode::Additive);  // the first load
+    engine.scenes().UnloadAll();
+    const long long builds = engine::NavMeshData::BuildCount();
+    std::int64_t loads = 0;
+    for (auto _ : state) {
+        engine.scenes().LoadNow(1, engine::LoadSceneMode::Additive);
+        ++loads;
+        state.PauseTiming();
+        engine.scenes().UnloadAll();
+        state.ResumeTiming();
+    }
+    state.counters["mesh_builds"] = static_cast<double>(engine::NavMeshData::BuildCount() - builds) / static_cast<double>(loads);
+    state.SetLabel(level.name);
+}
+BENCHMARK(BM_LevelSceneReload)->ArgsProduct({{0, 1, 2}, {0, 1}})->ArgNames({"level", "dressed"})->Unit(benchmark::kMillisecond);
 
 // A world with the largest level loaded.
 struct LoadedLevel {

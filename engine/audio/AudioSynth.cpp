@@ -52,6 +52,22 @@ private:
     float b0_, b1_, b2_, a1_, a2_, x1_ = 0, x2_ = 0, y1_ = 0, y2_ = 0;
 };
 
+// The fraction of u >= 0 (phases and times here are never negative, nor
+// past 2^63), exactly as fmod(u, 1) gives it but without a library call.
+inline float Frac(float u) { return u - static_cast<float>(static_cast<std::int64_t>(u)); }
+
+// sin(2 pi u) for u >= 0: the fraction of u folded onto [-pi/2, pi/2] and a
+// Taylor series to x^11 (error under 1e-7), instead of a library sine with
+// its own range reduction on every sample.
+inline float SinTurns(float u) {
+    float r = Frac(u);            // [0, 1)
+    if (r > 0.5f) r -= 1.0f;      // [-0.5, 0.5]
+    if (r > 0.25f) r = 0.5f - r;  // sin(pi - x) = sin(x)
+    else if (r < -0.25f) r = -0.5f - r;
+    const float x = kTwoPi * r, x2 = x * x;
+    return x * (1.0f + x2 * (-1.0f / 6 + x2 * (1.0f / 120 + x2 * (-1.0f / 5040 + x2 * (1.0f / 362880 + x2 * (-1.0f / 39916800))))));
+}
+
 // A buffer being drawn into, with time in seconds.
 struct Canvas {
     int rate;
@@ -60,12 +76,15 @@ struct Canvas {
     Canvas(int r, float seconds, bool loop = false) : rate(r), s(static_cast<std::size_t>(seconds * r)), wrap(loop) {}
     int frames() const { return static_cast<int>(s.size()); }
     void Add(int i, float v) {
-        if (wrap) i = ((i % frames()) + frames()) % frames();
-        if (i >= 0 && i < frames()) s[static_cast<std::size_t>(i)] += v;
+        const int n = frames();
+        if (wrap && (i < 0 || i >= n)) i = ((i % n) + n) % n;
+        if (i >= 0 && i < n) s[static_cast<std::size_t>(i)] += v;
     }
     // Adds fn(t) for t in [0, duration) seconds from `at`, faded out over the
-    // last 5 ms so that a cut-off tail does not click.
-    void Draw(float at, float duration, const std::function<float(float t)>& fn) {
+    // last 5 ms so that a cut-off tail does not click. fn is called once per
+    // sample, in order; a template, so the per-sample work inlines.
+    template <class Fn>
+    void Draw(float at, float duration, Fn&& fn) {
         const int start = static_cast<int>(at * rate), n = static_cast<int>(duration * rate);
         for (int i = 0; i < n; ++i) {
             const float t = static_cast<float>(i) / rate;
@@ -74,30 +93,79 @@ struct Canvas {
     }
 };
 
-float Env(float t, float attack, float decay) {  // linear attack, exponential decay (time constant `decay`)
-    return t < attack ? t / attack : std::exp(-(t - attack) / decay);
-}
-float Square(float phase) { return std::fmod(phase, 1.0f) < 0.5f ? 1.0f : -1.0f; }
-float Saw(float phase) { return 2.0f * std::fmod(phase, 1.0f) - 1.0f; }
-float Triangle(float phase) { return 1.0f - 4.0f * std::fabs(std::fmod(phase, 1.0f) - 0.5f); }
+// Linear attack, exponential decay (time constant `decay`), as a recurrence:
+// call once per sample with that sample's time, in order from the tone's start.
+class Env {
+public:
+    Env(float attack, float decay, int rate)
+        : attack_(attack), decay_(decay), step_(std::exp(-1.0 / (static_cast<double>(decay) * rate))) {}
+    float operator()(float t) {
+        if (t < attack_) return t / attack_;
+        if (!started_) {
+            value_ = std::exp(-static_cast<double>(t - attack_) / decay_);
+            started_ = true;
+        } else {
+            value_ *= step_;
+        }
+        return static_cast<float>(value_);
+    }
+
+private:
+    float attack_, decay_;
+    double step_, value_ = 1.0;
+    bool started_ = false;
+};
+
+float Square(float phase) { return Frac(phase) < 0.5f ? 1.0f : -1.0f; }
+float Saw(float phase) { return 2.0f * Frac(phase) - 1.0f; }
+float Triangle(float phase) { return 1.0f - 4.0f * std::fabs(Frac(phase) - 0.5f); }
 float Midi(float note) { return 440.0f * std::pow(2.0f, (note - 69.0f) / 12.0f); }
+
+struct Sine {
+    float operator()(float phase) const { return SinTurns(phase); }
+};
+template <float (*W)(float)>
+struct Wave {
+    float operator()(float phase) const { return W(phase); }
+};
+
+template <class W>
+void ToneWith(Canvas& c, float at, float len, float f0, float f1, float amp, float attack, float decay, W wave) {
+    float phase = 0;
+    Env env(attack, decay, c.rate);
+    if (f0 == f1) {  // a held note: the frequency is f0 exactly
+        const float step = f0 / c.rate;
+        c.Draw(at, len, [&](float t) {
+            phase += step;
+            return amp * wave(phase) * env(t);
+        });
+        return;
+    }
+    // An exponential glide: the frequency multiplies by a fixed ratio per sample.
+    double f = f0;
+    const double ratio = std::pow(static_cast<double>(f1) / f0, 1.0 / (static_cast<double>(len) * c.rate));
+    c.Draw(at, len, [&](float t) {
+        phase += static_cast<float>(f) / c.rate;
+        f *= ratio;
+        return amp * wave(phase) * env(t);
+    });
+}
 
 // A tone whose frequency glides from f0 to f1 (exponentially) over its length.
 void Tone(Canvas& c, float at, float len, float f0, float f1, float amp, float attack, float decay,
           float (*wave)(float) = nullptr) {
-    float phase = 0;
-    c.Draw(at, len, [&](float t) {
-        const float f = f0 * std::pow(f1 / f0, t / len);
-        phase += f / c.rate;
-        const float x = wave ? wave(phase) : std::sin(kTwoPi * phase);
-        return amp * x * Env(t, attack, decay);
-    });
+    if (!wave) ToneWith(c, at, len, f0, f1, amp, attack, decay, Sine{});
+    else if (wave == Square) ToneWith(c, at, len, f0, f1, amp, attack, decay, Wave<Square>{});
+    else if (wave == Saw) ToneWith(c, at, len, f0, f1, amp, attack, decay, Wave<Saw>{});
+    else if (wave == Triangle) ToneWith(c, at, len, f0, f1, amp, attack, decay, Wave<Triangle>{});
+    else ToneWith(c, at, len, f0, f1, amp, attack, decay, wave);
 }
 
 // A burst of filtered noise.
 void Burst(Canvas& c, float at, float len, Biquad filter, float amp, float attack, float decay, std::uint32_t seed) {
     Noise n(seed);
-    c.Draw(at, len, [&](float t) { return amp * filter(n()) * Env(t, attack, decay); });
+    Env env(attack, decay, c.rate);
+    c.Draw(at, len, [&](float t) { return amp * filter(n()) * env(t); });
 }
 
 // A plucked string (Karplus-Strong).
@@ -107,7 +175,7 @@ void Pluck(Canvas& c, float at, float len, float freq, float amp, float damping,
     for (float& x : line) x = n();
     std::size_t i = 0;
     c.Draw(at, len, [&](float) {
-        const std::size_t j = (i + 1) % line.size();
+        const std::size_t j = i + 1 == line.size() ? 0 : i + 1;
         const float out = line[i];
         line[i] = damping * 0.5f * (line[i] + line[j]);
         i = j;
@@ -121,7 +189,7 @@ void Cry(Canvas& c, float at, float len, float f0, float f1, float formant1, flo
     Noise n(seed);
     float phase = 0;
     c.Draw(at, len, [&](float t) {
-        const float vibrato = 1.0f + 0.03f * std::sin(kTwoPi * 6.0f * t);
+        const float vibrato = 1.0f + 0.03f * SinTurns(6.0f * t);
         const float f = (f0 + (f1 - f0) * (t / len) * (t / len)) * vibrato;
         phase += f / c.rate;
         const float src = Saw(phase) + 0.15f * n();

@@ -15,6 +15,7 @@ Behaviour::~Behaviour() {
 void Behaviour::SetEnabled(bool on) {
     if (enabled_ == on) return;
     enabled_ = on;
+    GameObject::CountHierarchyChange();
     if (GameObject* go = gameObject()) go->RefreshBehaviour(this);
 }
 

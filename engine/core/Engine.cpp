@@ -279,12 +279,14 @@ void Engine::QueueDestroy(GameObject* object) {
     if (object->destroyed_ || object->destroyPending_) return;
     object->destroyPending_ = true;
     for (auto& c : object->components_) c->destroyPending_ = true;
+    object->ForgetFound();
     destroyQueue_.push_back(object);
 }
 
 void Engine::QueueDestroy(Component* component) {
     if (component->destroyPending_) return;
     component->destroyPending_ = true;
+    if (GameObject* owner = component->gameObject()) owner->ForgetFound();
     destroyComponentQueue_.push_back(component);
 }
 
@@ -310,6 +312,7 @@ void Engine::DestroyComponentNow(Component* c) {
     for (auto it = v.begin(); it != v.end(); ++it)
         if (it->get() == c) {
             v.erase(it);
+            g->ForgetFound();
             break;
         }
 }

@@ -13,7 +13,11 @@ GameObject::GameObject(std::string name) : name_(std::move(name)), transform_(th
 
 GameObject::~GameObject() {
     // Components go last-added first, like a stack of dependencies.
-    while (!components_.empty()) components_.pop_back();
+    while (!components_.empty()) {
+        ForgetFound();  // a going component's destructor may still ask for its siblings
+        components_.pop_back();
+    }
+    ForgetFound();
 }
 
 GameObject* GameObject::Create(std::string name, Transform* parent) {
@@ -44,9 +48,12 @@ Scene* GameObject::scene() const { return scene_; }
 
 namespace {
 std::uint64_t g_layerChanges = 0;
+std::uint64_t g_hierarchyChanges = 0;
 }  // namespace
 
 std::uint64_t GameObject::layerChanges() { return g_layerChanges; }
+std::uint64_t GameObject::hierarchyChanges() { return g_hierarchyChanges; }
+void GameObject::CountHierarchyChange() { ++g_hierarchyChanges; }
 
 void GameObject::SetLayer(int layer) {
     ENGINE_FAIL_IF(layer < 0 || layer > 31, "layer {} of '{}' is outside 0..31; it stays {}", layer, name_, layer_);
@@ -66,6 +73,7 @@ void GameObject::Attach(std::unique_ptr<Component> c) {
     e.objectTable().Add(*raw);
     raw->gameObject_ = this;
     components_.push_back(std::move(c));
+    ForgetFound();
     if (raw->IsBehaviour()) {
         auto* b = static_cast<Behaviour*>(raw);
         e.RegisterBehaviour(b);
@@ -77,6 +85,7 @@ void GameObject::Attach(std::unique_ptr<Component> c) {
 void GameObject::SetActive(bool active) {
     if (destroyed_ || activeSelf_ == active) return;
     activeSelf_ = active;
+    CountHierarchyChange();
     RecomputeActive();
     Engine::CurrentScope scope(*engine());
     RefreshLifecycle(true);

@@ -17,6 +17,11 @@ class Scene;
 class Prefab;
 class Behaviour;
 
+// One address per component type, the key GetComponent keeps its answers by
+// (read-only: nothing is stored in it).
+template <class T>
+inline constexpr char kComponentTypeKey = 0;
+
 // A scene object: name, tag, layer (0-31), active flag, a Transform and the
 // components it owns. Created with Create() and owned by the engine; freed by
 // Destroy (at the end of the frame) or when its scene unloads.
@@ -39,6 +44,11 @@ public:
     // Counts layer changes of every object: unchanged between two reads, no
     // object changed its layer in between.
     static std::uint64_t layerChanges();
+    // Counts changes of every object that can alter what a walk of the
+    // hierarchy finds: activation, enabling, components added, marked for
+    // destruction or removed, sibling order (re-parenting and motion show in
+    // Transform::latestVersion). Unchanged between two reads, none happened.
+    static std::uint64_t hierarchyChanges();
 
     bool activeSelf() const { return activeSelf_; }
     // Active itself and all its ancestors; always false for templates.
@@ -71,12 +81,24 @@ public:
         return raw;
     }
 
+    // The first live component that is a T, or null. Answers are kept per
+    // type until a component is added, marked for destruction or removed, so
+    // asking again (a layout pass over every widget, every frame) costs a
+    // short pointer search instead of a failing dynamic_cast per component.
     template <class T>
     T* GetComponent() const {
+        const void* key = &kComponentTypeKey<T>;
+        for (const auto& [k, found] : found_)
+            if (k == key) return static_cast<T*>(found);  // stored from a T* below
+        T* result = nullptr;
         for (auto& c : components_)
             if (!c->destroyPending_)
-                if (auto* t = dynamic_cast<T*>(c.get())) return t;
-        return nullptr;
+                if (auto* t = dynamic_cast<T*>(c.get())) {
+                    result = t;
+                    break;
+                }
+        found_.emplace_back(key, const_cast<void*>(static_cast<const void*>(result)));
+        return result;
     }
     template <class T>
     std::vector<T*> GetComponents() const {
@@ -124,6 +146,12 @@ private:
 
     explicit GameObject(std::string name);
     void Attach(std::unique_ptr<Component> c);
+    // Drops GetComponent's kept answers; called on every change to components_ or their pending marks.
+    void ForgetFound() const {
+        found_.clear();
+        CountHierarchyChange();
+    }
+    static void CountHierarchyChange();
     // Which per-frame callbacks the concrete class overrides.
     static void SetCallbackFlags(Behaviour* b, bool update, bool fixedUpdate, bool lateUpdate);
     template <class T>
@@ -156,6 +184,10 @@ private:
     std::size_t storeIndex_ = 0;
     Transform transform_;
     std::vector<std::unique_ptr<Component>> components_;
+    // GetComponent's answers: type key -> the T* found (null: none), stored
+    // as void* and cast back by the same T that stored it (T may be an
+    // interface beside Component).
+    mutable std::vector<std::pair<const void*, void*>> found_;
 };
 
 template <class T>

@@ -244,6 +244,7 @@ void Transform::SetSiblingIndex(int index) {
         vec.erase(it);
         int i = std::clamp(index, 0, static_cast<int>(vec.size()));
         vec.insert(vec.begin() + i, item);
+        GameObject::CountHierarchyChange();
     };
     if (parent_)
         move(parent_->children_, this);

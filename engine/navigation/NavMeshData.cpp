@@ -42,7 +42,11 @@
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
 #include <glm/matrix.hpp>
+#include <memory>
+#include <mutex>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Debug.h"
 #include "engine/navigation/NavMesh.h"
@@ -376,16 +380,80 @@ bool NavMeshData::built() const { return impl_->mesh != nullptr; }
 int NavMeshData::polygonCount() const { return impl_->polygons; }
 int NavMeshData::doorCount() const { return static_cast<int>(impl_->doors.size()); }
 
-bool NavMeshData::Build(const std::vector<NavMeshBuildSource>& sources, const NavMeshBuildSettings& s) {
-    Impl& m = *impl_;
-    m.Free();
-    error_.clear();
-    m.settings = s;
-    if (const std::string fault = SettingsFault(s); !fault.empty()) {
-        error_ = "settings: " + fault;
-        return false;
+namespace {
+
+// What a build makes that does not depend on the scene using it: Detour's
+// tile data, or why there is none.
+struct BakedMesh {
+    std::string error;                // empty when the build succeeded
+    std::vector<unsigned char> data;  // Detour tile data (dtCreateNavMeshData's output)
+    int doorCount = 0;
+    std::vector<int> doorOfPoly;      // per polygon: its door index, or -1
+};
+
+void Bake(const std::vector<NavMeshBuildSource>& sources, const NavMeshBuildSettings& s, BakedMesh& out);
+
+// The meshes built in this run, kept by the exact bytes of their sources and
+// settings, so a level loaded again (or checked at start, then loaded) costs no
+// build, and an edited level, whose boxes differ, is built afresh. Bounded:
+// past kMaxEntries the oldest goes. Any thread (the content check may run beside play).
+class BuildCache {
+public:
+    static constexpr std::size_t kMaxEntries = 32;  // every level of the game several times over
+
+    static BuildCache& Get() {
+        static BuildCache cache;
+        return cache;
     }
 
+    std::shared_ptr<const BakedMesh> Find(const std::vector<NavMeshBuildSource>& sources, const NavMeshBuildSettings& s) {
+        std::string key = Key(sources, s);
+        {
+            std::lock_guard lock(mutex_);
+            for (const auto& [k, baked] : entries_)
+                if (k == key) return baked;
+        }
+        auto baked = std::make_shared<BakedMesh>();
+        Bake(sources, s, *baked);
+        std::lock_guard lock(mutex_);
+        ++builds_;
+        entries_.emplace_back(std::move(key), baked);
+        if (entries_.size() > kMaxEntries) entries_.erase(entries_.begin());
+        return baked;
+    }
+    long long builds() {
+        std::lock_guard lock(mutex_);
+        return builds_;
+    }
+    void Clear() {
+        std::lock_guard lock(mutex_);
+        entries_.clear();
+    }
+
+private:
+    static std::string Key(const std::vector<NavMeshBuildSource>& sources, const NavMeshBuildSettings& s) {
+        std::string key;
+        key.reserve(sizeof s + sources.size() * (sizeof(int) * 2 + sizeof(glm::mat4) + sizeof(glm::vec3)));
+        auto put = [&key](const auto& v) { key.append(reinterpret_cast<const char*>(&v), sizeof v); };
+        put(s.agentRadius), put(s.agentHeight), put(s.agentClimb), put(s.maxSlope), put(s.cellSize),
+            put(s.cellHeight), put(s.searchNodes);
+        for (const NavMeshBuildSource& src : sources) {
+            put(static_cast<int>(src.kind)), put(src.doorIndex);
+            for (int c = 0; c < 4; ++c)
+                for (int r = 0; r < 4; ++r) put(src.transform[c][r]);
+            put(src.size.x), put(src.size.y), put(src.size.z);
+        }
+        return key;
+    }
+
+    std::mutex mutex_;
+    std::vector<std::pair<std::string, std::shared_ptr<const BakedMesh>>> entries_;  // oldest first
+    long long builds_ = 0;
+};
+
+// Builds the Detour data of one mesh from its sources: all of the Recast work.
+// A pure function of its inputs, so meshes are kept by them (BuildCache).
+void Bake(const std::vector<NavMeshBuildSource>& sources, const NavMeshBuildSettings& s, BakedMesh& out) {
     std::vector<float> verts;
     std::vector<int> tris;
     std::vector<unsigned char> areas;
@@ -394,8 +462,8 @@ bool NavMeshData::Build(const std::vector<NavMeshBuildSource>& sources, const Na
     for (const NavMeshBuildSource& src : sources) {
         if (src.kind == NavMeshBuildSource::Kind::Door) {
             if (src.doorIndex < 0 || src.doorIndex >= NavMesh::kMaxDoors) {
-                error_ = "door index out of range";
-                return false;
+                out.error = "door index out of range";
+                return;
             }
             doorSources.push_back(&src);
             doorCount = std::max(doorCount, src.doorIndex + 1);
@@ -409,12 +477,12 @@ bool NavMeshData::Build(const std::vector<NavMeshBuildSource>& sources, const Na
                                     areas.data() + first);
     }
     if (std::any_of(verts.begin(), verts.end(), [](float v) { return !std::isfinite(v); })) {
-        error_ = "a source box is not finite";
-        return false;
+        out.error = "a source box is not finite";
+        return;
     }
     if (std::none_of(areas.begin(), areas.end(), [](unsigned char a) { return a != RC_NULL_AREA; })) {
-        error_ = "nothing walkable";
-        return false;
+        out.error = "nothing walkable";
+        return;
     }
 
     BuildLog ctx;
@@ -444,18 +512,18 @@ bool NavMeshData::Build(const std::vector<NavMeshBuildSource>& sources, const Na
     const long long cellsX = static_cast<long long>(spanX / cfg.cs + 0.5);
     const long long cellsZ = static_cast<long long>(spanZ / cfg.cs + 0.5);
     const long long layers = static_cast<long long>(std::ceil(spanY / cfg.ch));
-    if (cellsX * cellsZ > kMaxGridCells) {
-        error_ = "navigation grid would be " + std::to_string(cellsX) + " x " + std::to_string(cellsZ) +
-                 " cells, more than the limit of " + std::to_string(kMaxGridCells) + "; the geometry spans " +
+    if (cellsX * cellsZ > NavMeshData::kMaxGridCells) {
+        out.error = "navigation grid would be " + std::to_string(cellsX) + " x " + std::to_string(cellsZ) +
+                 " cells, more than the limit of " + std::to_string(NavMeshData::kMaxGridCells) + "; the geometry spans " +
                  Metres(spanX) + " x " + Metres(spanZ) + " m at " + Fixed(cfg.cs, 2) + " m cells";
-        return false;
+        return;
     }
-    if (layers > kMaxGridLayers) {
-        error_ = "navigation grid would be " + std::to_string(layers) + " cells tall, more than the limit of " +
-                 std::to_string(kMaxGridLayers) + "; the geometry reaches from y = " + Fixed(cfg.bmin[1], 1) +
+    if (layers > NavMeshData::kMaxGridLayers) {
+        out.error = "navigation grid would be " + std::to_string(layers) + " cells tall, more than the limit of " +
+                 std::to_string(NavMeshData::kMaxGridLayers) + "; the geometry reaches from y = " + Fixed(cfg.bmin[1], 1) +
                  " to y = " + Fixed(cfg.bmax[1] - s.agentHeight, 1) + " m, more than " +
-                 Fixed(kMaxGridLayers * static_cast<double>(cfg.ch) - s.agentHeight, 1) + " m apart";
-        return false;
+                 Fixed(NavMeshData::kMaxGridLayers * static_cast<double>(cfg.ch) - s.agentHeight, 1) + " m apart";
+        return;
     }
     cfg.width = static_cast<int>(cellsX);
     cfg.height = static_cast<int>(cellsZ);
@@ -463,14 +531,14 @@ bool NavMeshData::Build(const std::vector<NavMeshBuildSource>& sources, const Na
     std::unique_ptr<rcHeightfield, HeightfieldDeleter> solid(rcAllocHeightfield());
     if (!solid || !rcCreateHeightfield(&ctx, *solid, cfg.width, cfg.height, cfg.bmin, cfg.bmax, cfg.cs, cfg.ch) ||
         !rcRasterizeTriangles(&ctx, verts.data(), nverts, tris.data(), areas.data(), ntris, *solid, cfg.walkableClimb)) {
-        error_ = ctx.Why("rasterization failed");
-        return false;
+        out.error = ctx.Why("rasterization failed");
+        return;
     }
     for (const NavMeshBuildSource& src : sources)
         if (src.kind != NavMeshBuildSource::Kind::Door &&
             !FillBox(&ctx, src, *solid, s.agentHeight - 2 * cfg.ch, 2 * s.agentRadius, cfg.walkableClimb)) {
-            error_ = ctx.Why("rasterization failed");
-            return false;
+            out.error = ctx.Why("rasterization failed");
+            return;
         }
     rcFilterLowHangingWalkableObstacles(&ctx, cfg.walkableClimb, *solid);
     rcFilterLedgeSpans(&ctx, cfg.walkableHeight, cfg.walkableClimb, *solid);
@@ -479,8 +547,8 @@ bool NavMeshData::Build(const std::vector<NavMeshBuildSource>& sources, const Na
     std::unique_ptr<rcCompactHeightfield, CompactDeleter> chf(rcAllocCompactHeightfield());
     if (!chf || !rcBuildCompactHeightfield(&ctx, cfg.walkableHeight, cfg.walkableClimb, *solid, *chf) ||
         !rcErodeWalkableArea(&ctx, cfg.walkableRadius, *chf)) {
-        error_ = ctx.Why("compaction failed");
-        return false;
+        out.error = ctx.Why("compaction failed");
+        return;
     }
     solid.reset();
     // Door areas are marked on the eroded floor; area code 1 + door index keeps each door's polygons apart.
@@ -498,8 +566,8 @@ bool NavMeshData::Build(const std::vector<NavMeshBuildSource>& sources, const Na
                              static_cast<unsigned char>(1 + d->doorIndex), *chf);
     }
     if (!rcBuildDistanceField(&ctx, *chf) || !rcBuildRegions(&ctx, *chf, 0, cfg.minRegionArea, cfg.mergeRegionArea)) {
-        error_ = ctx.Why("region build failed");
-        return false;
+        out.error = ctx.Why("region build failed");
+        return;
     }
     std::unique_ptr<rcContourSet, ContourDeleter> contours(rcAllocContourSet());
     std::unique_ptr<rcPolyMesh, PolyMeshDeleter> pmesh(rcAllocPolyMesh());
@@ -508,12 +576,12 @@ bool NavMeshData::Build(const std::vector<NavMeshBuildSource>& sources, const Na
         !rcBuildContours(&ctx, *chf, cfg.maxSimplificationError, cfg.maxEdgeLen, *contours) ||
         !rcBuildPolyMesh(&ctx, *contours, cfg.maxVertsPerPoly, *pmesh) ||
         !rcBuildPolyMeshDetail(&ctx, *pmesh, *chf, cfg.detailSampleDist, cfg.detailSampleMaxError, *dmesh)) {
-        error_ = ctx.Why("polygon mesh build failed");
-        return false;
+        out.error = ctx.Why("polygon mesh build failed");
+        return;
     }
     if (pmesh->npolys == 0) {
-        error_ = "nothing walkable";
-        return false;
+        out.error = "nothing walkable";
+        return;
     }
     std::vector<int> doorOfPoly(static_cast<std::size_t>(pmesh->npolys), -1);
     for (int i = 0; i < pmesh->npolys; ++i) {
@@ -557,10 +625,46 @@ bool NavMeshData::Build(const std::vector<NavMeshBuildSource>& sources, const Na
     unsigned char* data = nullptr;
     int dataSize = 0;
     if (!dtCreateNavMeshData(&params, &data, &dataSize)) {
-        error_ = pmesh->nverts >= 0xffff ? "navigation data build failed (more than 65534 polygon corners)"
-                                         : "navigation data build failed";
+        out.error = pmesh->nverts >= 0xffff ? "navigation data build failed (more than 65534 polygon corners)"
+                                            : "navigation data build failed";
+        return;
+    }
+    out.data.assign(data, data + dataSize);
+    dtFree(data);
+    out.doorCount = doorCount;
+    out.doorOfPoly = std::move(doorOfPoly);
+}
+
+}  // namespace
+
+long long NavMeshData::BuildCount() { return BuildCache::Get().builds(); }
+void NavMeshData::ForgetBuilds() { BuildCache::Get().Clear(); }
+
+bool NavMeshData::Build(const std::vector<NavMeshBuildSource>& sources, const NavMeshBuildSettings& s) {
+    Impl& m = *impl_;
+    m.Free();
+    error_.clear();
+    m.settings = s;
+    if (const std::string fault = SettingsFault(s); !fault.empty()) {
+        error_ = "settings: " + fault;
         return false;
     }
+    const std::shared_ptr<const BakedMesh> baked = BuildCache::Get().Find(sources, s);
+    if (!baked->error.empty()) {
+        error_ = baked->error;
+        return false;
+    }
+    // The mesh takes its own copy of the data: door flags are set on it per scene.
+    const int dataSize = static_cast<int>(baked->data.size());
+    auto* data = static_cast<unsigned char*>(dtAlloc(baked->data.size(), DT_ALLOC_PERM));
+    if (!data) {
+        error_ = "navigation mesh init failed (out of memory)";
+        return false;
+    }
+    std::copy(baked->data.begin(), baked->data.end(), data);
+    const int doorCount = baked->doorCount;
+    const std::vector<int>& doorOfPoly = baked->doorOfPoly;
+    const int polyCount = static_cast<int>(doorOfPoly.size());
     m.mesh = dtAllocNavMesh();
     if (!m.mesh) {
         dtFree(data);
@@ -591,10 +695,10 @@ bool NavMeshData::Build(const std::vector<NavMeshBuildSource>& sources, const Na
     const dtPolyRef base = m.mesh->getPolyRefBase(tile);
     m.doors.assign(static_cast<std::size_t>(doorCount), {});
     m.doorOpen.assign(static_cast<std::size_t>(doorCount), false);
-    for (int i = 0; i < pmesh->npolys; ++i)
+    for (int i = 0; i < polyCount; ++i)
         if (doorOfPoly[static_cast<std::size_t>(i)] >= 0)
             m.doors[static_cast<std::size_t>(doorOfPoly[static_cast<std::size_t>(i)])].push_back(base | static_cast<dtPolyRef>(i));
-    m.polygons = pmesh->npolys;
+    m.polygons = polyCount;
     m.searchExtents[0] = m.searchExtents[2] = std::max(kSearchHalfWidth, s.agentRadius * 2);
     m.searchExtents[1] = std::max(kSearchHalfHeight, s.agentHeight);
     m.FilterSlot(NavMesh::AllAreas);

@@ -52,7 +52,14 @@ public:
     // Replaces any earlier mesh (ids of its agents go stale). False, with
     // error() in words, when the geometry has nothing walkable, the grid
     // would pass its limits, a setting is out of range or a library step fails.
+    // The run keeps what each distinct set of sources and settings built (the
+    // data or the error), so building the same geometry again costs a copy
+    // of the data, not a build.
     bool Build(const std::vector<NavMeshBuildSource>& sources, const NavMeshBuildSettings& settings);
+    // How many builds have run in this process (a kept one reused is not a build).
+    static long long BuildCount();
+    // Drops every kept build (the next Build of any geometry builds again).
+    static void ForgetBuilds();
     bool built() const;
     const std::string& error() const { return error_; }
     int polygonCount() const;

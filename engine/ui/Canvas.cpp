@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Statics.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
@@ -18,9 +19,24 @@
 namespace engine {
 namespace {
 
+// What a layout of every root canvas depended on. While all of it is unchanged
+// the layout still holds, and a hit test uses it as it is.
+struct LayoutMark {
+    std::vector<Canvas*> canvases;  // the active root canvases, in order
+    long frame = -1;                // public fields (a group's alpha, a layout's padding) count from the next frame
+    std::uint64_t transforms = 0, hierarchy = 0, rects = 0;
+    int width = 0, height = 0;
+    bool operator==(const LayoutMark&) const = default;
+};
+LayoutMark CurrentMark(std::vector<Canvas*> canvases) {
+    return {std::move(canvases), Time::frameCount(), Transform::latestVersion(), GameObject::hierarchyChanges(),
+            RectTransform::changes(), Screen::width(), Screen::height()};
+}
+
 struct Registry {
     std::vector<Canvas*> canvases;
     long next = 0;
+    LayoutMark laidOut;  // as it stood right after the last full layout
 };
 Registry& Reg() {
     static Registry r;
@@ -114,15 +130,28 @@ void Canvas::AppendDrawList(UiDrawList& list) {
 }
 
 void Canvas::UpdateAllLayouts() {
-    for (Canvas* c : ActiveRootCanvases()) c->UpdateLayout();
+    auto canvases = ActiveRootCanvases();
+    for (Canvas* c : canvases) c->UpdateLayout();
+    Reg().laidOut = CurrentMark(std::move(canvases));
 }
 
 void Canvas::BuildDrawList(UiDrawList& list) {
     list.Clear();
-    for (Canvas* c : ActiveRootCanvases()) {
+    auto canvases = ActiveRootCanvases();
+    for (Canvas* c : canvases) {
         c->UpdateLayout();
         c->AppendDrawList(list);
     }
+    Reg().laidOut = CurrentMark(std::move(canvases));
+}
+
+bool Canvas::LayoutHolds() { return Reg().laidOut == CurrentMark(ActiveRootCanvases()); }
+
+void Canvas::EnsureLayouts() {
+    auto canvases = ActiveRootCanvases();
+    if (Reg().laidOut == CurrentMark(canvases)) return;
+    for (Canvas* c : canvases) c->UpdateLayout();
+    Reg().laidOut = CurrentMark(std::move(canvases));
 }
 
 namespace {
@@ -136,8 +165,8 @@ bool Hits(const Canvas::DrawItem& d, glm::vec2 p) {
 
 std::vector<Graphic*> Canvas::RaycastAll(glm::vec2 screen) {
     std::vector<Graphic*> out;
-    auto canvases = ActiveRootCanvases();
-    for (Canvas* c : canvases) c->UpdateLayout();
+    EnsureLayouts();
+    const auto& canvases = Reg().laidOut.canvases;
     for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
         const auto& order = (*it)->drawOrder_;
         for (auto d = order.rbegin(); d != order.rend(); ++d)

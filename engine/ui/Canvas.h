@@ -47,10 +47,20 @@ public:
 
     // Every enabled root canvas, ordered by sortingOrder then enabling order.
     static std::vector<Canvas*> ActiveRootCanvases();
+    // Lays out every active root canvas now.
     static void UpdateAllLayouts();
+    // Lays out every active root canvas unless the last layout still holds:
+    // no transform moved, no object was (de)activated, enabled or given or
+    // rid of a component, no rectangle changed, the screen and the set of
+    // canvases are the same, and it is the same frame (fields set directly,
+    // such as a group's alpha, are seen from the next frame on).
+    static void EnsureLayouts();
+    // Whether the last layout still holds (the test EnsureLayouts makes).
+    static bool LayoutHolds();
     // Lays out and draws every active root canvas into the list (cleared first).
     static void BuildDrawList(UiDrawList& list);
-    // The topmost raycastable graphic at a screen point, or null. Lays out first.
+    // The topmost raycastable graphic at a screen point, or null. Lays out
+    // first when the last layout no longer holds (EnsureLayouts).
     static Graphic* RaycastTop(glm::vec2 screen);
     static std::vector<Graphic*> RaycastAll(glm::vec2 screen);
 

@@ -7,6 +7,11 @@
 #include "engine/core/Transform.h"
 
 namespace engine {
+namespace {
+std::uint64_t g_rectChanges = 0;
+}  // namespace
+
+std::uint64_t RectTransform::changes() { return g_rectChanges; }
 
 RectTransform* RectTransform::parentRect() const {
     Transform* p = transform().parent();
@@ -30,6 +35,7 @@ void RectTransform::SyncFromTransform() const {
 }
 
 void RectTransform::WritePosition() {
+    ++g_rectChanges;  // every setter and every placement comes through here
     glm::vec3 lp = transform().localPosition();
     const glm::vec2 xy = AnchorReference() + anchoredPosition_;
     lp.x = xy.x;

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
@@ -59,6 +60,9 @@ public:
     RectTransform* parentRect() const;
     // Re-places the Transform from anchors against the parent's current rectangle.
     void ApplyLayout();
+    // Counts every setter call and placement of any rectangle: unchanged
+    // between two reads, no rectangle changed in between.
+    static std::uint64_t changes();
 
 private:
     glm::vec2 AnchorReference() const;  // in the parent's local space

@@ -6,6 +6,10 @@
 #include "audio/AudioManager.h"
 #include "audio/SoundLibraryTarnwick.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSynth.h"
+
+#include <string>
+#include <thread>
 #include "tests/support/TestWorld.h"
 
 namespace {
@@ -47,6 +51,27 @@ TEST(SoundLibraryTest, EveryNameGivesOneSharedClipAndUnknownNamesNone) {
     }
     EXPECT_FALSE(SoundLibraryTarnwick::Has("no_such_sound"));
     EXPECT_EQ(SoundLibraryTarnwick::Get("no_such_sound"), nullptr);
+}
+
+// Clips made on the worker are the synthesiser's own samples, and asking for
+// one while the worker is at it (from two threads at once) gives that one clip.
+TEST(SoundLibraryTest, ClipsMadeInTheBackgroundAreTheSameClipsForEveryCaller) {
+    SoundLibraryTarnwick::RenderInBackground(true);
+    std::shared_ptr<engine::AudioClip> fromOther;
+    std::thread other([&] { fromOther = SoundLibraryTarnwick::Get("music_home"); });
+    auto home = SoundLibraryTarnwick::Get("music_home");  // made here, or waited for while the worker makes it
+    other.join();
+    ASSERT_TRUE(home);
+    EXPECT_EQ(fromOther, home);
+    EXPECT_EQ(home->samples(), engine::AudioSynth::Render("music_home")->samples());
+    for (const std::string& name : SoundLibraryTarnwick::EffectNames()) {
+        SCOPED_TRACE(name);
+        auto clip = SoundLibraryTarnwick::Get(name);
+        ASSERT_TRUE(clip);
+        EXPECT_EQ(clip->name(), name);
+        EXPECT_EQ(SoundLibraryTarnwick::Get(name), clip);
+    }
+    for (const std::string& name : SoundLibraryTarnwick::MusicNames()) EXPECT_NE(SoundLibraryTarnwick::Get(name), nullptr) << name;
 }
 
 }  // namespace

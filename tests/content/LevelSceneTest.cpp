@@ -14,6 +14,7 @@
 #include "content/LevelScenesTarnwick.h"
 #include "engine/core/SceneManager.h"
 #include "engine/navigation/NavMesh.h"
+#include "engine/navigation/NavMeshData.h"
 #include "engine/navigation/NavMeshDoorArea.h"
 #include "engine/navigation/NavMeshSurface.h"
 #include "engine/physics/BoxCollider.h"
@@ -121,6 +122,42 @@ TEST_F(ThreeRoomSceneTest, ReloadingMakesASecondCopyThatTakesOverTheMesh) {
     NavMeshPath path;
     EXPECT_TRUE(NavMesh::CalculatePath({-10, 0, 0}, {0, 0, 0}, NavMesh::AllAreas, &path));
     EXPECT_EQ(path.status, NavMeshPathStatus::PathComplete);
+}
+
+// The content check and every load of a level file share one mesh build; an
+// edited file (a wall moved) is built again when it is checked and loaded.
+TEST(LevelScenesTest, ALevelFileIsBuiltOnceForTheCheckAndEveryLoad) {
+    testing_support::TestWorld world;
+    engine::NavMeshData::ForgetBuilds();
+    LevelDir files{"kept_mesh"};
+    nlohmann::json edited = nlohmann::json::parse(kThreeRoomLevelJson);
+    edited["walls"][0]["position"][0] = edited["walls"][0]["position"][0].get<float>() + 0.5f;
+    struct Case {
+        const char* what;
+        std::string text;  // the level file as it now is
+        int loads;
+        long long builds;  // mesh builds the check and the loads cost together
+    };
+    const Case cases[] = {
+        {"first check and three loads", kThreeRoomLevelJson, 3, 1},
+        {"the same file again", kThreeRoomLevelJson, 2, 0},
+        {"the file edited", edited.dump(), 2, 1},
+        {"and put back", kThreeRoomLevelJson, 1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        files.Write("01_three_rooms.json", c.text);
+        const long long before = engine::NavMeshData::BuildCount();
+        std::vector<LevelProblemTarnwick> problems;
+        ASSERT_EQ(LevelScenesTarnwick::Register(files.dir.string(), problems), 1);  // checks every file
+        for (const auto& p : problems) ADD_FAILURE() << p.ToString();
+        for (int i = 0; i < c.loads; ++i) {
+            ASSERT_NE(LoadLevel(world, 1), nullptr);
+            engine::SceneManager::UnloadSceneAsync(1);
+            world.Step(2);
+        }
+        EXPECT_EQ(engine::NavMeshData::BuildCount() - before, c.builds);
+    }
 }
 
 TEST(LevelScenesTest, ShippedLevelsAreValidAndRegisterInFileOrder) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -177,3 +178,50 @@ TEST_F(LifecycleTest, TemplateDataIsSetBeforeAwakeAndTemplatesStayDormant) {
     EXPECT_EQ(copy->GetComponent<Recorder>()->settingSeenInAwake, 7);
     EXPECT_EQ(copy->name(), "Thing(Clone)");
 }
+
+namespace {
+// Components found by type: the answers GetComponent keeps follow every change to the object's parts.
+struct Hittable {
+    virtual ~Hittable() = default;
+};
+class Wall : public Component {};
+class Target : public Behaviour, public Hittable {};
+class Marked : public Target {};
+
+TEST_F(LifecycleTest, GetComponentFollowsPartsAddedAndDestroyed) {
+    GameObject* go = world.NewObject("thing");
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        bool wall, target, hittable, marked;  // whether each type is found afterwards
+    };
+    Wall* wall = nullptr;
+    Target* target = nullptr;
+    Marked* marked = nullptr;
+    const Case cases[] = {
+        {"nothing yet", [] {}, false, false, false, false},
+        {"a wall", [&] { wall = go->AddComponent<Wall>(); }, true, false, false, false},
+        {"a marked target: found as itself, its base and its interface", [&] { marked = go->AddComponent<Marked>(); }, true, true, true, true},
+        {"a plain target after it: the first match stays", [&] { target = go->AddComponent<Target>(); }, true, true, true, true},
+        {"the marked target destroyed: the plain one answers", [&] { Destroy(marked); }, true, true, true, false},
+        {"the end of the frame removes it", [&] { world.Step(); }, true, true, true, false},
+        {"the wall destroyed at once", [&] { Destroy(wall); world.Step(); }, false, true, true, false},
+        {"the last target destroyed", [&] { Destroy(target); }, false, false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.change();
+        for (int twice = 0; twice < 2; ++twice) {  // the kept answer is the same as the first
+            EXPECT_EQ(go->GetComponent<Wall>() != nullptr, c.wall);
+            EXPECT_EQ(go->GetComponent<Target>() != nullptr, c.target);
+            EXPECT_EQ(go->GetComponent<Hittable>() != nullptr, c.hittable);
+            EXPECT_EQ(go->GetComponent<Marked>() != nullptr, c.marked);
+        }
+        if (c.target) {
+            Target* expected = c.marked ? marked : target;
+            EXPECT_EQ(go->GetComponent<Target>(), expected);
+            EXPECT_EQ(go->GetComponent<Hittable>(), static_cast<Hittable*>(expected));
+        }
+    }
+}
+}  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/ui/Button.h"
@@ -79,6 +81,44 @@ TEST_F(HitTest, MaskClipsHitTestingOfItsChildren) {
     inner->gameObject()->AddComponent<Image>();
     EXPECT_NE(events->RaycastTop({50, 50}), nullptr);
     EXPECT_EQ(events->RaycastTop({150, 150}), nullptr);  // inside the child, outside the mask
+}
+
+// Hit tests keep the layout while nothing that shapes it changes, and see
+// every such change at once, within the same frame.
+TEST_F(HitTest, HitTestsKeepTheLayoutUntilSomethingChangesIt) {
+    RectTransform* panel = Rect("panel", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {10, 10});
+    RectTransform* inPanel = Rect("inPanel", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}, &panel->transform());
+    inPanel->gameObject()->AddComponent<Image>();
+    Image* topImage = top->gameObject()->GetComponent<Image>();
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        glm::vec2 at;
+        const char* hit;  // the object hit there afterwards
+    };
+    const glm::vec2 at{645, 360};  // on the panel's image, both buttons and off the panel's edge
+    const Case cases[] = {
+        {"nothing", [] {}, at, "inPanel"},
+        {"the panel shrinks to nothing", [&] { panel->SetSizeDelta({0, 0}); }, at, "top"},
+        {"the top button moves away", [&] { top->transform().SetLocalPosition({2000, 0, 0}); }, at, "bottom"},
+        {"it comes back by its rectangle", [&] { top->GetComponent<RectTransform>()->SetAnchoredPosition({20, 0}); }, at, "top"},
+        {"its image is disabled", [&] { topImage->SetEnabled(false); }, at, "bottom"},
+        {"and enabled again", [&] { topImage->SetEnabled(true); }, at, "top"},
+        {"the bottom button is put last", [&] { bottom->transform().SetAsLastSibling(); }, at, "bottom"},
+        {"it is deactivated", [&] { bottom->gameObject()->SetActive(false); }, at, "top"},
+        {"the panel grows again", [&] { panel->SetSizeDelta({10, 10}); }, at, "inPanel"},
+        {"the screen halves: everything at half the scale", [] { Screen::SetResolution(640, 360); }, {310, 180}, "top"},
+    };
+    events->RaycastTop(at);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.change();
+        EXPECT_EQ(Canvas::LayoutHolds(), std::string(c.what) == "nothing");
+        GameObject* hit = events->RaycastTop(c.at);
+        ASSERT_NE(hit, nullptr);
+        EXPECT_EQ(hit->name(), c.hit);
+        EXPECT_TRUE(Canvas::LayoutHolds());  // laid out once, and kept for the next hit test
+    }
 }
 
 // Records the drag events it receives.
