@@ -44,12 +44,17 @@ long FrameLoop::Run(long maxFrames, const std::atomic<bool>* stop) {
     long run = 0;
     work_ = FramePacing{};
     intervals_ = FramePacing{};
+    settled_ = FramePacing{};
     auto next = clock::now();
     auto previous = next;
+    const auto start = next;
     auto ms = [](clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); };
     while ((maxFrames < 0 || run < maxFrames) && !engine_.application().quitRequested && !(stop && *stop)) {
         const auto began = clock::now();
-        if (run > 0) intervals_.Add(ms(began - previous));
+        if (run > 0) {
+            intervals_.Add(ms(began - previous));
+            if (ms(previous - start) >= kSettleSeconds * 1000.0) settled_.Add(ms(began - previous));
+        }
         previous = began;
         engine_.Frame();
         if (present_) present_();

@@ -40,9 +40,13 @@ public:
     // (what the player sees: steady at the frame period when all is well).
     const FramePacing& work() const { return work_; }
     const FramePacing& intervals() const { return intervals_; }
+    // The intervals of frames that began after the run's first second (the
+    // start's loads and first uploads left out).
+    const FramePacing& settledIntervals() const { return settled_; }
+    static constexpr double kSettleSeconds = 1.0;
 
 private:
-    FramePacing work_, intervals_;
+    FramePacing work_, intervals_, settled_;
     Engine& engine_;
     std::function<void()> present_;
     bool vsync_;
