@@ -67,8 +67,14 @@ void FrameKey::AddItem(const DrawItem& item) {
 }
 
 void FrameKey::AddPass(const CameraPass& pass) {
+    // The target by identity (its own image's serial is what the pass makes, not what it reads).
     Add64(reinterpret_cast<std::uintptr_t>(pass.target));
-    if (pass.target) AddTexture(pass.target->texture().get());
+    if (pass.target) {
+        Add64(reinterpret_cast<std::uintptr_t>(pass.target->texture().get()));
+        Add64(pass.target->texture()->version());
+        Add(static_cast<std::uint32_t>(pass.target->width()));
+        Add(static_cast<std::uint32_t>(pass.target->height()));
+    }
     Add(static_cast<std::uint32_t>(pass.x));
     Add(static_cast<std::uint32_t>(pass.y));
     Add(static_cast<std::uint32_t>(pass.width));
