@@ -350,6 +350,9 @@ struct GlRenderBackend::State {
     bool reuse = true;
     bool reusedLastFrame = false;
     FrameKey screenKey;
+    FrameKey sceneKey;  // the screen's passes alone
+    bool sceneCached = false;  // sceneCopy holds the picture of sceneKey
+    GlFramebuffer sceneCopy;
     std::unordered_map<const RenderTexture*, FrameKey> targetKeys;
     std::unordered_map<const Texture2D*, std::uint64_t> targetSerials;
 
@@ -557,6 +560,19 @@ struct GlRenderBackend::State {
         surface.framePass = passSerial;
     }
 
+    // Copies the screen's colour into sceneCopy (store) or back (restore),
+    // pixel for pixel.
+    void CopyScene(bool store) {
+        const int w = ScreenWidth(), h = ScreenHeight();
+        const GLuint screen = ScreenFbo();
+        if (store) sceneCopy.Make(w, h);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, store ? screen : sceneCopy.fbo);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, store ? sceneCopy.fbo : screen);
+        glDisable(GL_SCISSOR_TEST);
+        glBlitFramebuffer(0, 0, w, h, 0, 0, w, h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        glBindFramebuffer(GL_FRAMEBUFFER, screen);
+    }
+
     GLuint ScreenFbo() {
         if (offscreenWidth > 0) {
             offscreen.Make(offscreenWidth, offscreenHeight);
@@ -666,6 +682,7 @@ GlRenderBackend::~GlRenderBackend() {
         glDeleteBuffers(1, &g.ibo);
     }
     s_->offscreen.Free();
+    s_->sceneCopy.Free();
     if (s_->batchVao) {
         glDeleteVertexArrays(1, &s_->batchVao);
         glDeleteBuffers(1, &s_->batchVbo);
@@ -734,16 +751,19 @@ void GlRenderBackend::Render(const FramePacket& frame) {
     for (auto it = s.targetKeys.begin(); it != s.targetKeys.end();) it = seen.count(it->first) ? std::next(it) : s.targetKeys.erase(it);
     for (auto& [target, key] : seen) s.targetKeys[target] = std::move(key);
 
-    // The screen: its passes and the UI over them, drawn again only when they changed.
-    FrameKey screenKey;
-    s.StartKey(screenKey, frame);
-    screenKey.AddWord(static_cast<std::uint64_t>(s.offscreenWidth) << 32 | static_cast<std::uint32_t>(s.offscreenHeight));
+    // The screen: its passes and the UI over them, drawn again only when they
+    // changed; the 3D under a changing UI is copied back from the last
+    // picture of it while it stays the same.
+    FrameKey sceneKey;
+    s.StartKey(sceneKey, frame);
+    sceneKey.AddWord(static_cast<std::uint64_t>(s.offscreenWidth) << 32 | static_cast<std::uint32_t>(s.offscreenHeight));
     bool screenDrawn = false;
     for (const CameraPass& pass : frame.passes)
         if (!pass.target) {
-            screenKey.AddPass(pass);
+            sceneKey.AddPass(pass);
             screenDrawn = true;
         }
+    FrameKey screenKey = sceneKey;
     screenKey.AddUi(ui);
     s.reusedLastFrame = s.reuse && screenKey == s.screenKey;
     if (!s.reusedLastFrame) {
@@ -751,17 +771,29 @@ void GlRenderBackend::Render(const FramePacket& frame) {
         // An opaque full-screen layer of the UI hides every screen pass: none is drawn.
         const std::size_t firstBatch = CoveringBatch(ui, s.ScreenWidth(), s.ScreenHeight());
         const bool covered = firstBatch < ui.batches.size();
-        for (std::size_t i = 0; i < frame.passes.size() && !covered; ++i) {
-            const CameraPass& pass = frame.passes[i];
-            if (pass.target || Invisible(frame.passes, i)) continue;
-            s.RenderPass(pass);
+        const bool sameScene = s.reuse && !covered && sceneKey == s.sceneKey;
+        if (covered) {
+            s.sceneCached = false;
+        } else if (sameScene && s.sceneCached) {
+            s.CopyScene(false);
+        } else {
+            for (std::size_t i = 0; i < frame.passes.size(); ++i) {
+                const CameraPass& pass = frame.passes[i];
+                if (pass.target || Invisible(frame.passes, i)) continue;
+                s.RenderPass(pass);
+            }
+            if (!screenDrawn) {  // no screen camera: show a plain background rather than stale pixels
+                glBindFramebuffer(GL_FRAMEBUFFER, s.ScreenFbo());
+                glDepthMask(GL_TRUE);
+                glClearColor(0, 0, 0, 1);
+                glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+            }
+            // The second frame alike is kept, for the frames after it (a 3D
+            // that changes every frame costs no copy).
+            s.sceneCached = sameScene && !ui.batches.empty();
+            if (s.sceneCached) s.CopyScene(true);
         }
-        if (!screenDrawn && !covered) {  // no screen camera: show a plain background rather than stale pixels
-            glBindFramebuffer(GL_FRAMEBUFFER, s.ScreenFbo());
-            glDepthMask(GL_TRUE);
-            glClearColor(0, 0, 0, 1);
-            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-        }
+        s.sceneKey = covered ? FrameKey{} : std::move(sceneKey);
         // The UI over the finished 3D picture.
         s.ui->Draw(ui, s.ScreenFbo(), s.ScreenWidth(), s.ScreenHeight(), covered ? firstBatch : 0);
     }
@@ -776,6 +808,8 @@ bool GlRenderBackend::lastFrameReused() const { return s_->reusedLastFrame; }
 
 void GlRenderBackend::Invalidate() {
     s_->screenKey.Clear();
+    s_->sceneKey.Clear();
+    s_->sceneCached = false;
     s_->targetKeys.clear();
 }
 

@@ -172,6 +172,34 @@ TEST_P(FrameReuseGlTest, ARenderTextureSeeingTheSameKeepsItsImage) {
     EXPECT_GT(backend->lastFrameDrawCalls(), screenOnly) << "the ball drawn into its texture as well";
 }
 
+// A UI that changes every frame over a still 3D: the 3D is drawn twice (the
+// second time kept), then copied back; the pictures are those of full draws,
+// and a change of the 3D draws it again.
+TEST_P(FrameReuseGlTest, AChangingUiOverAStill3DCopiesThe3DBack) {
+    struct Step {
+        bool move3D;
+        bool drawsThe3D;
+    };
+    const Step steps[] = {{false, true}, {false, true}, {false, false}, {false, false}, {true, true}, {false, true}, {false, false}};
+    // Played with the copies, then again drawn in full, frame by frame alike.
+    std::vector<std::vector<std::uint8_t>> kept, full;
+    for (bool reuse : {true, false}) {
+        backend->SetReuse(reuse);
+        box->transform().SetPosition({-1.5f, 0.5f, 0});
+        float x = 5;
+        for (const Step& step : steps) {
+            SCOPED_TRACE(x);
+            x += 3;
+            panel->rectTransform()->SetAnchoredPosition({x, 5});
+            if (step.move3D) box->transform().SetPosition({-1, 0.5f, x / 10});
+            (reuse ? kept : full).push_back(Frame());
+            EXPECT_FALSE(backend->lastFrameReused());
+            if (reuse) EXPECT_EQ(backend->lastFrameDrawCalls() > 0, step.drawsThe3D);
+        }
+    }
+    EXPECT_EQ(kept, full);
+}
+
 // A UI layer that paints the whole screen opaque hides the 3D: it is not
 // drawn, and the picture is the layer's colour; any transparency draws it.
 TEST_P(FrameReuseGlTest, AnOpaqueFullScreenLayerLeavesThe3DUndrawn) {
