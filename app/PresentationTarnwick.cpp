@@ -110,11 +110,13 @@ long PresentationTarnwick::Run(engine::Engine& engine, long maxFrames, const std
     }
     // A window, or headless without a limit: real-time pace (the swap's vsync when there is one).
     engine::SdlPlatform* platform = s_->platform.get();
-    std::function<void()> present;
+    std::function<bool()> present;
     // A frame equal to the one before was not drawn: the window still shows it.
     engine::GlRenderBackend* gl = s_->gl;
     if (window) present = [platform, gl] {
-        if (!gl || !gl->lastFrameReused()) platform->SwapBuffers();
+        if (gl && gl->lastFrameReused()) return false;
+        platform->SwapBuffers();
+        return true;
     };
     engine::FrameLoop loop(engine, std::move(present), window && platform->vsyncActive());
     long run = loop.Run(maxFrames, &stop);

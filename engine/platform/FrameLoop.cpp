@@ -36,7 +36,7 @@ long FramePacing::LongerThan(double periodMs) const {
     return n;
 }
 
-FrameLoop::FrameLoop(Engine& engine, std::function<void()> present, bool vsync)
+FrameLoop::FrameLoop(Engine& engine, std::function<bool()> present, bool vsync)
     : engine_(engine), present_(std::move(present)), vsync_(vsync) {}
 
 long FrameLoop::Run(long maxFrames, const std::atomic<bool>* stop) {
@@ -57,10 +57,10 @@ long FrameLoop::Run(long maxFrames, const std::atomic<bool>* stop) {
         }
         previous = began;
         engine_.Frame();
-        if (present_) present_();
+        const bool swapped = present_ && present_();
         work_.Add(ms(clock::now() - began));
         ++run;
-        if (vsync_) continue;
+        if (vsync_ && swapped) continue;
         int fps = engine_.time().targetFrameRate;
         if (fps <= 0) continue;  // as fast as it goes
         next += std::chrono::nanoseconds(1000000000LL / fps);
