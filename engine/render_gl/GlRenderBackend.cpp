@@ -752,8 +752,8 @@ void GlRenderBackend::Render(const FramePacket& frame) {
     for (auto& [target, key] : seen) s.targetKeys[target] = std::move(key);
 
     // The screen: its passes and the UI over them, drawn again only when they
-    // changed; the 3D under a changing UI is copied back from the last
-    // picture of it while it stays the same.
+    // changed; off screen, the 3D under a changing UI is copied back from the
+    // last picture of it while it stays the same.
     FrameKey sceneKey;
     s.StartKey(sceneKey, frame);
     sceneKey.AddWord(static_cast<std::uint64_t>(s.offscreenWidth) << 32 | static_cast<std::uint32_t>(s.offscreenHeight));
@@ -771,7 +771,10 @@ void GlRenderBackend::Render(const FramePacket& frame) {
         // An opaque full-screen layer of the UI hides every screen pass: none is drawn.
         const std::size_t firstBatch = CoveringBatch(ui, s.ScreenWidth(), s.ScreenHeight());
         const bool covered = firstBatch < ui.batches.size();
-        const bool sameScene = s.reuse && !covered && sceneKey == s.sceneKey;
+        // Only off screen: there the copy is a plain memory copy, while the
+        // window's buffer has another pixel layout and a copy into it is a
+        // full-screen draw of its own (measured no cheaper than the 3D).
+        const bool sameScene = s.reuse && !covered && s.offscreenWidth > 0 && sceneKey == s.sceneKey;
         if (covered) {
             s.sceneCached = false;
         } else if (sameScene && s.sceneCached) {
