@@ -107,8 +107,10 @@ void PresentationTarnwick::Attach(engine::Engine& engine) {
         engine::SdlPlatform* platform = s_->platform.get();
         bool fixedSize = s_->options.mode == Mode::Screenshot;
         int w = s_->options.width, h = s_->options.height;
-        s_->eventsHook = engine.AddHook(engine::FramePhase::PlatformEvents, [platform, &engine, fixedSize, w, h] {
+        engine::GlRenderBackend* gl = s_->gl;
+        s_->eventsHook = engine.AddHook(engine::FramePhase::PlatformEvents, [platform, gl, &engine, fixedSize, w, h] {
             platform->PumpEvents(engine.application());
+            if (platform->TakeExposed() && gl) gl->Invalidate();
             // The hidden window's size is not the picture's.
             if (fixedSize) {
                 engine::RenderScene::SetScreenSize(w, h);
@@ -141,8 +143,14 @@ long PresentationTarnwick::Run(engine::Engine& engine, long maxFrames, const std
     }
     // A window, or headless without a limit: real-time pace (the swap's vsync when there is one).
     engine::SdlPlatform* platform = s_->platform.get();
-    std::function<void()> present;
-    if (window) present = [platform] { platform->SwapBuffers(); };
+    std::function<bool()> present;
+    // A frame equal to the one before was not drawn: the window still shows it.
+    engine::GlRenderBackend* gl = s_->gl;
+    if (window) present = [platform, gl] {
+        if (gl && gl->lastFrameReused()) return false;
+        platform->SwapBuffers();
+        return true;
+    };
     engine::FrameLoop loop(engine, std::move(present), window && platform->vsyncActive());
     long run = loop.Run(maxFrames, &stop);
     const int fps = engine.time().targetFrameRate;
@@ -154,9 +162,11 @@ long PresentationTarnwick::Run(engine::Engine& engine, long maxFrames, const std
         char line[256];
         std::snprintf(line, sizeof line,
                       "frames: %ld at a median interval of %.1f ms (95th percentile %.1f ms, %ld of them %.0f ms or "
-                      "more); work per frame: median %.1f ms, 95th percentile %.1f ms, worst %.1f ms",
+                      "more, %ld after the first second); work per frame: median %.1f ms, 95th percentile %.1f ms, "
+                      "worst %.1f ms",
                       run, in.PercentileMs(0.5), in.PercentileMs(0.95), in.LongerThan(1.5 * period), 1.5 * period,
-                      work.PercentileMs(0.5), work.PercentileMs(0.95), work.worstMs());
+                      loop.settledIntervals().LongerThan(1.5 * period), work.PercentileMs(0.5), work.PercentileMs(0.95),
+                      work.worstMs());
         s_->pacing = line;
     }
     return run;

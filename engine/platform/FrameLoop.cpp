@@ -36,7 +36,7 @@ long FramePacing::LongerThan(double periodMs) const {
     return n;
 }
 
-FrameLoop::FrameLoop(Engine& engine, std::function<void()> present, bool vsync)
+FrameLoop::FrameLoop(Engine& engine, std::function<bool()> present, bool vsync)
     : engine_(engine), present_(std::move(present)), vsync_(vsync) {}
 
 long FrameLoop::Run(long maxFrames, const std::atomic<bool>* stop) {
@@ -44,18 +44,23 @@ long FrameLoop::Run(long maxFrames, const std::atomic<bool>* stop) {
     long run = 0;
     work_ = FramePacing{};
     intervals_ = FramePacing{};
+    settled_ = FramePacing{};
     auto next = clock::now();
     auto previous = next;
+    const auto start = next;
     auto ms = [](clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); };
     while ((maxFrames < 0 || run < maxFrames) && !engine_.application().quitRequested && !(stop && *stop)) {
         const auto began = clock::now();
-        if (run > 0) intervals_.Add(ms(began - previous));
+        if (run > 0) {
+            intervals_.Add(ms(began - previous));
+            if (ms(previous - start) >= kSettleSeconds * 1000.0) settled_.Add(ms(began - previous));
+        }
         previous = began;
         engine_.Frame();
-        if (present_) present_();
+        const bool swapped = present_ && present_();
         work_.Add(ms(clock::now() - began));
         ++run;
-        if (vsync_) continue;
+        if (vsync_ && swapped) continue;
         int fps = engine_.time().targetFrameRate;
         if (fps <= 0) continue;  // as fast as it goes
         next += std::chrono::nanoseconds(1000000000LL / fps);

@@ -28,23 +28,28 @@ private:
 };
 
 // Runs an engine's frames at its target frame rate: after each frame the
-// `present` step (buffer swap) runs; with vsync the swap paces the loop,
-// otherwise the loop sleeps until the next frame is due. Stops on a quit
+// `present` step (buffer swap) runs and says whether it swapped; with vsync a
+// swap paces the loop, otherwise (or when nothing was swapped: the frame was
+// unchanged) the loop sleeps until the next frame is due. Stops on a quit
 // request, on `stop`, or after maxFrames (<0: no limit).
 class FrameLoop {
 public:
-    FrameLoop(Engine& engine, std::function<void()> present, bool vsync);
+    FrameLoop(Engine& engine, std::function<bool()> present, bool vsync);
     long Run(long maxFrames, const std::atomic<bool>* stop = nullptr);
     // Of the last Run: the work of each frame (the frame and its present,
     // before any wait), and the time from each frame's start to the next's
     // (what the player sees: steady at the frame period when all is well).
     const FramePacing& work() const { return work_; }
     const FramePacing& intervals() const { return intervals_; }
+    // The intervals of frames that began after the run's first second (the
+    // start's loads and first uploads left out).
+    const FramePacing& settledIntervals() const { return settled_; }
+    static constexpr double kSettleSeconds = 1.0;
 
 private:
-    FramePacing work_, intervals_;
+    FramePacing work_, intervals_, settled_;
     Engine& engine_;
-    std::function<void()> present_;
+    std::function<bool()> present_;
     bool vsync_;
 };
 

@@ -170,6 +170,12 @@ int SdlPlatform::drawableHeight() const {
     return h;
 }
 
+bool SdlPlatform::TakeExposed() {
+    const bool was = exposed_;
+    exposed_ = false;
+    return was;
+}
+
 void SdlPlatform::SwapBuffers() {
     if (s_->window) SDL_GL_SwapWindow(s_->window);
 }
@@ -211,7 +217,14 @@ void SdlPlatform::PumpEvents(Application& app) {
                         focus(false);
                         break;
                     case SDL_WINDOWEVENT_MINIMIZED: pause(true); break;
-                    case SDL_WINDOWEVENT_RESTORED: pause(false); break;
+                    case SDL_WINDOWEVENT_RESTORED:
+                        exposed_ = true;
+                        pause(false);
+                        break;
+                    case SDL_WINDOWEVENT_EXPOSED:
+                    case SDL_WINDOWEVENT_SHOWN:
+                    case SDL_WINDOWEVENT_SIZE_CHANGED:
+                    case SDL_WINDOWEVENT_MAXIMIZED: exposed_ = true; break;
                     default: break;
                 }
                 break;

@@ -31,6 +31,9 @@ public:
     // the drawable size.
     void PumpEvents(Application& app);
     void SwapBuffers();
+    // True once after the window's pixels were lost or resized (exposed,
+    // shown, restored, resized): what it showed must be drawn again.
+    bool TakeExposed();
     int drawableWidth() const;
     int drawableHeight() const;
 
@@ -39,6 +42,7 @@ private:
     std::unique_ptr<State> s_;
     std::string error_;
     bool vsync_ = false;
+    bool exposed_ = true;
 };
 
 }  // namespace engine

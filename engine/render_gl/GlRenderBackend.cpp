@@ -37,6 +37,7 @@
 #include <glm/gtc/matrix_inverse.hpp>
 #include <glm/gtc/type_ptr.hpp>
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <string>
 #include <unordered_map>
@@ -48,11 +49,13 @@
 #include "engine/render/SkyRegion.h"
 #include "engine/render/Texture2D.h"
 #include "engine/render_gl/DrawBatcher.h"
+#include "engine/render_gl/FrameKey.h"
 #include "engine/render_gl/GlFramebuffer.h"
 #include "engine/render_gl/GlRenderTunables.h"
 #include "engine/render_gl/GlShader.h"
 #include "engine/render_gl/GpuTextureCache.h"
 #include "engine/render_gl/UiRendererGl.h"
+#include "engine/ui/UiDrawList.h"
 
 namespace engine {
 
@@ -270,6 +273,53 @@ bool Invisible(const std::vector<CameraPass>& passes, std::size_t i) {
     return true;
 }
 
+// True when a pass draws with a material that samples a render texture:
+// its picture depends on a GPU image the keys cannot see into.
+bool SamplesRenderTexture(const CameraPass& pass) {
+    for (const auto* items : {&pass.opaque, &pass.transparent})
+        for (const DrawItem& item : *items)
+            if (item.material && item.material->state().baseMap && item.material->state().baseMap->renderTexture())
+                return true;
+    return false;
+}
+
+// The first batch of the last quad in the list that paints the whole screen
+// opaque: untextured (white), unclipped, alpha 1 at every corner, a rectangle
+// holding the target. With straight-alpha blending it leaves nothing of what
+// was under it, so what was drawn before it need not be. The list's size
+// when there is none.
+std::size_t CoveringBatch(const UiDrawList& list, int width, int height) {
+    for (std::size_t b = list.batches.size(); b-- > 0;) {
+        const UiDrawList::Batch& batch = list.batches[b];
+        if (batch.texture || batch.clipped) continue;
+        // Rectangles are emitted as two triangles over four new vertices.
+        for (std::uint32_t i = batch.firstIndex; i + 6 <= batch.firstIndex + batch.indexCount; i += 6) {
+            float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+            bool opaque = true;
+            for (std::uint32_t k = 0; k < 6; ++k) {
+                const UiDrawList::Vertex& v = list.vertices[list.indices[i + k]];
+                opaque &= v.color.a >= 1.0f;
+                x0 = std::min(x0, v.position.x), y0 = std::min(y0, v.position.y);
+                x1 = std::max(x1, v.position.x), y1 = std::max(y1, v.position.y);
+            }
+            if (!opaque || x0 > 0 || y0 > 0 || x1 < static_cast<float>(width) || y1 < static_cast<float>(height)) continue;
+            // Every corner of the two triangles on the box's corners, and the two covering it (equal areas).
+            bool corners = true;
+            float area = 0;
+            for (std::uint32_t t = 0; t < 6; t += 3) {
+                glm::vec2 p[3];
+                for (int k = 0; k < 3; ++k) {
+                    p[k] = list.vertices[list.indices[i + t + k]].position;
+                    corners &= (p[k].x == x0 || p[k].x == x1) && (p[k].y == y0 || p[k].y == y1);
+                }
+                area += std::abs((p[1].x - p[0].x) * (p[2].y - p[0].y) - (p[2].x - p[0].x) * (p[1].y - p[0].y)) * 0.5f;
+            }
+            if (corners && area >= (x1 - x0) * (y1 - y0) * 0.999f) return b;
+        }
+    }
+    return list.batches.size();
+}
+
 }  // namespace
 
 struct GlRenderBackend::State {
@@ -295,6 +345,27 @@ struct GlRenderBackend::State {
     GLuint batchVao = 0, batchVbo = 0, batchIbo = 0;
     int drawCalls = 0, lastFrameDrawCalls = 0;
     std::unique_ptr<UiRendererGl> ui;
+    // What the screen and each render texture last drew, and the serial of
+    // each render texture's image (bumped when its passes draw).
+    bool reuse = true;
+    bool reusedLastFrame = false;
+    FrameKey screenKey;
+    FrameKey sceneKey;  // the screen's passes alone
+    bool sceneCached = false;  // sceneCopy holds the picture of sceneKey
+    GlFramebuffer sceneCopy;
+    std::unordered_map<const RenderTexture*, FrameKey> targetKeys;
+    std::unordered_map<const Texture2D*, std::uint64_t> targetSerials;
+
+    static std::uint64_t SerialOf(const void* self, const Texture2D* texture) {
+        const auto& serials = static_cast<const State*>(self)->targetSerials;
+        auto it = serials.find(texture);
+        return it == serials.end() ? 0 : it->second;
+    }
+    void StartKey(FrameKey& key, const FramePacket& packet) const {
+        key.Clear();
+        key.SetSerials(&State::SerialOf, this);
+        key.AddFrame(packet);
+    }
 
     GLuint MeshBuffers(const Mesh& mesh, GLsizei& count) {
         GpuMesh& g = meshes[&mesh];
@@ -489,6 +560,19 @@ struct GlRenderBackend::State {
         surface.framePass = passSerial;
     }
 
+    // Copies the screen's colour into sceneCopy (store) or back (restore),
+    // pixel for pixel.
+    void CopyScene(bool store) {
+        const int w = ScreenWidth(), h = ScreenHeight();
+        const GLuint screen = ScreenFbo();
+        if (store) sceneCopy.Make(w, h);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, store ? screen : sceneCopy.fbo);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, store ? sceneCopy.fbo : screen);
+        glDisable(GL_SCISSOR_TEST);
+        glBlitFramebuffer(0, 0, w, h, 0, 0, w, h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        glBindFramebuffer(GL_FRAMEBUFFER, screen);
+    }
+
     GLuint ScreenFbo() {
         if (offscreenWidth > 0) {
             offscreen.Make(offscreenWidth, offscreenHeight);
@@ -598,6 +682,7 @@ GlRenderBackend::~GlRenderBackend() {
         glDeleteBuffers(1, &g.ibo);
     }
     s_->offscreen.Free();
+    s_->sceneCopy.Free();
     if (s_->batchVao) {
         glDeleteVertexArrays(1, &s_->batchVao);
         glDeleteBuffers(1, &s_->batchVbo);
@@ -614,41 +699,126 @@ bool GlRenderBackend::gles() const { return s_->gles; }
 void GlRenderBackend::Finish() const { glFinish(); }
 
 void GlRenderBackend::SetOffscreenSize(int width, int height) {
+    if (width != s_->offscreenWidth || height != s_->offscreenHeight) Invalidate();
     s_->offscreenWidth = width;
     s_->offscreenHeight = height;
     if (width <= 0) s_->offscreen.Free();
 }
 
-void GlRenderBackend::SetBatching(bool on) { s_->batching = on; }
+void GlRenderBackend::SetBatching(bool on) {
+    if (on != s_->batching) Invalidate();
+    s_->batching = on;
+}
 int GlRenderBackend::lastFrameDrawCalls() const { return s_->lastFrameDrawCalls; }
 const GpuTextureCache& GlRenderBackend::textureCache() const { return s_->textures; }
 
 void GlRenderBackend::Render(const FramePacket& frame) {
-    s_->frame = &frame;
-    ++s_->frameCount;
-    s_->drawCalls = 0;
-    s_->screenWidth = frame.screenWidth;
-    s_->screenHeight = frame.screenHeight;
-    bool screenDrawn = false;
+    State& s = *s_;
+    s.frame = &frame;
+    ++s.frameCount;
+    s.drawCalls = 0;
+    s.screenWidth = frame.screenWidth;
+    s.screenHeight = frame.screenHeight;
+    const UiDrawList& ui = s.ui->BuildCanvases();
+
+    // Render textures first, one target at a time: a target whose passes
+    // would draw what it already holds keeps its image.
+    std::unordered_map<const RenderTexture*, FrameKey> seen;
     for (std::size_t i = 0; i < frame.passes.size(); ++i) {
         const CameraPass& pass = frame.passes[i];
-        screenDrawn |= pass.target == nullptr;
-        if (Invisible(frame.passes, i)) continue;
-        s_->RenderPass(pass);
+        if (!pass.target || seen.count(pass.target)) continue;
+        FrameKey& key = seen[pass.target];
+        s.StartKey(key, frame);
+        bool samplesTargets = false;
+        for (std::size_t j = i; j < frame.passes.size(); ++j) {
+            if (frame.passes[j].target != pass.target) continue;
+            key.AddPass(frame.passes[j]);
+            samplesTargets |= SamplesRenderTexture(frame.passes[j]);
+        }
+        auto last = s.targetKeys.find(pass.target);
+        // A target read back to the CPU, or drawing from another target, is always drawn.
+        const bool repeat = s.reuse && !pass.target->readback && !samplesTargets && last != s.targetKeys.end() &&
+                            last->second == key;
+        if (repeat) {
+            s.textures.Framebuffer(*pass.target);  // keeps its GPU image alive
+            continue;
+        }
+        for (std::size_t j = i; j < frame.passes.size(); ++j)
+            if (frame.passes[j].target == pass.target && !Invisible(frame.passes, j)) s.RenderPass(frame.passes[j]);
+        ++s.targetSerials[pass.target->texture().get()];
     }
-    if (!screenDrawn) {  // no screen camera: show a plain background rather than stale pixels
-        glBindFramebuffer(GL_FRAMEBUFFER, s_->ScreenFbo());
-        glDepthMask(GL_TRUE);
-        glClearColor(0, 0, 0, 1);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    // Targets not drawn this frame lose their keys: a camera switched on again draws afresh.
+    for (auto it = s.targetKeys.begin(); it != s.targetKeys.end();) it = seen.count(it->first) ? std::next(it) : s.targetKeys.erase(it);
+    for (auto& [target, key] : seen) s.targetKeys[target] = std::move(key);
+
+    // The screen: its passes and the UI over them, drawn again only when they
+    // changed; off screen, the 3D under a changing UI is copied back from the
+    // last picture of it while it stays the same.
+    FrameKey sceneKey;
+    s.StartKey(sceneKey, frame);
+    sceneKey.AddWord(static_cast<std::uint64_t>(s.offscreenWidth) << 32 | static_cast<std::uint32_t>(s.offscreenHeight));
+    bool screenDrawn = false;
+    for (const CameraPass& pass : frame.passes)
+        if (!pass.target) {
+            sceneKey.AddPass(pass);
+            screenDrawn = true;
+        }
+    FrameKey screenKey = sceneKey;
+    screenKey.AddUi(ui);
+    s.reusedLastFrame = s.reuse && screenKey == s.screenKey;
+    if (!s.reusedLastFrame) {
+        s.screenKey = std::move(screenKey);
+        // An opaque full-screen layer of the UI hides every screen pass: none is drawn.
+        const std::size_t firstBatch = CoveringBatch(ui, s.ScreenWidth(), s.ScreenHeight());
+        const bool covered = firstBatch < ui.batches.size();
+        // Only off screen: there the copy is a plain memory copy, while the
+        // window's buffer has another pixel layout and a copy into it is a
+        // full-screen draw of its own (measured no cheaper than the 3D).
+        const bool sameScene = s.reuse && !covered && s.offscreenWidth > 0 && sceneKey == s.sceneKey;
+        if (covered) {
+            s.sceneCached = false;
+        } else if (sameScene && s.sceneCached) {
+            s.CopyScene(false);
+        } else {
+            for (std::size_t i = 0; i < frame.passes.size(); ++i) {
+                const CameraPass& pass = frame.passes[i];
+                if (pass.target || Invisible(frame.passes, i)) continue;
+                s.RenderPass(pass);
+            }
+            if (!screenDrawn) {  // no screen camera: show a plain background rather than stale pixels
+                glBindFramebuffer(GL_FRAMEBUFFER, s.ScreenFbo());
+                glDepthMask(GL_TRUE);
+                glClearColor(0, 0, 0, 1);
+                glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+            }
+            // The second frame alike is kept, for the frames after it (a 3D
+            // that changes every frame costs no copy).
+            s.sceneCached = sameScene && !ui.batches.empty();
+            if (s.sceneCached) s.CopyScene(true);
+        }
+        s.sceneKey = covered ? FrameKey{} : std::move(sceneKey);
+        // The UI over the finished 3D picture.
+        s.ui->Draw(ui, s.ScreenFbo(), s.ScreenWidth(), s.ScreenHeight(), covered ? firstBatch : 0);
     }
-    // The UI over the finished 3D picture.
-    s_->ui->DrawCanvases(s_->ScreenFbo(), s_->ScreenWidth(), s_->ScreenHeight());
-    s_->lastFrameDrawCalls = s_->drawCalls;
-    if (s_->frameCount % GlRenderTunables::kCollectEvery == 0) s_->CollectMeshes();
-    s_->textures.EndFrame();
+    s.lastFrameDrawCalls = s.drawCalls;
+    if (s.frameCount % GlRenderTunables::kCollectEvery == 0) s.CollectMeshes();
+    s.textures.EndFrame();
     glBindVertexArray(0);
-    s_->frame = nullptr;
+    s.frame = nullptr;
+}
+
+bool GlRenderBackend::lastFrameReused() const { return s_->reusedLastFrame; }
+
+void GlRenderBackend::Invalidate() {
+    s_->screenKey.Clear();
+    s_->sceneKey.Clear();
+    s_->sceneCached = false;
+    s_->targetKeys.clear();
+}
+
+void GlRenderBackend::SetReuse(bool on) {
+    s_->reuse = on;
+    if (!on) Invalidate();
 }
 
 std::vector<std::uint8_t> GlRenderBackend::ReadScreen(int& width, int& height) const {

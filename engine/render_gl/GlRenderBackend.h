@@ -35,6 +35,15 @@ public:
     int lastFrameDrawCalls() const;
     // The GPU textures shared by the 3D and the UI renderer (tests).
     const GpuTextureCache& textureCache() const;
+    // True when the last Render found the screen's picture (its passes and
+    // the UI) equal to the one before and drew nothing: the screen still
+    // holds it, so a window need not present again.
+    bool lastFrameReused() const;
+    // Forgets what was drawn: the next Render draws everything (the window
+    // was exposed or resized, or someone else drew into the targets).
+    void Invalidate();
+    // Keeping unchanged pictures (on by default); off draws every frame.
+    void SetReuse(bool on);
     // Blocks until the GPU has drawn everything asked so far (benchmarks).
     void Finish() const;
 

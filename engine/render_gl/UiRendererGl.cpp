@@ -86,11 +86,18 @@ std::size_t UiRendererGl::textureCount() const { return s_->textures->textureCou
 
 void UiRendererGl::DrawCanvases(unsigned framebuffer, int width, int height) {
     if (Canvas::ActiveRootCanvases().empty()) return;
-    Canvas::BuildDrawList(s_->canvasList);
-    Draw(s_->canvasList, framebuffer, width, height);
+    Draw(BuildCanvases(), framebuffer, width, height);
 }
 
-void UiRendererGl::Draw(const UiDrawList& list, unsigned framebuffer, int width, int height) {
+const UiDrawList& UiRendererGl::BuildCanvases() {
+    if (Canvas::ActiveRootCanvases().empty())
+        s_->canvasList.Clear();
+    else
+        Canvas::BuildDrawList(s_->canvasList);
+    return s_->canvasList;
+}
+
+void UiRendererGl::Draw(const UiDrawList& list, unsigned framebuffer, int width, int height, std::size_t firstBatch) {
     if (s_->own) s_->own->EndFrame();
     if (list.batches.empty() || list.indices.empty() || width <= 0 || height <= 0) return;
 
@@ -115,7 +122,8 @@ void UiRendererGl::Draw(const UiDrawList& list, unsigned framebuffer, int width,
                  list.indices.data(), GL_STREAM_DRAW);
 
     bool scissor = false;
-    for (const UiDrawList::Batch& b : list.batches) {
+    for (std::size_t i = firstBatch; i < list.batches.size(); ++i) {
+        const UiDrawList::Batch& b = list.batches[i];
         if (b.indexCount == 0) continue;
         if (b.clipped) {
             const int x0 = static_cast<int>(std::floor(b.clip.x)), y0 = static_cast<int>(std::floor(b.clip.y));

@@ -27,9 +27,13 @@ public:
     // Draws into `framebuffer` (0: the window), whose size in pixels is
     // width x height; the list's positions are pixels of that target.
     // Leaves blending and the scissor test off.
-    void Draw(const UiDrawList& list, unsigned framebuffer, int width, int height);
+    // Batches before `firstBatch` are left out (a later opaque layer hides them).
+    void Draw(const UiDrawList& list, unsigned framebuffer, int width, int height, std::size_t firstBatch = 0);
     // Lays out every active root canvas and draws them (nothing when there are none).
     void DrawCanvases(unsigned framebuffer, int width, int height);
+    // Lays out every active root canvas into one draw list, kept until the
+    // next call (empty when there are none); Draw it to show it.
+    const UiDrawList& BuildCanvases();
 
     // Texture uploads made so far, and GPU copies held, by the cache in use (tests).
     std::uint64_t uploadCount() const;
