@@ -11,7 +11,7 @@
 #include "screens/framework/ScreenPartsTarnwick.h"
 
 namespace {
-constexpr glm::vec2 kSize{225, 84};
+constexpr glm::vec2 kSize{420, 84};
 constexpr const char* kGlyphGlobe = "\uF0AC";
 }  // namespace
 

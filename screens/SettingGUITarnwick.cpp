@@ -147,8 +147,8 @@ void Build(GameObject& root, const StoreLinkTarnwick::OpenStorePage& openStorePa
     gui->backButton = MakeButton("BackButton", c, {step, y}, kButtonSize, {0.25f, 0.55f, 0.85f, 1}, kGlyphBack, "返回");
     gui->homeButton->gameObject()->SetActive(false);
 
-    // The language, in the card's top right corner, right of the title's 600 units.
-    gui->languageSwitch = LanguageSwitchTarnwick::Make(c, kCardSize.x / 2 - 133, 280);
+    // The language, centred in the gap between the mouse-look row and the bottom row.
+    gui->languageSwitch = LanguageSwitchTarnwick::Make(c, 0, -210);
     root.SetActive(false);
 }
 }  // namespace
