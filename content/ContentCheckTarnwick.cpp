@@ -9,6 +9,7 @@
 #include "data/CatalogCheckTarnwick.h"
 #include "data/CatalogLoaderTarnwick.h"
 #include "data/CatalogManifestTarnwick.h"
+#include "data/HouseAdInventoryTarnwick.h"
 #include "data/ListLevelDataTarnwick.h"
 #include "data/PictureLibraryTarnwick.h"
 #include "engine/animation/AnimatorControllerRegistry.h"
@@ -57,6 +58,9 @@ ContentCheckTarnwick::Result ContentCheckTarnwick::Run(const fs::path& contentRo
     engine::Debug::SetEnabled(wasLogging);
     result.errors.insert(result.errors.end(), catalog.errors.begin(), catalog.errors.end());
     result.warnings = std::move(catalog.warnings);
+    // The house ad network's cards: their pictures are the game's own.
+    HouseAdInventoryTarnwick::Load(contentRoot, result.errors,
+                                   [](const std::string& n) { return PictureLibraryTarnwick::Has(n); });
 
     if (registerLevelScenes && result.ok()) LevelScenesTarnwick::Register(std::move(levels), dressLevels);
     return result;
