@@ -279,6 +279,11 @@ int RunGame(const AppOptions& options, const GameRunHooks& hooks) {
     sceneSettings.startScreens = gameMode;
     sceneSettings.dataDir = dataFolder.folder;
     sceneSettings.remoteConfig = o.remoteConfig;
+    sceneSettings.ads.house = o.ads == "house";
+    sceneSettings.ads.fill = static_cast<float>(o.adFill);
+    sceneSettings.ads.fail = static_cast<float>(o.adFail);
+    sceneSettings.ads.loadSeconds = static_cast<float>(o.adLoadSeconds);
+    sceneSettings.contentDir = contentRoot.string();
     if (gameMode) sceneSettings.desktopNotifications = po.mode == Mode::Window;
     MainSceneTarnwick::Register(sceneSettings);
     if (!engine.scenes().LoadNow(MainSceneTarnwick::kBuildIndex, engine::LoadSceneMode::Single)) {

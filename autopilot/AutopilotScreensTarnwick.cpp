@@ -114,6 +114,10 @@ bool AutopilotScreensTarnwick::Try(const std::string& screen, const std::string&
 void AutopilotScreensTarnwick::Update() {
     buttons_.Update();
     if (UpdateSwipe()) return;
+    if (ads_.Update()) {
+        aimedAt_.clear();
+        return;
+    }
     using N = GUINamesTarnwick;
     for (const std::string* s : {&N::SelectTeam, &N::Win, &N::Lose, &N::Reward, &N::Home, &N::Prize, &N::Shop,
                                   &N::LuckySpin, &N::SpinReward, &N::Rate, &N::Setting, &N::GamePlay})

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "autopilot/AutopilotAdsTarnwick.h"
 #include "autopilot/ScreenButtonsTarnwick.h"
 #include "autopilot/TouchFingerTarnwick.h"
 
@@ -66,6 +67,7 @@ public:
     // Lifts the finger (the autopilot paused or switched off).
     void Cancel() {
         buttons_.Cancel();
+        ads_.Cancel();
         if (swipe_.isDown()) swipe_.Lift();
         swipeLeft_ = 0;
     }
@@ -73,6 +75,7 @@ public:
     // Presses by "Screen/Button", for tests and the run's log.
     const std::map<std::string, int>& pressed() const { return pressed_; }
     int presses() const { return buttons_.presses; }
+    const AutopilotAdsTarnwick& ads() const { return ads_; }
 
 private:
     struct Visit {
@@ -110,6 +113,7 @@ private:
 
     static constexpr std::int64_t kButtonFinger = 9103;
     ScreenButtonsTarnwick buttons_{kButtonFinger};
+    AutopilotAdsTarnwick ads_;  // full-screen ads come before every screen
     static constexpr std::int64_t kSwipeFinger = 9104;
     TouchFingerTarnwick swipe_{kSwipeFinger};
     int swipeLeft_ = 0;         // frames of the swipe in progress still to go

@@ -302,6 +302,7 @@ void Build(GameObject& root) {
     gui->itemGroup = items->gameObject();
     gui->coinBar = CoinBarTarnwick::Build(items->transform(), {1, 1}, {-40, -40 - kCorner - 20});
     gui->addBulletSkillCaller = SkillButton("AddBulletSkill", items->transform(), {-250, 200}, kSkill, "+10", 0.34f);
+    gui->addBulletSkillCaller->useAds = true;  // the extra bullets cost a rewarded ad
     gui->scanSkillCaller = SkillButton("ScanSkill", items->transform(), {-250, 350}, kSkill, kIconScan);
     gui->invisibleSkillCaller = SkillButton("InvisibleSkill", items->transform(), {-85, 250}, kSkill, kIconInvisible);
     gui->speedSkillCaller = SkillButton("SpeedSkill", items->transform(), {-85, 400}, kSkill, kIconSpeed);
