@@ -12,6 +12,8 @@
 class ShowScreenTarnwick final : public engine::Behaviour {
 public:
     std::string screenName;
+    std::string underName;
+    std::string variant;    // the full-screen ad's kind: "interstitial", "app_open"; else its sample (rewarded)  // empty, or a screen opened first, under it (its layout is not written)
 
     // The open screen's widgets at the current layout, as the layout file
     // beside a screenshot: {"screen", "width", "height", "unit" (pixels per

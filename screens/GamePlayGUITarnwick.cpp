@@ -320,7 +320,8 @@ void Build(GameObject& root) {
     tutorial->gameObject()->SetActive(false);
     RectTransform* hunterTips = Group("TutorialHunterGroup", top);
     gui->tutorialHunterGroup = hunterTips->gameObject();
-    Hint("FireHint", hunterTips->transform(), {0.5f, 0}, {0.5f, 0}, {0, 60}, {560, 60}, "靠近敌人自动开火");
+    // Above the banner strip, which may stay up from the last game's end.
+    Hint("FireHint", hunterTips->transform(), {0.5f, 0}, {0.5f, 0}, {0, 130}, {560, 60}, "靠近敌人自动开火");
     hunterTips->gameObject()->SetActive(false);
 
     // The start count-down over the middle.
