@@ -86,6 +86,7 @@ private:
         bool switched = false;  // the settings visit's switch was flipped
         float dueAt = 0.0f;     // real time a planned press becomes due
         int pressesAtOpen = 0;  // presses made before the screen opened
+        std::map<std::string, int> pressedAtOpen;  // pressed() when the screen opened
     };
     // True once it pressed (or is waiting to press) something on that screen.
     bool OnSelectTeam(const Visit& v);
@@ -103,6 +104,9 @@ private:
     bool OnRate(Visit& v);
     bool OnSetting(Visit& v);
     bool OnPlay(Visit& v);
+    // A rewarded ad's button already pressed on this visit: its ad did not pay
+    // (the screen would have moved on), so a person takes the free way instead.
+    bool AdTried(const Visit& v, const std::string& screen, const std::string& button) const;
     // Try, noting in `done` when the press was made.
     bool TryOnce(const Visit& v, bool& done, const std::string& screen, const std::string& button);
     // True once the last press made since the visit began was screen/button.

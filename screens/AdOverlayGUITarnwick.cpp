@@ -159,9 +159,8 @@ void AdOverlayGUITarnwick::Update() {
     if (!isOpenning || left_ <= 0.0f) return;
     left_ = std::max(0.0f, left_ - engine::Time::unscaledDeltaTime());
     if (left_ <= 0.0f && args_.kind == Kind::Rewarded && !granted_) {
-        granted_ = true;  // reported before the ad can be closed, so the reward always comes before hidden
+        granted_ = true;  // earned; reported as the ad closes, just before it is gone
         if (rewardText) rewardText->SetText("");
-        if (args_.reports.rewarded) args_.reports.rewarded();
     }
     ShowCountDown();
 }
@@ -179,8 +178,12 @@ void AdOverlayGUITarnwick::OnDisable() {
         engine::Application::Current().SetPaused(false);
     }
     isOpenning = false;
-    // Once, whoever closed it: the ad is over.
+    // Once, whoever closed it, with the game given back first: the reward
+    // (when earned), then the end. Answers reach their callers only now, so a
+    // caller that sets the time scale (a revive) is not undone by the restore above.
+    auto rewarded = granted_ ? std::move(args_.reports.rewarded) : std::function<void()>{};
     auto closed = std::move(args_.reports.closed);
     args_.reports = {};
+    if (rewarded) rewarded();
     if (closed) closed();
 }

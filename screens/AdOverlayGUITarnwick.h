@@ -18,8 +18,9 @@ class Text;
 //   at zero the reward is reported and the button closes;
 // - app-open: a short count-down, then the button that enters the game.
 // Counts run on real time. The reports of its parameter list are made once
-// each: displayed at the opening, rewarded at the end of a rewarded ad's
-// count-down, closed when it is gone (also when something else closes it).
+// each: displayed at the opening; as it goes (whoever closes it), rewarded
+// when a rewarded ad's count-down had run out, then closed. The answers thus
+// reach their callers after the game was given back its time scale.
 class AdOverlayGUITarnwick : public FerroExtension::GUI::BaseGUI {
 public:
     static constexpr const char* kName = "AdOverlayGUI";

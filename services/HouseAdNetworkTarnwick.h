@@ -21,9 +21,9 @@
 //
 // What goes on screen is the presenter's (the overlay screens, wired by the
 // main scene). A full-screen show is handed over with its three reports; the
-// presenter must call `displayed` when the ad is up, `rewarded` (rewarded
-// ads only) when its count-down has run out, and `closed` once when it is gone;
-// the network reports reward before hidden.
+// presenter must call `displayed` when the ad is up and, as it goes,
+// `rewarded` (rewarded ads whose count-down ran out) and then `closed`; the
+// network so reports reward before hidden.
 class HouseAdNetworkTarnwick : public engine::Behaviour, public AdNetworkTarnwick, public AppOpenAdServiceTarnwick {
 public:
     static constexpr const char* kNetworkName = "House";

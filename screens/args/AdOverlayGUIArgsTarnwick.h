@@ -8,8 +8,8 @@
 
 // The full-screen ad's parameter list: [0] the kind (AdOverlayGUIArgsTarnwick::Kind),
 // [1] the card (HouseAdCardTarnwick), [2] the placement (string), [3] the
-// reports (Reports): displayed when it is up, rewarded when a rewarded ad's
-// count-down has run out, closed once when it is gone; each may be empty.
+// reports (Reports): displayed when it is up; as it goes, rewarded when a
+// rewarded ad's count-down had run out, then closed; each once, each may be empty.
 struct AdOverlayGUIArgsTarnwick {
     enum class Kind { Interstitial = 0, Rewarded = 1, AppOpen = 2 };
     struct Reports {

@@ -6,6 +6,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Time.h"
 #include "screens/AdOverlayGUITarnwick.h"
+#include "screens/LoseGUITarnwick.h"
 #include "screens/framework/RewardedAdTarnwick.h"
 #include "services/HouseAdNetworkTarnwick.h"
 #include "services/MaxMediationController.h"
@@ -18,7 +19,9 @@ using FerroExtension::GUI::GUIController;
 class AdsInPlayTest : public gameplay_test::GameWorldTest {
 protected:
     float fail = 0.0f;
+    bool unlockAll = false;
     void Configure(MainSceneTarnwick::Settings& s) override {
+        s.devUnlockAll = unlockAll;
         s.ads.house = true;
         s.ads.fail = fail;
         s.ads.loadSeconds = 0.2f;
@@ -51,6 +54,28 @@ class AdsFailingTest : public AdsInPlayTest {
 protected:
     AdsFailingTest() { fail = 1.0f; }
 };
+
+class AdsUnlockAllTest : public AdsInPlayTest {
+protected:
+    AdsUnlockAllTest() { unlockAll = true; }
+};
+
+// The developers' unlock-all switch turns the ads off: no splash, no
+// interstitial after a game, rewards granted inside the request.
+TEST_F(AdsUnlockAllTest, NoAdIsShownAndRewardsComeAtOnce) {
+    ASSERT_NE(MaxMediationController::Ins(), nullptr);
+    world.Advance(2.0);
+    EXPECT_TRUE(MaxMediationController::Ins()->TurnOffAds);
+    EXPECT_FALSE(OverlayUp()) << "no app-open splash";
+    std::vector<bool> answers;
+    RewardedAdTarnwick::ShowRewardedAd("revive", [&](bool ok) { answers.push_back(ok); });
+    EXPECT_EQ(answers, std::vector<bool>{true});
+    LoseAtLevelThree();
+    ASSERT_TRUE(StepUntil([this] { return TimesAsked(GUINamesTarnwick::Lose) > 0; }, 60 * 5));
+    EXPECT_FALSE(OverlayUp());
+    world.Step(3);
+    EXPECT_EQ(answers.size(), 1u) << "answered once";
+}
 
 // Every display fails: the lose screen still opens after its wait, once.
 TEST_F(AdsFailingTest, AFailedResultInterstitialStillOpensTheLoseScreen) {
@@ -114,6 +139,33 @@ TEST_F(AdsInPlayTest, ARewardedAdPaysOnlyWhenWatchedToTheEnd) {
         world.Step(3);
         EXPECT_EQ(answers, std::vector<bool>{c.granted});
     }
+}
+
+// A revive paid by a rewarded ad over the frozen lose screen: the game goes on
+// at full speed once the ad is closed (the ad gives back the time scale it
+// found, 0, before the revive's answer sets 1, not after).
+TEST_F(AdsInPlayTest, ARevivePaidByAnAdLeavesTheGameRunning) {
+    CloseSplash();
+    LoseAtLevelThree();
+    ASSERT_TRUE(StepUntil([this] { return TimesAsked(GUINamesTarnwick::Lose) > 0 || OverlayUp(); }, 60 * 5));
+    if (OverlayUp()) {  // the "lose" interstitial first
+        world.Advance(AdOverlayGUITarnwick::kInterstitialSeconds + 0.1);
+        Overlay()->OnClickClose();
+        ASSERT_TRUE(StepUntil([this] { return TimesAsked(GUINamesTarnwick::Lose) > 0; }, 10));
+    }
+    world.Step(40);  // the screen opens; the rewarded ad is loaded
+    auto* lose = dynamic_cast<LoseGUITarnwick*>(GUIController::Ins()->GetGUI(GUINamesTarnwick::Lose));
+    ASSERT_NE(lose, nullptr);
+    EXPECT_EQ(engine::Time::timeScale(), 0.0f) << "the lose screen freezes the game";
+    lose->OnClickReviveButton();
+    ASSERT_TRUE(OverlayUp());
+    world.Advance(AdOverlayGUITarnwick::kRewardedSeconds + 0.2);
+    EXPECT_FALSE(Game()->IsPlaying) << "no answer while the ad is up";
+    Overlay()->OnClickClose();
+    world.Step(3);
+    EXPECT_TRUE(Game()->IsPlaying);
+    EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+    EXPECT_FALSE(lose->isOpenning);
 }
 
 }  // namespace
