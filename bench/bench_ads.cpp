@@ -98,6 +98,10 @@ struct AdOverPlay {
 };
 
 
+// What a frame does, by bits of the argument: 1 the count-down text, 2 the
+// layout pass, 4 the draw list, 8 the hit tests; 15 is the whole UI share.
+enum Part { kText = 1, kLayout = 2, kDrawList = 4, kHitTests = 8, kFrame = 15 };
+
 void BM_AdOverlayUi(benchmark::State& state) {
     AdOverPlay play;
     if (!play.overlay || !play.overlay->isOpenning) {
@@ -105,20 +109,26 @@ void BM_AdOverlayUi(benchmark::State& state) {
         return;
     }
     engine::EventSystem* events = engine::EventSystem::current();
+    // Four fingers' worth: the close button, the card, the joystick's half, the view drag's half (all on the ad).
     const glm::vec2 points[] = {{1200, 680}, {640, 360}, {200, 200}, {900, 400}};
     engine::UiDrawList list;
+    engine::Canvas::UpdateAllLayouts();
+    engine::Canvas::BuildDrawList(list);
     int hits = 0;
     for (auto _ : state) {
-        play.overlay->Update();  // the count-down text
-        engine::Canvas::UpdateAllLayouts();
-        engine::Canvas::BuildDrawList(list);
-        for (const glm::vec2& p : points) hits += events->RaycastTop(p) ? 1 : 0;
+        const auto parts = state.range(0);
+        if (parts & kText) play.overlay->Update();
+        if (parts & kLayout) engine::Canvas::UpdateAllLayouts();
+        if (parts & kDrawList) engine::Canvas::BuildDrawList(list);
+        if (parts & kHitTests)
+            for (const glm::vec2& p : points) hits += events->RaycastTop(p) ? 1 : 0;
         benchmark::DoNotOptimize(list.vertices.data());
     }
     benchmark::DoNotOptimize(hits);
     state.counters["vertices"] = static_cast<double>(list.vertices.size());
+    state.counters["batches"] = static_cast<double>(list.batches.size());
 }
-BENCHMARK(BM_AdOverlayUi)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_AdOverlayUi)->Arg(kFrame)->Arg(kLayout)->Arg(kText | kDrawList)->Arg(kHitTests)->ArgNames({"parts"})->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 // The whole headless frame (null renderer) while the ad is up; it stays up until its button is pressed.
 void BM_AdOverlayFrame(benchmark::State& state) {
