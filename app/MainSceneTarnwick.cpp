@@ -351,7 +351,8 @@ MaxMediationController* BuildAds(const M::Settings& settings) {
                                                                                    : Kind::Interstitial;
         args.card = std::move(show.card);
         args.placement = std::move(show.placement);
-        args.reports = {std::move(show.displayed), std::move(show.rewarded), std::move(show.closed)};
+        args.reports = {std::move(show.displayed), std::move(show.rewarded), std::move(show.closed),
+                        std::move(show.clicked)};
         gui->ShowGUI(AdOverlayGUITarnwick::kName, args.Write());
         return true;
     };

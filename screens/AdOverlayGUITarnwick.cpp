@@ -65,7 +65,9 @@ void Build(engine::GameObject& root) {
     gui->closeCaption = P::Label(P::Node("Caption", close->transform(), {.size = {220, 76}}), kTexts.close, 40, kWhite);
 
     RectTransform* card = P::Node("Card", root.transform(), {.pos = {0, -30}, .size = kCardSize});
-    P::Panel(card, {0.13f, 0.17f, 0.28f, 1}, 36, false);
+    P::Panel(card, {0.13f, 0.17f, 0.28f, 1}, 36, true);
+    // Pressing the card is the ad's click (reported; the card promotes what the game already has).
+    gui->cardButton = card->gameObject()->AddComponent<engine::Button>();
     engine::Transform& c = card->transform();
     RectTransform* frame = P::Node("PictureFrame", c, {.pos = {-340, 20}, .size = {480, 480}});
     P::Panel(frame, {0.24f, 0.31f, 0.47f, 1}, 28, false);
@@ -102,6 +104,7 @@ FerroExtension::GUI::BaseGUI::Params AdOverlayGUITarnwick::Sample() {
 void AdOverlayGUITarnwick::SetUp() {
     BaseGUI::SetUp();
     if (closeButton) closeButton->onClick.Add([this] { OnClickClose(); });
+    if (cardButton) cardButton->onClick.Add([this] { OnClickCard(); });
 }
 
 void AdOverlayGUITarnwick::Open(const Params* initParams, Callback finish) {
@@ -169,6 +172,10 @@ void AdOverlayGUITarnwick::OnClickClose() {
     if (!isOpenning) return;
     if (args_.kind != Kind::Rewarded && left_ > 0.0f) return;  // not yet: the button is not even shown
     Close(nullptr);
+}
+
+void AdOverlayGUITarnwick::OnClickCard() {
+    if (isOpenning && args_.reports.clicked) args_.reports.clicked();
 }
 
 void AdOverlayGUITarnwick::OnDisable() {

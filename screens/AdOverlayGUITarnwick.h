@@ -39,6 +39,7 @@ public:
     engine::Text* badgeText = nullptr;
     engine::Button* closeButton = nullptr;
     engine::Text* closeCaption = nullptr;
+    engine::Button* cardButton = nullptr;  // the card itself: a press is the ad's click
 
     // A rewarded ad part-way through its count-down, for --show-screen.
     static Params Sample();
@@ -48,6 +49,7 @@ public:
     void Update() override;
     void OnDisable() override;
     void OnClickClose();
+    void OnClickCard();
 
     Args::Kind kind() const { return args_.kind; }
     const std::string& placement() const { return args_.placement; }

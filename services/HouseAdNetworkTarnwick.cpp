@@ -189,6 +189,11 @@ void HouseAdNetworkTarnwick::Show(Kind kind, const std::string& adUnit, const st
         *state = 3;
         if (const Listener* lis = n->ListenerOf(kind); lis && lis->hidden) lis->hidden(info);
     };
+    show.clicked = [self, kind, info, state] {
+        HouseAdNetworkTarnwick* n = self.Get();
+        if (!n || *state == 0 || *state == 3) return;
+        if (const Listener* lis = n->ListenerOf(kind); lis && lis->clicked) lis->clicked(info);
+    };
     if (!presenter.showFullScreen || !presenter.showFullScreen(std::move(show))) return failed("NO_OVERLAY");
     ++shows;
 }

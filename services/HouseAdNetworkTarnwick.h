@@ -34,6 +34,7 @@ public:
         HouseAdCardTarnwick card;
         std::string placement;
         std::function<void()> displayed, rewarded, closed;
+        std::function<void()> clicked;  // the card was pressed
     };
     struct Presenter {
         // False: nothing went on screen (another overlay is up, no screen manager).

@@ -14,6 +14,7 @@ struct AdOverlayGUIArgsTarnwick {
     enum class Kind { Interstitial = 0, Rewarded = 1, AppOpen = 2 };
     struct Reports {
         std::function<void()> displayed, rewarded, closed;
+        std::function<void()> clicked;  // the card was pressed (any number of times)
     };
     Kind kind = Kind::Interstitial;
     HouseAdCardTarnwick card;

@@ -56,6 +56,7 @@ protected:
                 events.push_back(n + "paid " + i.networkName + " " + std::to_string(i.revenue));
             };
             l.rewardReceived = [this, n](const AdInfoTarnwick&) { events.push_back(n + "reward"); };
+            l.clicked = [this, n](const AdInfoTarnwick&) { events.push_back(n + "clicked"); };
             l.hidden = [this, n](const AdInfoTarnwick&) { events.push_back(n + "hidden"); };
             house->SetListener(k, l);
         }
@@ -73,12 +74,15 @@ TEST_F(HouseAdNetworkTest, ALoadTakesItsTimeThenARewardedShowReportsInOrder) {
     EXPECT_EQ(shown[0].kind, HouseAdNetworkTarnwick::FullScreenKind::Rewarded);
     EXPECT_EQ(shown[0].card.ID, "a") << "the one card that serves rewarded ads";
     EXPECT_FALSE(house->IsReady(Kind::Rewarded, "r")) << "a shown ad is used up";
+    shown[0].clicked();  // not up yet: no click
     shown[0].displayed();
+    shown[0].clicked();
     shown[0].rewarded();
     shown[0].closed();
-    shown[0].closed();  // twice: reported once
+    shown[0].closed();   // twice: reported once
+    shown[0].clicked();  // gone: no click
     const std::vector<std::string> want = {"reward.loaded", "reward.displayed revive", "reward.paid House 0.000000",
-                                           "reward.reward", "reward.hidden"};
+                                           "reward.clicked", "reward.reward", "reward.hidden"};
     EXPECT_EQ(events, want);
 }
 
