@@ -54,18 +54,17 @@ void MaxMediationController::OnInitialized(const AdNetworkTarnwick::Configuratio
     if (TypeAdsUse & MRec) mediation->CreateBanner(Kind::MRec, accounts.MRecAdUnitId, AdNetworkTarnwick::BannerPosition::BottomCenter);
 }
 
-// The listeners capture a handle: an event after this controller is gone finds nothing.
-#define TARNWICK_ADS_SELF self = engine::Handle<MaxMediationController>(this)
-
 void MaxMediationController::StartInterstitial() {
+    // The listeners hold a handle: an event after this controller is gone finds nothing.
+    const auto self = engine::Handle<MaxMediationController>(this);
     AdNetworkTarnwick::Listener l;
-    l.loaded = [TARNWICK_ADS_SELF](const AdInfoTarnwick&) {
+    l.loaded = [self](const AdInfoTarnwick&) {
         if (auto* c = self.Get()) c->interstitialRetryAttempt = 0;
     };
-    l.loadFailed = [TARNWICK_ADS_SELF](const std::string&) {
+    l.loadFailed = [self](const std::string&) {
         if (auto* c = self.Get()) c->LoadAfter(Kind::Interstitial, RetryDelaySeconds(++c->interstitialRetryAttempt));
     };
-    l.displayFailed = [TARNWICK_ADS_SELF](const std::string&, const AdInfoTarnwick&) {
+    l.displayFailed = [self](const std::string&, const AdInfoTarnwick&) {
         auto* c = self.Get();
         if (!c) return;
         // Nothing went on screen: the request is over, and its callback runs as if no ad were due.
@@ -74,20 +73,20 @@ void MaxMediationController::StartInterstitial() {
         c->Load(Kind::Interstitial);
         c->StartFullComplete();
     };
-    l.hidden = [TARNWICK_ADS_SELF](const AdInfoTarnwick&) {
+    l.hidden = [self](const AdInfoTarnwick&) {
         auto* c = self.Get();
         if (!c) return;
         c->interstitialShowing_ = false;
         c->Load(Kind::Interstitial);
         c->StartFullComplete();
     };
-    l.clicked = [TARNWICK_ADS_SELF](const AdInfoTarnwick&) {
+    l.clicked = [self](const AdInfoTarnwick&) {
         auto* c = self.Get();
         if (!c) return;
         c->interstitialRetryAttempt = 0;
         c->Attribute("event_interstitial_ad_clicked", "interstitial_ad_clicked", "interstitial_ad_clicked");
     };
-    l.displayed = [TARNWICK_ADS_SELF](const AdInfoTarnwick& info) {
+    l.displayed = [self](const AdInfoTarnwick& info) {
         auto* c = self.Get();
         if (!c) return;
         engine::Debug::Log("InterstitialDisplayedEvent");
@@ -95,7 +94,7 @@ void MaxMediationController::StartInterstitial() {
                      "event_interstitial_ad_impression");
         c->OnAdDisplayed.Invoke(Kind::Interstitial, info.placement);
     };
-    l.revenuePaid = [TARNWICK_ADS_SELF](const AdInfoTarnwick& info) {
+    l.revenuePaid = [self](const AdInfoTarnwick& info) {
         auto* c = self.Get();
         if (!c) return;
         engine::Debug::Log("Interstitial revenue paid");
@@ -106,17 +105,19 @@ void MaxMediationController::StartInterstitial() {
 }
 
 void MaxMediationController::StartRewarded() {
+    // The listeners hold a handle: an event after this controller is gone finds nothing.
+    const auto self = engine::Handle<MaxMediationController>(this);
     AdNetworkTarnwick::Listener l;
-    l.loaded = [TARNWICK_ADS_SELF](const AdInfoTarnwick&) {
+    l.loaded = [self](const AdInfoTarnwick&) {
         auto* c = self.Get();
         if (!c) return;
         engine::Debug::Log("Rewarded ad loaded");
         c->rewardedRetryAttempt = 0;
     };
-    l.loadFailed = [TARNWICK_ADS_SELF](const std::string&) {
+    l.loadFailed = [self](const std::string&) {
         if (auto* c = self.Get()) c->LoadAfter(Kind::Rewarded, RetryDelaySeconds(++c->rewardedRetryAttempt));
     };
-    l.displayFailed = [TARNWICK_ADS_SELF](const std::string&, const AdInfoTarnwick&) {
+    l.displayFailed = [self](const std::string&, const AdInfoTarnwick&) {
         auto* c = self.Get();
         if (!c) return;
         // No ad was seen, so no reward: the request is answered false.
@@ -125,23 +126,23 @@ void MaxMediationController::StartRewarded() {
         c->Load(Kind::Rewarded);
         c->StartRewardComplete();
     };
-    l.displayed = [TARNWICK_ADS_SELF](const AdInfoTarnwick& info) {
+    l.displayed = [self](const AdInfoTarnwick& info) {
         auto* c = self.Get();
         if (!c) return;
         engine::Debug::Log("Rewarded ad displayed");
         c->OnAdDisplayed.Invoke(Kind::Rewarded, info.placement);
     };
-    l.clicked = [TARNWICK_ADS_SELF](const AdInfoTarnwick&) {
+    l.clicked = [self](const AdInfoTarnwick&) {
         if (auto* c = self.Get()) c->Attribute("event_video_reward_clicked", "clicked_video", "clicked_video");
     };
-    l.rewardReceived = [TARNWICK_ADS_SELF](const AdInfoTarnwick&) {
+    l.rewardReceived = [self](const AdInfoTarnwick&) {
         auto* c = self.Get();
         if (!c) return;
         c->triggerCompleteMethod = false;
         if (c->rewardEarned_) *c->rewardEarned_ = true;
         c->StartRewardComplete();
     };
-    l.hidden = [TARNWICK_ADS_SELF](const AdInfoTarnwick&) {
+    l.hidden = [self](const AdInfoTarnwick&) {
         auto* c = self.Get();
         if (!c) return;
         engine::Debug::Log("Rewarded ad dismissed");
@@ -151,7 +152,7 @@ void MaxMediationController::StartRewarded() {
         // still comes before the answer goes out next frame.
         if (c->triggerCompleteMethod) c->StartRewardComplete();
     };
-    l.revenuePaid = [TARNWICK_ADS_SELF](const AdInfoTarnwick& info) {
+    l.revenuePaid = [self](const AdInfoTarnwick& info) {
         auto* c = self.Get();
         if (!c) return;
         engine::Debug::Log("Rewarded ad revenue paid");
@@ -163,16 +164,17 @@ void MaxMediationController::StartRewarded() {
 
 void MaxMediationController::StartBanner() {
     if (TurnOffAds) return;
+    const auto self = engine::Handle<MaxMediationController>(this);
     AdNetworkTarnwick::Listener l;
     l.loaded = [](const AdInfoTarnwick&) { engine::Debug::Log("Banner ad loaded"); };
     l.loadFailed = [](const std::string& code) {
         engine::Debug::Log("Banner ad failed to load with error code: " + code);
     };
     l.clicked = [](const AdInfoTarnwick&) { engine::Debug::Log("Banner ad clicked"); };
-    l.displayed = [TARNWICK_ADS_SELF](const AdInfoTarnwick& info) {
+    l.displayed = [self](const AdInfoTarnwick& info) {
         if (auto* c = self.Get()) c->OnAdDisplayed.Invoke(Kind::Banner, info.placement);
     };
-    l.revenuePaid = [TARNWICK_ADS_SELF](const AdInfoTarnwick& info) {
+    l.revenuePaid = [self](const AdInfoTarnwick& info) {
         auto* c = self.Get();
         if (!c) return;
         engine::Debug::Log("Banner ad revenue paid");
@@ -183,8 +185,6 @@ void MaxMediationController::StartBanner() {
     mediation->SetBannerBackgroundColor(accounts.BannerAdUnitId, {0, 0, 0, 0});
     mediation->ShowBanner(accounts.BannerAdUnitId);
 }
-
-#undef TARNWICK_ADS_SELF
 
 void MaxMediationController::Load(Kind kind) {
     if (!mediation) return;
@@ -274,6 +274,7 @@ void MaxMediationController::ShowRewardedAd(const std::string& placeId, std::fun
     if (!callback) callback = [](bool) {};
     if (rewardedShowing_ || interstitialShowing_) {
         // An ad is on screen: this request cannot show one, and the pending one stays.
+        OnRewardedAnswered.Invoke(placeId, false);
         callback(false);
         return;
     }
