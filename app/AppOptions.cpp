@@ -76,6 +76,16 @@ struct Checker {
         return std::nullopt;
     }
 
+    // A decimal number within lo..hi (both included).
+    std::optional<double> InRange(const char* name, const std::string& v, double lo, double hi, const char* what) {
+        double d = 0;
+        const char* end = v.data() + v.size();
+        auto [ptr, ec] = std::from_chars(v.data(), end, d);
+        if (!v.empty() && ptr == end && ec == std::errc() && std::isfinite(d) && d >= lo && d <= hi) return d;
+        Fail(std::string(name) + " must be " + what + " (got " + Quoted(v) + ")");
+        return std::nullopt;
+    }
+
     void NotEmpty(const char* name, const std::string& v, const char* what) {
         if (v.empty()) Fail(std::string(name) + " needs " + what + ", not an empty value");
     }
@@ -144,6 +154,7 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
     // Numbers and sizes are taken as text and checked below, so that a refusal
     // names the option and its allowed values in words.
     std::string frames, seed, window, demoLevel, games, maxGameSeconds;
+    std::string adFill, adFail, adLoadSeconds;
     cli.add_flag("--headless", o.headless, "Run without a window or sound, on the virtual clock");
     auto* framesOpt = cli.add_option("--frames", frames, "Run N frames (at least 1), then exit")->type_name("N");
     auto* seedOpt = cli.add_option("--seed", seed, "Seed of the random generator, 0 to 4294967295 (printed at start "
@@ -210,8 +221,18 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
         cli.add_option("--render-icon", o.renderIcon,
                        "Draw the game's icon from its own models into DIR/NxN/apps/ at 256, 128, 64 and 48 pixels, "
                        "then exit")->type_name("DIR");
+    auto* adsOpt = cli.add_option("--ads", o.ads, "The ad network: house (the game's own ads, the default) or none")
+                       ->type_name("house|none");
+    auto* adFillOpt = cli.add_option("--ad-fill", adFill, "Chance from 0 to 1 that an ad load finds an ad (default 1)")
+                          ->type_name("P");
+    auto* adFailOpt = cli.add_option("--ad-fail", adFail,
+                                     "Chance from 0 to 1 that a ready ad fails to display (default 0)")->type_name("P");
+    auto* adLoadOpt = cli.add_option("--ad-load-seconds", adLoadSeconds,
+                                     "Real seconds an ad load takes, 0 to 60 (default 1.5)")->type_name("S");
     const std::vector<std::pair<std::string, std::string>> valued = {
         {"--record", "a file name"}, {"--replay", "a recording file"},
+        {"--ads", "house or none"}, {"--ad-fill", "a chance from 0 to 1"}, {"--ad-fail", "a chance from 0 to 1"},
+        {"--ad-load-seconds", "a number of seconds"},
         {"--frames", "a number of frames"}, {"--seed", "a number"},          {"--data-dir", "a folder"},
         {"--content-dir", "a folder"},      {"--window", "a size WxH"},      {"--screenshot", "a file name"},
         {"--demo-level", "a level number"}, {"--show-screen", "a screen name"}, {"--press", "a button name"}, {"--games", "a number of games"},
@@ -335,6 +356,15 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
     if (*langOpt && o.lang != "zh" && o.lang != "en")
         c.Fail("--lang must be zh (Chinese) or en (English) (got " + Quoted(o.lang) + ")");
     if (*renderIconOpt) c.NotEmpty("--render-icon", o.renderIcon, "a folder");
+    if (*adsOpt && o.ads != "house" && o.ads != "none")
+        c.Fail("--ads must be house or none (got " + Quoted(o.ads) + ")");
+    if (*adFillOpt)
+        if (auto p = c.InRange("--ad-fill", adFill, 0, 1, "a chance from 0 to 1, like 0.5")) o.adFill = *p;
+    if (*adFailOpt)
+        if (auto p = c.InRange("--ad-fail", adFail, 0, 1, "a chance from 0 to 1, like 0.5")) o.adFail = *p;
+    if (*adLoadOpt)
+        if (auto p = c.InRange("--ad-load-seconds", adLoadSeconds, 0, 60, "a number of seconds from 0 to 60"))
+            o.adLoadSeconds = *p;
     if (!c.problem.empty()) return refuse(c.problem);
     result.options = o;
     return result;

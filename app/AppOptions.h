@@ -41,6 +41,13 @@ struct AppOptions {
     // --render-icon DIR: draw the game's icon into DIR/<N>x<N>/apps/ at each of kIconSizes, exit.
     std::string renderIcon;
 
+    // The ad network: "house" (the game's own ads, shown as overlays) or "none" (no ad
+    // service: rewards are granted at once, no interstitial is shown).
+    std::string ads = "house";
+    double adFill = 1.0;         // chance a load finds an ad, 0..1
+    double adFail = 0.0;         // chance a ready ad fails to display, 0..1
+    double adLoadSeconds = 1.5;  // real seconds a load takes, 0..60
+
     static constexpr double kDefaultMaxGameSeconds = 600.0;
 
     static constexpr int kMinWindowSide = 64, kMaxWindowSide = 16384;

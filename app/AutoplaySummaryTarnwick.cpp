@@ -1,5 +1,7 @@
 #include "app/AutoplaySummaryTarnwick.h"
 
+#include <map>
+
 #include <algorithm>
 #include <cstdio>
 #include <map>
@@ -100,6 +102,20 @@ std::vector<std::string> AutoplaySummaryTarnwick::Lines() const {
     std::snprintf(line, sizeof line, "pauses: %d in %d games, %d of them left for home; rate prompts: %d", pauses,
                   pausedGames, pausesGoneHome, ratePrompts);
     lines.emplace_back(line);
+    std::map<std::string, int> shown;
+    int adsTotal = 0, granted = 0, refused = 0;
+    for (const auto& r : records_) {
+        for (const auto& [placement, count] : r.adsShown) shown[placement] += count;
+        adsTotal += r.AdsShownTotal();
+        granted += r.adRewardsGranted;
+        refused += r.adRewardsRefused;
+    }
+    std::string perPlacement;
+    for (const auto& [placement, count] : shown)
+        perPlacement += (perPlacement.empty() ? "" : ", ") + placement + " " + std::to_string(count);
+    lines.push_back("ads: " + std::to_string(adsTotal) + " shown" + (perPlacement.empty() ? "" : " (" + perPlacement + ")") +
+                    "; rewarded requests: " + std::to_string(granted) + " granted, " + std::to_string(refused) +
+                    " not granted");
     std::snprintf(line, sizeof line, "median game: %.1f s", MedianGameSeconds());
     lines.emplace_back(line);
     std::snprintf(line, sizeof line, "bots stuck: %.1f%% of %.1f bot-seconds in play", StuckShare() * 100.0, played);

@@ -1,5 +1,7 @@
 #include "app/DesktopBackTarnwick.h"
 
+#include "screens/AdBannerGUITarnwick.h"
+
 #include <algorithm>
 #include <vector>
 
@@ -30,6 +32,9 @@ struct Named {
 const Named kNamedBackButtons[] = {{&GUINamesTarnwick::Prize, "HomeButton"}};
 
 BaseGUI* OpenScreen(const std::string& name) {
+    // The banner strip is no screen of its own to go back from: it takes no
+    // touch and holds nothing, so the key and the pause see past it.
+    if (name == AdBannerGUITarnwick::kName) return nullptr;
     GUIController* screens = GUIController::Ins();
     if (!screens) return nullptr;
     auto it = screens->listGuis.find(name);

@@ -68,7 +68,14 @@ std::optional<int> CheckBeforeOpening(const AppOptions& o, const std::filesystem
             return 2;
         }
     }
-    if (!o.showScreen.empty() && !ScreenTemplatesTarnwick::Has(o.showScreen)) {
+    // NAME@UNDER: the screen over another one (the banner over the HUD).
+    const std::string shown = o.showScreen.substr(0, o.showScreen.find('#'));  // NAME#KIND: the ad screen's kind
+    const auto at = shown.find('@');
+    const bool known = o.showScreen.empty() ||
+                       (at == std::string::npos ? ScreenTemplatesTarnwick::Has(shown)
+                                                : ScreenTemplatesTarnwick::Has(shown.substr(0, at)) &&
+                                                      ScreenTemplatesTarnwick::Has(shown.substr(at + 1)));
+    if (!known) {
         std::string known;
         for (const auto& n : ScreenTemplatesTarnwick::Names()) known += (known.empty() ? "" : ", ") + n;
         std::fprintf(stderr, "tarnwick: unknown screen \"%s\" for --show-screen; known screens: %s\n",
@@ -315,6 +322,11 @@ int RunGame(const AppOptions& options, const GameRunHooks& hooks) {
     sceneSettings.startScreens = gameMode;
     sceneSettings.dataDir = dataDir;
     sceneSettings.remoteConfig = o.remoteConfig;
+    sceneSettings.ads.house = o.ads == "house";
+    sceneSettings.ads.fill = static_cast<float>(o.adFill);
+    sceneSettings.ads.fail = static_cast<float>(o.adFail);
+    sceneSettings.ads.loadSeconds = static_cast<float>(o.adLoadSeconds);
+    sceneSettings.contentDir = contentRoot.string();
     if (gameMode) sceneSettings.desktopNotifications = po.mode == Mode::Window && !recordReplay.replaying();
     MainSceneTarnwick::Register(sceneSettings);
     if (!engine.scenes().LoadNow(MainSceneTarnwick::kBuildIndex, engine::LoadSceneMode::Single)) {
@@ -339,7 +351,12 @@ int RunGame(const AppOptions& options, const GameRunHooks& hooks) {
     ShowScreenTarnwick* showScreen = nullptr;
     if (!o.showScreen.empty()) {
         showScreen = engine::GameObject::Create("ShowScreen")->AddComponent<ShowScreenTarnwick>();
-        showScreen->screenName = o.showScreen;
+        const auto hash = o.showScreen.find('#');
+        const std::string shown = o.showScreen.substr(0, hash);
+        if (hash != std::string::npos) showScreen->variant = o.showScreen.substr(hash + 1);
+        const auto at = shown.find('@');
+        showScreen->screenName = shown.substr(0, at);
+        if (at != std::string::npos) showScreen->underName = shown.substr(at + 1);
         showScreen->press = o.press;
     }
 

@@ -50,6 +50,7 @@ std::string GameRecordTarnwick::ToJsonLine() const {
     j["upgradesBought"] = {{"MoveSpeed", moveSpeedUpgrades}, {"AttackSpeed", attackSpeedUpgrades}};
     j["shop"] = {{"itemsBought", itemsBought}, {"coinsSpent", itemCoinsSpent}};
     j["spins"] = {{"total", spins}, {"free", freeSpins}, {"coinsWon", spinCoinsWon}, {"itemsWon", spinItemsWon}};
+    j["ads"] = {{"shown", adsShown}, {"rewardsGranted", adRewardsGranted}, {"rewardsRefused", adRewardsRefused}};
     return j.dump();
 }
 
@@ -95,10 +96,21 @@ std::optional<GameRecordTarnwick> GameRecordTarnwick::FromJsonLine(const std::st
             r.spinCoinsWon = j.at("spins").at("coinsWon").get<int>();
             r.spinItemsWon = j.at("spins").at("itemsWon").get<int>();
         }
+        if (j.contains("ads")) {
+            r.adsShown = j.at("ads").at("shown").get<std::map<std::string, int>>();
+            r.adRewardsGranted = j.at("ads").at("rewardsGranted").get<int>();
+            r.adRewardsRefused = j.at("ads").at("rewardsRefused").get<int>();
+        }
     } catch (const nlohmann::json::exception&) {
         return std::nullopt;
     }
     return r;
+}
+
+int GameRecordTarnwick::AdsShownTotal() const {
+    int n = 0;
+    for (const auto& [placement, count] : adsShown) n += count;
+    return n;
 }
 
 std::string GameRecordTarnwick::Describe() const {
@@ -107,10 +119,11 @@ std::string GameRecordTarnwick::Describe() const {
                   "game %d: level %d (scene %d) as %s: %s after %.1f s (%ld frames); kills %d, bots left: %d seekers, "
                   "%d hiders; items %d; bots stuck %.1f of %.1f bot-seconds; revives %d; coins +%d -%d, keys +%d -%d, "
                   "prize boxes %d, upgrades %d move speed %d attack speed; shop items %d for %d coins; spins %d (%d free) "
-                  "won %d coins %d items; %zu screens",
+                  "won %d coins %d items; ads %d, rewards %d of %d; %zu screens",
                   game, level, sceneId, RoleName(role), ResultName(result), gameSeconds, frames, playerKills,
                   seekersLeft, hidersLeft, itemsCollected, botStuckSeconds, botSeconds, revives, coinsEarned,
                   coinsSpent, keysCollected, keysSpent, prizeBoxesOpened, moveSpeedUpgrades, attackSpeedUpgrades,
-                  itemsBought, itemCoinsSpent, spins, freeSpins, spinCoinsWon, spinItemsWon, screens.size());
+                  itemsBought, itemCoinsSpent, spins, freeSpins, spinCoinsWon, spinItemsWon, AdsShownTotal(),
+                  adRewardsGranted, adRewardsGranted + adRewardsRefused, screens.size());
     return line;
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -45,6 +46,12 @@ public:
     int freeSpins = 0;           // of those, the free ones
     int spinCoinsWon = 0;        // coins the spins paid (part of coinsEarned)
     int spinItemsWon = 0;        // shop items the spins gave
+    // Ads that went on screen, by placement ("win", "shop", ...; the app-open
+    // splash as "app_open", the banner as "banner"), and the rewarded requests'
+    // answers: granted (watched to the reward, or free with ads off) or not.
+    std::map<std::string, int> adsShown;
+    int adRewardsGranted = 0;
+    int adRewardsRefused = 0;
 
     // "win", "loss", "timeout"; "Seeker", "Hider".
     static const char* ResultName(Result r);
@@ -56,6 +63,7 @@ public:
     // Reads a line ToJsonLine wrote; absent when it is not one (a field
     // missing or of another type, an unknown role or result).
     static std::optional<GameRecordTarnwick> FromJsonLine(const std::string& line);
+    int AdsShownTotal() const;
     // The line the run prints for the game.
     std::string Describe() const;
 };

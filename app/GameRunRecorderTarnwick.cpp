@@ -1,5 +1,7 @@
 #include "app/GameRunRecorderTarnwick.h"
 
+#include "services/MaxMediationController.h"
+
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -36,10 +38,23 @@ void GameRunRecorderTarnwick::Start() {
         span_.screens.push_back(name);
         if (name == GUINamesTarnwick::ShowRole) roleAsked_ = true;
     });
+    if (MaxMediationController* ads = MaxMediationController::Ins()) {
+        ads_ = ads;
+        adShownToken_ = ads->OnAdDisplayed.Add([this](AdKindTarnwick kind, const std::string& placement) {
+            ++span_.adsShown[kind == AdKindTarnwick::Banner ? std::string("banner") : placement];
+        });
+        adAnswerToken_ = ads->OnRewardedAnswered.Add([this](const std::string&, bool granted) {
+            ++(granted ? span_.adRewardsGranted : span_.adRewardsRefused);
+        });
+    }
 }
 
 void GameRunRecorderTarnwick::OnDestroy() {
     if (auto* screens = screens_.Get()) screens->OnShowRequested.Remove(showToken_);
+    if (MaxMediationController* ads = ads_.Get()) {
+        ads->OnAdDisplayed.Remove(adShownToken_);
+        ads->OnRewardedAnswered.Remove(adAnswerToken_);
+    }
     if (ShopGUITarnwick* shop = shop_.Get()) shop->OnBought.Remove(boughtToken_);
     if (LuckySpinGUITarnwick* spin = spin_.Get()) spin->OnSpin.Remove(spinToken_);
     showToken_ = 0;
@@ -257,6 +272,9 @@ void GameRunRecorderTarnwick::Close() {
     current_.freeSpins = span_.freeSpins;
     current_.spinCoinsWon = span_.spinCoinsWon;
     current_.spinItemsWon = span_.spinItemsWon;
+    current_.adsShown = std::move(span_.adsShown);
+    current_.adRewardsGranted = span_.adRewardsGranted;
+    current_.adRewardsRefused = span_.adRewardsRefused;
     span_ = GameRecordTarnwick{};
     phase_ = Phase::BeforeFirst;
     summary_.Add(current_);

@@ -16,6 +16,7 @@ class GUIController;
 }
 
 class LuckySpinGUITarnwick;
+class MaxMediationController;
 class ShopGUITarnwick;
 
 // Watches the games of a run and keeps their records. A game's play starts
@@ -83,6 +84,8 @@ private:
     AutoplaySummaryTarnwick summary_;
     engine::Handle<FerroExtension::GUI::GUIController> screens_;
     engine::EventToken showToken_ = 0;
+    engine::Handle<MaxMediationController> ads_;
+    engine::EventToken adShownToken_ = 0, adAnswerToken_ = 0;
     engine::Handle<ShopGUITarnwick> shop_;
     engine::Handle<LuckySpinGUITarnwick> spin_;
     engine::EventToken boughtToken_ = 0, spinToken_ = 0;

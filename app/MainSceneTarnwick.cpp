@@ -62,7 +62,13 @@
 #include "engine/services/EventLog.h"
 #include "engine/services/RemoteConfigSource.h"
 #include "engine/services/UserTimers.h"
+#include "data/CatalogLoaderTarnwick.h"
+#include "data/HouseAdInventoryTarnwick.h"
+#include "screens/AdBannerGUITarnwick.h"
+#include "screens/AdOverlayGUITarnwick.h"
 #include "services/AlarmManager.h"
+#include "services/HouseAdNetworkTarnwick.h"
+#include "services/MaxMediationController.h"
 #include "services/LogEventManager.h"
 #include "services/RemoteConfigManager.h"
 
@@ -337,6 +343,68 @@ void BuildServices(const M::Settings& settings) {
     }
 }
 
+// The advertising accounts of the house build. They identify nothing outside
+// this game; like every build's accounts they are settings, never logged.
+MaxMediationController::Accounts HouseAccounts() {
+    MaxMediationController::Accounts a;
+    a.MaxSdkKey = "tarnwick-house-ads-" + std::string(67, 'k');  // 86 characters
+    a.InterstitialAdUnitId = "4f1d0c2a9b7e6a01";
+    a.RewardedAdUnitId = "4f1d0c2a9b7e6a02";
+    a.BannerAdUnitId = "4f1d0c2a9b7e6a03";
+    a.ID_TIER_1 = "ca-app-pub-4f1d0c2a9b7e6a00/1000000001";
+    a.ID_TIER_2 = "ca-app-pub-4f1d0c2a9b7e6a00/1000000002";
+    a.ID_TIER_3 = "ca-app-pub-4f1d0c2a9b7e6a00/1000000003";
+    return a;
+}
+
+// The house ad network and the gateway over it; its ads are the overlay
+// screens. Null when ads are off (no ad service: rewards at once).
+MaxMediationController* BuildAds(const M::Settings& settings) {
+    if (!settings.ads.house) return nullptr;
+    auto* house = GameObject::Create("HouseAdNetworkTarnwick")->AddComponent<HouseAdNetworkTarnwick>();
+    house->fill = settings.ads.fill;
+    house->fail = settings.ads.fail;
+    house->loadSeconds = settings.ads.loadSeconds;
+    // The start's content check has already reported any fault of the cards; the sound ones serve.
+    std::vector<ContentProblemTarnwick> problems;
+    house->inventory = HouseAdInventoryTarnwick::Load(CatalogLoaderTarnwick::ResolveContentRoot(settings.contentDir),
+                                                      problems).cards;
+    using Kind = AdOverlayGUIArgsTarnwick::Kind;
+    house->presenter.showFullScreen = [](HouseAdNetworkTarnwick::FullScreen show) {
+        auto* gui = FerroExtension::GUI::GUIController::Ins();
+        FerroExtension::GUI::BaseGUI* overlay = gui ? gui->GetGUI(AdOverlayGUITarnwick::kName) : nullptr;
+        if (!overlay || overlay->isOpenning) return false;
+        AdOverlayGUIArgsTarnwick args;
+        args.kind = show.kind == HouseAdNetworkTarnwick::FullScreenKind::Rewarded  ? Kind::Rewarded
+                    : show.kind == HouseAdNetworkTarnwick::FullScreenKind::AppOpen ? Kind::AppOpen
+                                                                                   : Kind::Interstitial;
+        args.card = std::move(show.card);
+        args.placement = std::move(show.placement);
+        args.reports = {std::move(show.displayed), std::move(show.rewarded), std::move(show.closed),
+                        std::move(show.clicked)};
+        gui->ShowGUI(AdOverlayGUITarnwick::kName, args.Write());
+        return true;
+    };
+    house->presenter.showBanner = [](const HouseAdCardTarnwick* card) {
+        auto* gui = FerroExtension::GUI::GUIController::Ins();
+        if (!gui) return;
+        if (!card) {
+            gui->HideGUI(AdBannerGUITarnwick::kName);
+            return;
+        }
+        gui->ShowGUI(AdBannerGUITarnwick::kName, AdBannerGUIArgsTarnwick{*card}.Write());
+    };
+
+    auto* ads = GameObject::Create("MaxMediationController")->AddComponent<MaxMediationController>();
+    ads->accounts = HouseAccounts();
+    ads->mediation = house;
+    ads->appOpenService = house;
+    const std::string idFile =
+        settings.dataDir.empty() ? "" : (std::filesystem::path(settings.dataDir) / M::kAttributionIdFile).string();
+    ads->attribution = std::make_unique<AttributionTarnwick>(idFile);
+    return ads;
+}
+
 void BuildStage(const M::Settings& settings) {
     GameObject* controllerObj = GameObject::Create("GamePlayControllerTarnwick");
     auto* game = controllerObj->AddComponent<GamePlayControllerTarnwick>();
@@ -408,6 +476,13 @@ void MainSceneTarnwick::Build(engine::Scene&, const Settings& settings) {
             if (item->ID == M::DefaultSkinId) data->defaultSkin = std::dynamic_pointer_cast<SkinDataTarnwick>(item);
 
     BuildServices(settings);
+    if (MaxMediationController* ads = BuildAds(settings)) {
+        // The store's test switch turns the ads off; interstitials need the gateway.
+        data->AdServiceExists = [] { return MaxMediationController::Ins() != nullptr; };
+        data->TurnOffAds = [controller = engine::Handle<MaxMediationController>(ads)] {
+            if (auto* c = controller.Get()) c->TurnOffAds = true;
+        };
+    }
 
     // The audio manager with its players, mixer and clips (the screens' buttons click through it).
     AudioSceneTarnwick::Create();
@@ -428,6 +503,13 @@ void MainSceneTarnwick::Build(engine::Scene&, const Settings& settings) {
         if (auto* audio = AudioManager::Ins()) audio->PlayButtonClickSFX();
         if (auto* game = GamePlayControllerTarnwick::Ins()) game->SoftVibrate();
     };
+
+    // The screens' rewarded ads go through the gateway while it exists.
+    if (settings.ads.house)
+        gui->rewardedAds = [](const std::string& placement, std::function<void(bool)> result) {
+            if (auto* ads = MaxMediationController::Ins()) ads->ShowRewardedAd(placement, std::move(result));
+            else if (result) result(true);
+        };
 
     // The app start: the loading screen, drawn over everything, then the first screen.
     if (settings.startScreens) {

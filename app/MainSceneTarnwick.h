@@ -45,7 +45,16 @@ public:
         // run (said once); true shows them on the desktop and hands them to the user's
         // service manager at quit.
         std::optional<bool> desktopNotifications;
+        // The house ad network (--ads, --ad-fill, --ad-fail, --ad-load-seconds). Off builds no ad
+        // service at all: rewards are granted at once and no interstitial is shown (tests).
+        struct Ads {
+            bool house = false;
+            float fill = 1.0f, fail = 0.0f;  // chances, 0..1
+            float loadSeconds = 1.5f;        // real seconds per load
+        } ads;
+        std::string contentDir;  // where the house ads' cards are read; empty: the catalog's content folder
     };
+    static constexpr const char* kAttributionIdFile = "attribution-id";
 
     // The daily reminders: text, hour and minute, local time.
     struct Reminder {

@@ -1,5 +1,7 @@
 #include "app/ShowScreenTarnwick.h"
 
+#include "screens/AdOverlayGUITarnwick.h"
+
 #include <algorithm>
 #include <fstream>
 #include <glm/mat4x4.hpp>
@@ -32,7 +34,8 @@ void ShowScreenTarnwick::Update() {
     if (phase_ == Phase::Shown) {
         // Screens that open on their own (a timed flow, a result) would cover the one asked for.
         for (auto& [name, handle] : gui->listGuis)
-            if (auto* other = handle.Get(); other && name != screenName && other->isOpenning) other->Close(nullptr);
+            if (auto* other = handle.Get(); other && name != screenName && name != underName && other->isOpenning)
+                other->Close(nullptr);
         PressNext();
         return;
     }
@@ -57,7 +60,18 @@ void ShowScreenTarnwick::Update() {
             if (PlayerTarnwick* player = game->CurrentPlayer()) player->Win();
     }
     gui->HideAllGUI();
-    const auto sample = ScreenTemplatesTarnwick::Sample(screenName);
+    if (!underName.empty()) {
+        const auto under = ScreenTemplatesTarnwick::Sample(underName);
+        if (under.empty()) gui->ShowGUI(underName);
+        else gui->ShowGUI(underName, under);
+    }
+    auto sample = ScreenTemplatesTarnwick::Sample(screenName);
+    if (screenName == AdOverlayGUITarnwick::kName && !variant.empty()) {
+        auto args = AdOverlayGUITarnwick::Args::Read(&sample);
+        using Kind = AdOverlayGUITarnwick::Args::Kind;
+        args.kind = variant == "interstitial" ? Kind::Interstitial : variant == "app_open" ? Kind::AppOpen : Kind::Rewarded;
+        sample = args.Write();
+    }
     if (sample.empty()) gui->ShowGUI(screenName);
     else gui->ShowGUI(screenName, sample);
     phase_ = Phase::Shown;

@@ -19,6 +19,8 @@ public:
     // Why a press could not be made (no such button, or not pressable); empty while all went well.
     const std::string& pressProblem() const { return pressProblem_; }
     std::size_t pressesLeft() const { return press.size() - pressed_; }
+    std::string underName;  // empty, or a screen opened first, under it (its layout is not written)
+    std::string variant;    // the full-screen ad's kind: "interstitial", "app_open"; else its sample (rewarded)
 
     // The open screen's widgets at the current layout, as the layout file
     // beside a screenshot: {"screen", "width", "height", "unit" (pixels per

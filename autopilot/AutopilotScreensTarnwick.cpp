@@ -92,6 +92,7 @@ void AutopilotScreensTarnwick::Watch(const std::string& screen) {
         v.acted = v.switched = false;
         v.dueAt = 0.0f;
         v.pressesAtOpen = buttons_.presses;
+        v.pressedAtOpen = pressed_;
     }
     v.open = open;
 }
@@ -114,6 +115,10 @@ bool AutopilotScreensTarnwick::Try(const std::string& screen, const std::string&
 void AutopilotScreensTarnwick::Update() {
     buttons_.Update();
     if (UpdateSwipe()) return;
+    if (ads_.Update()) {
+        aimedAt_.clear();
+        return;
+    }
     using N = GUINamesTarnwick;
     for (const std::string* s : {&N::SelectTeam, &N::Win, &N::Lose, &N::Reward, &N::Home, &N::Prize, &N::Shop,
                                   &N::LuckySpin, &N::SpinReward, &N::Rate, &N::Setting, &N::GamePlay})
@@ -191,19 +196,28 @@ bool AutopilotScreensTarnwick::OnPlay(Visit& v) {
     return TryOnce(v, v.acted, s, "PauseButton");
 }
 
+bool AutopilotScreensTarnwick::AdTried(const Visit& v, const std::string& screen, const std::string& button) const {
+    const std::string key = screen + "/" + button;
+    auto now = pressed_.find(key);
+    auto then = v.pressedAtOpen.find(key);
+    return (now == pressed_.end() ? 0 : now->second) > (then == v.pressedAtOpen.end() ? 0 : then->second);
+}
+
 bool AutopilotScreensTarnwick::OnSelectTeam(const Visit& v) {
     const std::string& s = GUINamesTarnwick::SelectTeam;
+    const std::string choice = "Choice" + std::to_string((v.choice / kChoiceRange) % kChoices);
     // Waiting for the random role to grow in counts as acting: nothing else is pressed meanwhile.
-    if (Chance(v.choice, randomRoleChance)) {
+    // A particular choice costs an ad; when its ad did not pay, the random role it is.
+    if (Chance(v.choice, randomRoleChance) || AdTried(v, s, choice)) {
         Try(s, "RandomRoleButton");
         return true;
     }
-    return Try(s, "Choice" + std::to_string((v.choice / kChoiceRange) % kChoices));
+    return Try(s, choice);
 }
 
 bool AutopilotScreensTarnwick::OnWin(const Visit& v) {
     const std::string& s = GUINamesTarnwick::Win;
-    if (Chance(v.choice, multiplyChance) && Try(s, "MultiplyButton")) return true;
+    if (Chance(v.choice, multiplyChance) && !AdTried(v, s, "MultiplyButton") && Try(s, "MultiplyButton")) return true;
     // The collect button shows after a delay: the screen is this one's until then.
     Try(s, "CollectButton");
     return true;
@@ -212,7 +226,8 @@ bool AutopilotScreensTarnwick::OnWin(const Visit& v) {
 bool AutopilotScreensTarnwick::OnLose(const Visit& v) {
     const std::string& s = GUINamesTarnwick::Lose;
     // The home button replaces the revive offer once it is given up or runs out.
-    if (Chance(v.choice, reviveChance) ? Try(s, "ReviveButton") : Try(s, "NoThanksButton")) return true;
+    const bool revive = Chance(v.choice, reviveChance) && !AdTried(v, s, "ReviveButton");
+    if (revive ? Try(s, "ReviveButton") : Try(s, "NoThanksButton")) return true;
     Try(s, "HomeButton");
     return true;
 }
@@ -220,7 +235,7 @@ bool AutopilotScreensTarnwick::OnLose(const Visit& v) {
 bool AutopilotScreensTarnwick::OnReward(const Visit& v) {
     const std::string& s = GUINamesTarnwick::Reward;
     if (Try(s, "ClaimButton")) return true;
-    const bool get = Chance(v.choice, getRewardChance);
+    const bool get = Chance(v.choice, getRewardChance) && !AdTried(v, s, "GetItButton");
     return Try(s, get ? "GetItButton" : "LoseItButton") || Try(s, get ? "LoseItButton" : "GetItButton");
 }
 

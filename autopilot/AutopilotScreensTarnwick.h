@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "autopilot/AutopilotAdsTarnwick.h"
 #include "autopilot/ScreenButtonsTarnwick.h"
 #include "autopilot/TouchFingerTarnwick.h"
 
@@ -66,6 +67,7 @@ public:
     // Lifts the finger (the autopilot paused or switched off).
     void Cancel() {
         buttons_.Cancel();
+        ads_.Cancel();
         if (swipe_.isDown()) swipe_.Lift();
         swipeLeft_ = 0;
     }
@@ -73,6 +75,7 @@ public:
     // Presses by "Screen/Button", for tests and the run's log.
     const std::map<std::string, int>& pressed() const { return pressed_; }
     int presses() const { return buttons_.presses; }
+    const AutopilotAdsTarnwick& ads() const { return ads_; }
 
 private:
     struct Visit {
@@ -83,6 +86,7 @@ private:
         bool switched = false;  // the settings visit's switch was flipped
         float dueAt = 0.0f;     // real time a planned press becomes due
         int pressesAtOpen = 0;  // presses made before the screen opened
+        std::map<std::string, int> pressedAtOpen;  // pressed() when the screen opened
     };
     // True once it pressed (or is waiting to press) something on that screen.
     bool OnSelectTeam(const Visit& v);
@@ -100,6 +104,9 @@ private:
     bool OnRate(Visit& v);
     bool OnSetting(Visit& v);
     bool OnPlay(Visit& v);
+    // A rewarded ad's button already pressed on this visit: its ad did not pay
+    // (the screen would have moved on), so a person takes the free way instead.
+    bool AdTried(const Visit& v, const std::string& screen, const std::string& button) const;
     // Try, noting in `done` when the press was made.
     bool TryOnce(const Visit& v, bool& done, const std::string& screen, const std::string& button);
     // True once the last press made since the visit began was screen/button.
@@ -110,6 +117,7 @@ private:
 
     static constexpr std::int64_t kButtonFinger = 9103;
     ScreenButtonsTarnwick buttons_{kButtonFinger};
+    AutopilotAdsTarnwick ads_;  // full-screen ads come before every screen
     static constexpr std::int64_t kSwipeFinger = 9104;
     TouchFingerTarnwick swipe_{kSwipeFinger};
     int swipeLeft_ = 0;         // frames of the swipe in progress still to go

@@ -154,7 +154,8 @@ void AutopilotTarnwick::Update() {
     controllerWasPlaying_ = controller->IsPlaying;
     WatchMap(*controller);
     PlayerTarnwick* player = controller->CurrentPlayer();
-    const bool inPlay = controller->IsPlaying && map && map->GetInstanceID() == playMapId_ &&
+    // A full-screen ad stops the game: nothing to steer until it is closed.
+    const bool inPlay = !AutopilotAdsTarnwick::AdUp() && controller->IsPlaying && map && map->GetInstanceID() == playMapId_ &&
                         !controller->IsLoadingLevel() && player && player->IsAlive && player->isActiving;
     if (!inPlay) {
         if (wasPlaying_) {

@@ -9,6 +9,7 @@
 #include "data/CatalogCheckTarnwick.h"
 #include "data/CatalogLoaderTarnwick.h"
 #include "data/CatalogManifestTarnwick.h"
+#include "data/HouseAdInventoryTarnwick.h"
 #include "data/ListLevelDataTarnwick.h"
 #include "data/PictureLibraryTarnwick.h"
 #include "data/TextsTarnwick.h"
@@ -60,6 +61,9 @@ ContentCheckTarnwick::Result ContentCheckTarnwick::Run(const fs::path& contentRo
     result.warnings = std::move(catalog.warnings);
     // The English texts: one entry for every text of the game, read into the table in use.
     TextsTarnwick::LoadEnglish(contentRoot, result.errors, result.warnings);
+    // The house ad network's cards: their pictures are the game's own.
+    HouseAdInventoryTarnwick::Load(contentRoot, result.errors,
+                                   [](const std::string& n) { return PictureLibraryTarnwick::Has(n); });
 
     if (registerLevelScenes && result.ok()) LevelScenesTarnwick::Register(std::move(levels), dressLevels);
     return result;

@@ -26,7 +26,10 @@
 #include "game/MapTarnwick.h"
 #include "screens/args/GamePlayGUIArgsTarnwick.h"
 #include "screens/args/LoseGUIArgsTarnwick.h"
+#include "engine/core/Handle.h"
 #include "services/LogEventManager.h"
+#include "services/MaxMediationController.h"
+#include "services/RemoteConfigManager.h"
 
 engine::StaticEvent<> GamePlayControllerTarnwick::OnRecyleItems;
 engine::StaticEvent<bool> GamePlayControllerTarnwick::TurnOnOffScan;
@@ -251,8 +254,14 @@ void GamePlayControllerTarnwick::Update() {
     if (!IsPlaying) return;
     if (devKeys) ReadDeveloperKeys();
     if (charactersController) charactersController->CheckAndSetNearestOpponent();
-    // The in-game interstitial needs an ad service; none exists in this build, so the gathered time only counts.
     timeShowFull += engine::Time::deltaTime();
+    const RemoteConfigManager* config = RemoteConfigManager::Ins();
+    MaxMediationController* ads = MaxMediationController::Ins();
+    if (config && ads && timeShowFull >= config->fullGameplayCappingTime) {
+        // The gateway applies its own cap; the counter restarts either way.
+        timeShowFull = 0.0f;
+        ads->ShowInterstitial("gameplay", nullptr, false);
+    }
 }
 
 void GamePlayControllerTarnwick::ReadDeveloperKeys() {
@@ -268,6 +277,7 @@ void GamePlayControllerTarnwick::ReadDeveloperKeys() {
 
 void GamePlayControllerTarnwick::FinishGame(Team teamWin) {
     if (!IsPlaying) return;
+    if (auto* ads = MaxMediationController::Ins()) ads->ShowBanner();
     TurnOnOffScan.Invoke(false);
     HideGUI(GUINamesTarnwick::GamePlay);
     OnGameEnd.Invoke();
@@ -299,9 +309,19 @@ void GamePlayControllerTarnwick::LoseGame() {
 
 engine::Coroutine GamePlayControllerTarnwick::DelayedResult(bool win) {
     co_await engine::WaitForSeconds{3.0f};
-    // Without an ad service CanShowFull is false: the screen comes straight after the wait.
-    if (win) ShowGUI(GUINamesTarnwick::Win);
-    else ShowGUI(GUINamesTarnwick::Lose, LoseGUIArgsTarnwick{reviveTime <= 0}.Write());
+    // The result screen comes after an interstitial when one is due; the
+    // lose screen's revive offer is read when it is shown. A request the
+    // gateway does not show still runs its callback, one frame later.
+    auto show = [self = engine::Handle<GamePlayControllerTarnwick>(this), win] {
+        GamePlayControllerTarnwick* c = self.Get();
+        if (!c) return;
+        if (win) c->ShowGUI(GUINamesTarnwick::Win);
+        else c->ShowGUI(GUINamesTarnwick::Lose, LoseGUIArgsTarnwick{c->reviveTime <= 0}.Write());
+    };
+    const DataManagerTarnwick* data = DataManagerTarnwick::Ins();
+    MaxMediationController* ads = MaxMediationController::Ins();
+    if (data && data->CanShowFull() && ads) ads->ShowInterstitial(win ? "win" : "lose", show, true);
+    else show();
 }
 
 void GamePlayControllerTarnwick::Revive() {

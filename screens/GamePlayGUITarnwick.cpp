@@ -303,6 +303,7 @@ void Build(GameObject& root) {
     gui->itemGroup = items->gameObject();
     gui->coinBar = CoinBarTarnwick::Build(items->transform(), {1, 1}, {-40, -40 - kCorner - 20});
     gui->addBulletSkillCaller = SkillButton("AddBulletSkill", items->transform(), {-250, 200}, kSkill, "+10", 0.34f);
+    gui->addBulletSkillCaller->useAds = true;  // the extra bullets cost a rewarded ad
     gui->scanSkillCaller = SkillButton("ScanSkill", items->transform(), {-250, 350}, kSkill, kIconScan);
     gui->invisibleSkillCaller = SkillButton("InvisibleSkill", items->transform(), {-85, 250}, kSkill, kIconInvisible);
     gui->speedSkillCaller = SkillButton("SpeedSkill", items->transform(), {-85, 400}, kSkill, kIconSpeed);
@@ -320,7 +321,8 @@ void Build(GameObject& root) {
     tutorial->gameObject()->SetActive(false);
     RectTransform* hunterTips = Group("TutorialHunterGroup", top);
     gui->tutorialHunterGroup = hunterTips->gameObject();
-    Hint("FireHint", hunterTips->transform(), {0.5f, 0}, {0.5f, 0}, {0, 60}, {560, 60}, "靠近敌人自动开火");
+    // Above the banner strip, which may stay up from the last game's end.
+    Hint("FireHint", hunterTips->transform(), {0.5f, 0}, {0.5f, 0}, {0, 130}, {560, 60}, "靠近敌人自动开火");
     hunterTips->gameObject()->SetActive(false);
 
     // The start count-down over the middle.

@@ -24,7 +24,9 @@
 #include "game/vocabulary/GUINamesTarnwick.h"
 #include "game/GamePlayControllerTarnwick.h"
 #include "screens/framework/CoinBarTarnwick.h"
+#include "engine/core/Handle.h"
 #include "screens/framework/GUIController.h"
+#include "screens/framework/InterstitialAdTarnwick.h"
 #include "screens/framework/RewardedAdTarnwick.h"
 #include "screens/framework/ScreenPartsTarnwick.h"
 #include "screens/framework/SlideAnim.h"
@@ -332,14 +334,20 @@ void HomeGUITarnwick::OnKeyNumChange() {
     }
 }
 
-void HomeGUITarnwick::GoTo(const char* event, const char* /*placement*/, const std::string& screen,
+void HomeGUITarnwick::GoTo(const char* event, const char* placement, const std::string& screen,
                            const Params& params) {
     if (!AcceptPress()) return;
     if (auto* log = LogEventManager::Ins()) log->SendEvent(event);
-    // No ad service exists: no interstitial is due (CanShowFull is false
-    // without one). A screen still to be made leaves this one open.
-    if (auto* screens = FerroExtension::GUI::GUIController::Ins())
-        screens->ShowGUIInstead(*this, screen, params.empty() ? nullptr : &params);
+    // An interstitial first when one is due; the way on runs after it, and
+    // only while this screen is still the one open. A screen still to be
+    // made leaves this one open.
+    InterstitialAdTarnwick::ShowThen(placement, InterstitialAdTarnwick::Switch::HomeButton,
+                                     [self = engine::Handle<HomeGUITarnwick>(this), screen, params] {
+                                         HomeGUITarnwick* home = self.Get();
+                                         auto* screens = FerroExtension::GUI::GUIController::Ins();
+                                         if (!home || !home->isOpenning || !screens) return;
+                                         screens->ShowGUIInstead(*home, screen, params.empty() ? nullptr : &params);
+                                     });
 }
 
 void HomeGUITarnwick::OnClickSpinButton() {

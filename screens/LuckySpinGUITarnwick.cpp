@@ -27,7 +27,9 @@
 #include "game/vocabulary/ConstantsTarnwick.h"
 #include "game/vocabulary/GUINamesTarnwick.h"
 #include "screens/framework/CoinBarTarnwick.h"
+#include "engine/core/Handle.h"
 #include "screens/framework/GUIController.h"
+#include "screens/framework/InterstitialAdTarnwick.h"
 #include "screens/LuckySpinAnimTarnwick.h"
 #include "screens/LuckySpinDrawTarnwick.h"
 #include "screens/framework/RewardedAdTarnwick.h"
@@ -462,6 +464,12 @@ void LuckySpinGUITarnwick::EndSpin(const Prize& prize) {
 
 void LuckySpinGUITarnwick::OnClickBackButton() {
     if (!CanPress()) return;
-    // No ad service exists: CanShowFull is false and no "close_spin" interstitial is due.
-    if (auto* screens = FerroExtension::GUI::GUIController::Ins()) screens->ShowGUIInstead(*this, prevGUI);
+    // An interstitial first when one is due; leaving runs after it, while the wheel is still open.
+    InterstitialAdTarnwick::ShowThen("close_spin", InterstitialAdTarnwick::Switch::Back,
+                                     [self = engine::Handle<LuckySpinGUITarnwick>(this)] {
+                                         LuckySpinGUITarnwick* spin = self.Get();
+                                         auto* screens = FerroExtension::GUI::GUIController::Ins();
+                                         if (!spin || !spin->isOpenning || !screens) return;
+                                         screens->ShowGUIInstead(*spin, spin->prevGUI);
+                                     });
 }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "screens/AdBannerGUITarnwick.h"
+#include "screens/AdOverlayGUITarnwick.h"
 #include "screens/DemoGUI.h"
 #include "screens/GamePlayGUITarnwick.h"
 #include "screens/HomeGUITarnwick.h"
@@ -26,6 +28,8 @@ struct Entry {
 };
 // Sorted by name.
 constexpr Entry kScreens[] = {
+    {AdBannerGUITarnwick::kName, &AdBannerGUITarnwick::RegisterTemplate, &AdBannerGUITarnwick::Sample},
+    {AdOverlayGUITarnwick::kName, &AdOverlayGUITarnwick::RegisterTemplate, &AdOverlayGUITarnwick::Sample},
     {FerroExtension::GUI::DemoGUI::kName, &FerroExtension::GUI::DemoGUI::RegisterTemplate, nullptr},
     {GamePlayGUITarnwick::kName, &GamePlayGUITarnwick::RegisterTemplate, &GamePlayGUITarnwick::Sample},
     {HomeGUITarnwick::kName, &HomeGUITarnwick::RegisterTemplate, &HomeGUITarnwick::Sample},

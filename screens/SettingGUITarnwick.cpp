@@ -20,7 +20,10 @@
 #include "game/vocabulary/ConstantsTarnwick.h"
 #include "game/vocabulary/GUINamesTarnwick.h"
 #include "game/GamePlayControllerTarnwick.h"
+#include "engine/core/Handle.h"
 #include "screens/framework/GUIController.h"
+#include "screens/framework/InterstitialAdTarnwick.h"
+#include "services/MaxMediationController.h"
 #include "screens/framework/ScreenPartsTarnwick.h"
 #include "screens/MouseSettingsTarnwick.h"
 #include "screens/LanguageSwitchTarnwick.h"
@@ -208,6 +211,8 @@ void SettingGUITarnwick::Open(const Params* initParams, Callback finish) {
         engine::Time::SetTimeScale(0.0f);
         engine::Debug::Log("Pause screen open: the game is paused");
     }
+    // The banner shows whenever this screen becomes visible; nothing hides it again.
+    if (auto* ads = MaxMediationController::Ins()) ads->ShowBanner();
 }
 
 void SettingGUITarnwick::Close(Callback finish) {
@@ -228,9 +233,11 @@ void SettingGUITarnwick::Close(Callback finish) {
 
 void SettingGUITarnwick::OnClickBackButton() {
     if (!AcceptPress()) return;
-    // No ad controller exists in this build: CanShowFull is false, so no
-    // interstitial comes before leaving.
-    Back();
+    // An interstitial first when one is due; leaving runs after it, while this screen is still open.
+    InterstitialAdTarnwick::ShowThen("close_setting", InterstitialAdTarnwick::Switch::Back,
+                                     [self = engine::Handle<SettingGUITarnwick>(this)] {
+                                         if (SettingGUITarnwick* s = self.Get(); s && s->isOpenning) s->Back();
+                                     });
 }
 
 void SettingGUITarnwick::Back() {

@@ -35,7 +35,9 @@
 #include "game/vocabulary/ConstantsTarnwick.h"
 #include "game/vocabulary/GUINamesTarnwick.h"
 #include "screens/framework/CoinBarTarnwick.h"
+#include "engine/core/Handle.h"
 #include "screens/framework/GUIController.h"
+#include "screens/framework/InterstitialAdTarnwick.h"
 #include "screens/framework/RewardedAdTarnwick.h"
 #include "screens/framework/ScreenPartsTarnwick.h"
 #include "screens/ShopItemTarnwick.h"
@@ -557,11 +559,18 @@ void ShopGUITarnwick::OnClickSpinShortcutButton() {
 
 void ShopGUITarnwick::OnClickBackButton() {
     if (!AcceptPress()) return;
-    // No ad service exists: CanShowFull is false and no "close_shop" interstitial is due.
-    DataManagerTarnwick* store = DataManagerTarnwick::Ins();
-    const bool prize = store && store->Key() >= ConstantsTarnwick::KEY_TO_OPEN_BOX;
-    auto* screens = FerroExtension::GUI::GUIController::Ins();
-    if (!screens) return;
-    if (!screens->ShowGUIInstead(*this, prize ? GUINamesTarnwick::Prize : GUINamesTarnwick::Home)) return;
-    if (store) store->ResetCurrentSkin();
+    // An interstitial first when one is due; leaving runs after it, while the shop is still open.
+    InterstitialAdTarnwick::ShowThen("close_shop", InterstitialAdTarnwick::Switch::Back,
+                                     [self = engine::Handle<ShopGUITarnwick>(this)] {
+                                         ShopGUITarnwick* shop = self.Get();
+                                         if (!shop || !shop->isOpenning) return;
+                                         DataManagerTarnwick* store = DataManagerTarnwick::Ins();
+                                         const bool prize = store && store->Key() >= ConstantsTarnwick::KEY_TO_OPEN_BOX;
+                                         auto* screens = FerroExtension::GUI::GUIController::Ins();
+                                         if (!screens) return;
+                                         if (!screens->ShowGUIInstead(*shop, prize ? GUINamesTarnwick::Prize
+                                                                                   : GUINamesTarnwick::Home))
+                                             return;
+                                         if (store) store->ResetCurrentSkin();
+                                     });
 }

@@ -1,11 +1,13 @@
 #include "screens/SkillCallerTarnwick.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Handle.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "foundation/Timer.h"
 #include "data/DataManagerTarnwick.h"
+#include "screens/framework/RewardedAdTarnwick.h"
 #include "services/LogEventManager.h"
 
 void SkillCallerTarnwick::Awake() {
@@ -54,8 +56,17 @@ void SkillCallerTarnwick::Use() {
     auto* log = LogEventManager::Ins();
     auto* data = DataManagerTarnwick::Ins();
     if (log && data) log->SendEvent("Level_" + std::to_string(data->CurrentLevel()) + "_use_" + eventName);
-    // No ad service exists in this build: a button with useAds is used at once, free of charge.
-    OnUse();
+    if (!useAds) {
+        OnUse();
+        return;
+    }
+    // Paid by a rewarded ad (free at once without an ad service). The answer
+    // may come later: the use happens only if the button and the use are still allowed then.
+    RewardedAdTarnwick::ShowRewardedAd("use_skill", [self = engine::Handle<SkillCallerTarnwick>(this)](bool watched) {
+        SkillCallerTarnwick* s = self.Get();
+        if (!watched || !s || s->isReloading_ || !s->canUsePredicate || !s->canUsePredicate()) return;
+        s->OnUse();
+    });
 }
 
 void SkillCallerTarnwick::OnUse() {

@@ -34,8 +34,7 @@ public:
     engine::GameObject* reloadGroup = nullptr;  // the cool-down overlay; hidden at creation; may be null
     engine::Image* reloadProgress = nullptr;    // the overlay's fill; may be null
     FerroExtension::Timer* timer = nullptr;     // the overlay's count-down label; may be null
-    // A rewarded ad before each use. There is no ad service in this build:
-    // the reward is granted at once.
+    // A rewarded ad ("use_skill") before each use; without an ad service the use is free.
     bool useAds = false;
     engine::Button* mainButton = nullptr;  // the button on the same object, taken at creation
     engine::TweenPtr reloadTween;          // the running fill tween, or null

@@ -157,6 +157,12 @@ TEST_F(AppOptionsTest, RefusedValuesNameTheOptionAndWhatItAccepts) {
         {{"--lang", "EN"}, "--lang must be zh (Chinese) or en (English) (got \"EN\")"},
         {{"--lang"}, "--lang needs zh or en"},
         {{"--render-icon", ""}, "--render-icon needs a folder, not an empty value"},
+        {{"--ads", "admob"}, "--ads must be house or none (got \"admob\")"},
+        {{"--ad-fill", "1.5"}, "--ad-fill must be a chance from 0 to 1, like 0.5 (got \"1.5\")"},
+        {{"--ad-fail", "-0.1"}, "--ad-fail must be a chance from 0 to 1, like 0.5 (got \"-0.1\")"},
+        {{"--ad-fail", "nan"}, "--ad-fail must be a chance from 0 to 1, like 0.5 (got \"nan\")"},
+        {{"--ad-load-seconds", "61"}, "--ad-load-seconds must be a number of seconds from 0 to 60 (got \"61\")"},
+        {{"--ad-fill"}, "--ad-fill needs a chance from 0 to 1"},
     };
     for (const auto& c : cases) {
         const auto args = Expand(c.args);
@@ -331,5 +337,29 @@ TEST_F(AppOptionsTest, LangTakesChineseOrEnglish) {
         SCOPED_TRACE(Joined(args));
         ASSERT_TRUE(r.options) << r.err;
         EXPECT_EQ(r.options->lang, lang);
+    }
+}
+
+// The ad network's settings: the house network by default, each value kept as given.
+TEST_F(AppOptionsTest, AdSettingsTakeTheNetworkAndItsChances) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string ads;
+        double fill, fail, load;
+    };
+    const Case cases[] = {
+        {{}, "house", 1.0, 0.0, 1.5},
+        {{"--ads", "none"}, "none", 1.0, 0.0, 1.5},
+        {{"--ad-fill", "0", "--ad-fail", "0.5", "--ad-load-seconds", "0"}, "house", 0.0, 0.5, 0.0},
+        {{"--ad-fill=1", "--ad-fail=1"}, "house", 1.0, 1.0, 1.5},
+    };
+    for (const Case& c : cases) {
+        const ParsedCommandLine r = Parse(c.args);
+        SCOPED_TRACE(Joined(c.args));
+        ASSERT_TRUE(r.options) << r.err;
+        EXPECT_EQ(r.options->ads, c.ads);
+        EXPECT_DOUBLE_EQ(r.options->adFill, c.fill);
+        EXPECT_DOUBLE_EQ(r.options->adFail, c.fail);
+        EXPECT_DOUBLE_EQ(r.options->adLoadSeconds, c.load);
     }
 }

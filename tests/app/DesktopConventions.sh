@@ -55,7 +55,8 @@ music=$(centre SettingGUI MusicButton) || fail "no music switch"
 home=$(centre SettingGUI RateButton) || fail "no rate button"  # the pause role's home button sits there
 
 start() {  # run number
-  "$game" --window ${W}x${H} --data-dir "$work/data" --seed 1 >"$work/run$1.out" 2>"$work/run$1.log" &
+  # No ads: the run's first app-open splash would hold the first clicks (the ads have tests of their own).
+  "$game" --window ${W}x${H} --data-dir "$work/data" --seed 1 --ads none >"$work/run$1.out" 2>"$work/run$1.log" &
   game_pid=$!
   wid=""
   for _ in $(seq 150); do

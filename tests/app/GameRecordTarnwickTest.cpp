@@ -57,6 +57,9 @@ TEST(GameRecordTarnwickTest, AReportLineIsOneJsonObjectWithEveryField) {
     r.freeSpins = 1;
     r.spinCoinsWon = 150;
     r.spinItemsWon = 1;
+    r.adsShown = {{"win", 1}, {"revive", 2}};
+    r.adRewardsGranted = 2;
+    r.adRewardsRefused = 1;
     const std::string line = r.ToJsonLine();
     EXPECT_EQ(line.find('\n'), std::string::npos);
     EXPECT_EQ(line,
@@ -66,7 +69,8 @@ TEST(GameRecordTarnwickTest, AReportLineIsOneJsonObjectWithEveryField) {
               R"("screens":["ShowRoleGUI","GamePlayGUI","LoseGUI","GamePlayGUI","WinGUI","HomeGUI"],)"
               R"("coinsEarned":700,"coinsSpent":300,"keysCollected":1,"keysSpent":3,"prizeBoxesOpened":3,)"
               R"("upgradesBought":{"MoveSpeed":2,"AttackSpeed":1},"shop":{"itemsBought":2,"coinsSpent":350},)"
-              R"("spins":{"total":3,"free":1,"coinsWon":150,"itemsWon":1}})");
+              R"("spins":{"total":3,"free":1,"coinsWon":150,"itemsWon":1},)"
+              R"("ads":{"shown":{"revive":2,"win":1},"rewardsGranted":2,"rewardsRefused":1}})");
     const auto back = GameRecordTarnwick::FromJsonLine(line);
     ASSERT_TRUE(back);
     EXPECT_EQ(back->ToJsonLine(), line);
@@ -109,6 +113,8 @@ TEST(GameRecordTarnwickTest, LinesThatAreNotRecordsAreRefused) {
         replaced(R"("screens":[])", R"("screens":[1])"),
         replaced(R"("upgradesBought":{"MoveSpeed":0,"AttackSpeed":0})", R"("upgradesBought":2)"),
         replaced(R"("coinsSpent":0,)", ""),
+        replaced(R"("rewardsGranted":0)", R"("rewardsGranted":"two")"),
+        replaced(R"("shown":{})", R"("shown":[1])"),
     };
     for (const auto& line : bad) EXPECT_FALSE(GameRecordTarnwick::FromJsonLine(line)) << line;
 }
@@ -135,6 +141,9 @@ TEST(AutoplaySummaryTarnwickTest, CountsPerRoleMedianAndStuckShare) {
     timeout.freeSpins = 1;
     timeout.spinCoinsWon = 100;
     timeout.spinItemsWon = 1;
+    timeout.adsShown = {{"lose", 1}, {"revive", 1}, {"banner", 1}};
+    timeout.adRewardsGranted = 1;
+    timeout.adRewardsRefused = 2;
     s.Add(timeout);
     GameRecordTarnwick fourth = Record(Team::Hider, Result::Win, 70, 0, 100, 100, 0);
     fourth.sceneId = 2;
@@ -148,6 +157,7 @@ TEST(AutoplaySummaryTarnwickTest, CountsPerRoleMedianAndStuckShare) {
         "as Hider: 2 games, 1 wins, 0 losses, 1 timeouts",
         "shop: 1 items bought for 200 coins; lucky spin: 2 spins (1 free), won 100 coins and 1 items",
         "pauses: 0 in 0 games, 0 of them left for home; rate prompts: 0",
+        "ads: 3 shown (banner 1, lose 1, revive 1); rewarded requests: 1 granted, 2 not granted",
         "median game: 55.0 s",
         "bots stuck: 2.0% of 500.0 bot-seconds in play",
         "scene 2: 2 games, 1 wins, 0 losses, 1 timeouts; as Seeker 0 wins, 0 losses; as Hider 1 wins, 0 losses; "

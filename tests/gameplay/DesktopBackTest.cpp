@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/DesktopBackTarnwick.h"
+#include "screens/AdBannerGUITarnwick.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -58,6 +59,20 @@ TEST_F(DesktopBackTest, EscapeInPlayPausesAndAgainResumes) {
     world.Advance(0.6);
     EXPECT_TRUE(Open(GUINamesTarnwick::Setting));
     EXPECT_EQ(quits, 0);
+}
+
+// The ad banner, which stays up from a game's end into the next game, is not in the way.
+TEST_F(DesktopBackTest, TheBannerStripDoesNotHoldTheBackKey) {
+    PlayPastTheCountDown();
+    Screens()->ShowGUI(AdBannerGUITarnwick::kName, AdBannerGUITarnwick::Sample());
+    ASSERT_TRUE(Open(AdBannerGUITarnwick::kName));
+    Escape();
+    EXPECT_TRUE(Open(GUINamesTarnwick::Setting));
+    Escape();
+    EXPECT_FALSE(Open(GUINamesTarnwick::Setting));
+    engine::Application::Current().SetPaused(true);
+    EXPECT_TRUE(Open(GUINamesTarnwick::Setting)) << "minimising in play still pauses";
+    engine::Application::Current().SetPaused(false);
 }
 
 TEST_F(DesktopBackTest, EscapeOnAScreenPressesItsBackButtonAndOnHomeQuits) {

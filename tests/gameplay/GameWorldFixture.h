@@ -47,6 +47,7 @@ protected:
         settings.music = false;  // headless: no tracks to render
         // No app start: its first screen would be asked for three seconds in, amid a test's own screens.
         settings.startScreens = false;
+        Configure(settings);
         MainSceneTarnwick::Register(settings);
         ASSERT_TRUE(world.engine().scenes().LoadNow(MainSceneTarnwick::kBuildIndex, engine::LoadSceneMode::Single));
         ASSERT_NE(Game(), nullptr);
@@ -56,6 +57,8 @@ protected:
         ASSERT_TRUE(StepUntil([this] { return Map() != nullptr; }, 600)) << "the first level's map never registered";
     }
     void TearDown() override { world.engine().Shutdown(); }
+    // A fixture's own scene settings, before the main scene is built.
+    virtual void Configure(MainSceneTarnwick::Settings&) {}
 
     static GamePlayControllerTarnwick* Game() { return GamePlayControllerTarnwick::Ins(); }
     static GameCharactersControllerTarnwick* Roster() { return GameCharactersControllerTarnwick::Ins(); }
