@@ -348,7 +348,9 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
                                           {!o.screenshot.empty(), "--screenshot"}, {!o.showScreen.empty(), "--show-screen"},
                                           {o.demoLevel.has_value(), "--demo-level"}, {o.dev, "--dev"},
                                           {o.devUnlockAll, "--dev-unlock-all"}, {o.games.has_value(), "--games"},
-                                          {!o.remoteConfig.empty(), "--remote-config"}, {!o.lang.empty(), "--lang"}})
+                                          {!o.remoteConfig.empty(), "--remote-config"}, {!o.lang.empty(), "--lang"},
+                                          {bool(*adsOpt), "--ads"}, {bool(*adFillOpt), "--ad-fill"}, {bool(*adFailOpt), "--ad-fail"},
+                                          {bool(*adLoadOpt), "--ad-load-seconds"}})
             if (given) c.Fail(std::string("--replay takes its game from the recording: ") + name + " cannot be given with it");
     }
     if (*recordOpt && (!o.screenshot.empty() || !o.showScreen.empty() || o.demoLevel))

@@ -97,6 +97,11 @@ std::optional<int> RecordReplayTarnwick::Prepare(AppOptions& o, const fs::path& 
     if (const std::string s = Option(h, "max-game-seconds"); !s.empty()) o.maxGameSeconds = std::atof(s.c_str());
     // The texts' language sizes labels, and the autopilot presses what it sees.
     o.lang = Option(h, "lang");
+    // The ads shown, their draws and their waits are part of the game.
+    if (const std::string s = Option(h, "ads"); !s.empty()) o.ads = s;
+    if (const std::string s = Option(h, "ad-fill"); !s.empty()) o.adFill = std::atof(s.c_str());
+    if (const std::string s = Option(h, "ad-fail"); !s.empty()) o.adFail = std::atof(s.c_str());
+    if (const std::string s = Option(h, "ad-load-seconds"); !s.empty()) o.adLoadSeconds = std::atof(s.c_str());
     if (h.screenWidth > 0 && h.screenHeight > 0) {
         o.windowWidth = h.screenWidth;
         o.windowHeight = h.screenHeight;
@@ -200,6 +205,12 @@ bool RecordReplayTarnwick::Start(engine::Engine& engine, engine::InputSystem& in
         h.options.emplace_back("max-game-seconds", s);
     }
     if (!o.lang.empty()) h.options.emplace_back("lang", o.lang);
+    h.options.emplace_back("ads", o.ads);
+    for (const auto& [name, value] : {std::pair{"ad-fill", o.adFill}, {"ad-fail", o.adFail}, {"ad-load-seconds", o.adLoadSeconds}}) {
+        char v[64];
+        std::snprintf(v, sizeof v, "%.17g", value);
+        h.options.emplace_back(name, v);
+    }
     h.options.emplace_back("mode", window ? "window" : "headless");
     h.store = startingStore_;
     if (!o.remoteConfig.empty())

@@ -59,11 +59,16 @@ ContentCheckTarnwick::Result ContentCheckTarnwick::Run(const fs::path& contentRo
     engine::Debug::SetEnabled(wasLogging);
     result.errors.insert(result.errors.end(), catalog.errors.begin(), catalog.errors.end());
     result.warnings = std::move(catalog.warnings);
-    // The English texts: one entry for every text of the game, read into the table in use.
-    TextsTarnwick::LoadEnglish(contentRoot, result.errors, result.warnings);
     // The house ad network's cards: their pictures are the game's own.
-    HouseAdInventoryTarnwick::Load(contentRoot, result.errors,
-                                   [](const std::string& n) { return PictureLibraryTarnwick::Has(n); });
+    const HouseAdInventoryTarnwick ads = HouseAdInventoryTarnwick::Load(
+        contentRoot, result.errors, [](const std::string& n) { return PictureLibraryTarnwick::Has(n); });
+    // The English texts: one entry for every text of the game (the cards' among them), read into the table in use.
+    std::vector<std::string> cardTexts;
+    for (const HouseAdCardTarnwick& card : ads.cards) {
+        cardTexts.push_back(card.Title);
+        cardTexts.push_back(card.Body);
+    }
+    TextsTarnwick::LoadEnglish(contentRoot, result.errors, result.warnings, cardTexts);
 
     if (registerLevelScenes && result.ok()) LevelScenesTarnwick::Register(std::move(levels), dressLevels);
     return result;

@@ -202,14 +202,19 @@ void TextsTarnwick::Check(const Table& table, std::span<const std::string_view> 
 }
 
 bool TextsTarnwick::LoadEnglish(const std::filesystem::path& contentRoot,
-                                std::vector<ContentProblemTarnwick>& problems, std::vector<std::string>& warnings) {
+                                std::vector<ContentProblemTarnwick>& problems, std::vector<std::string>& warnings,
+                                const std::vector<std::string>& contentTexts) {
     const std::size_t before = problems.size();
     nlohmann::json doc;
     Table table;
     if (JsonDocumentTarnwick::Load(contentRoot / kEnglishFile, kEnglishFile, doc, problems))
         ReadTable(doc, kEnglishFile, table, problems);
     if (problems.size() != before) return false;
-    Check(table, Keys(), kEnglishFile, problems, warnings);
+    std::vector<std::string_view> keys(Keys().begin(), Keys().end());
+    keys.insert(keys.end(), contentTexts.begin(), contentTexts.end());
+    std::sort(keys.begin(), keys.end());
+    keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
+    Check(table, keys, kEnglishFile, problems, warnings);
     if (problems.size() != before) return false;
     State s = g_texts.get();
     s.english = std::move(table);

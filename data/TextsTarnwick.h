@@ -53,8 +53,9 @@ public:
     static void Check(const Table& table, std::span<const std::string_view> keys, const std::string& shown,
                       std::vector<ContentProblemTarnwick>& problems, std::vector<std::string>& warnings);
     // Reads and checks the English table of a content folder; on success it becomes the table in use.
+    // `contentTexts` are the texts the content files show (the house ads' cards): keys as the sources' are.
     static bool LoadEnglish(const std::filesystem::path& contentRoot, std::vector<ContentProblemTarnwick>& problems,
-                            std::vector<std::string>& warnings);
+                            std::vector<std::string>& warnings, const std::vector<std::string>& contentTexts = {});
     // The table in use (empty until LoadEnglish succeeds).
     static const Table& English();
     // The placeholders ({0}, {12}) of a text, sorted.

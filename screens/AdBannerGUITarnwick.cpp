@@ -9,6 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
+#include "data/TextsTarnwick.h"
 #include "screens/framework/GUIController.h"
 #include "screens/framework/ScreenPartsTarnwick.h"
 
@@ -65,7 +66,7 @@ void AdBannerGUITarnwick::Open(const Params* initParams, Callback finish) {
         auto texture = PictureLibraryTarnwick::Texture(args.card.Picture);
         picture->SetSprite(texture ? std::make_shared<engine::Sprite>(texture) : nullptr);
     }
-    if (titleText) titleText->SetText(args.card.Title);
-    if (bodyText) bodyText->SetText(args.card.Body);
+    if (titleText) titleText->SetText(Tr(args.card.Title));
+    if (bodyText) bodyText->SetText(Tr(args.card.Body));
     BaseGUI::Open(initParams, std::move(finish));
 }

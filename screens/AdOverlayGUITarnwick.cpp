@@ -14,6 +14,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
+#include "data/TextsTarnwick.h"
 #include "foundation/ButtonScale.h"
 #include "screens/framework/GUIController.h"
 #include "screens/framework/ScreenPartsTarnwick.h"
@@ -23,15 +24,14 @@ using engine::RectTransform;
 using P = ScreenPartsTarnwick;
 using Kind = AdOverlayGUIArgsTarnwick::Kind;
 
-// The screen's own texts, in one place.
+// The screen's own texts, in one place (keys of the string table; {0} is the seconds left).
 struct Texts {
     const char* badge = "广告";
-    const char* closeIn = " 秒后可关闭";       // after the seconds left
-    const char* rewardIn = "再看 ";            // before the seconds left
-    const char* rewardInTail = " 秒即可获得奖励";
+    const char* closeIn = "{0} 秒后可关闭";
+    const char* rewardIn = "再看 {0} 秒即可获得奖励";
     const char* rewardHint = "提前关闭将不会获得奖励";
     const char* rewardDone = "奖励已到手！";
-    const char* enterIn = " 秒后进入游戏";
+    const char* enterIn = "{0} 秒后进入游戏";
     const char* close = "关闭";
     const char* skip = "跳过";
     const char* enter = "进入游戏";
@@ -85,7 +85,7 @@ HouseAdCardTarnwick SampleCard() {
     card.ID = "sample";
     card.rewarded = card.interstitial = card.appOpen = true;
     card.Title = "新皮肤上架";
-    card.Body = "去商店看看今天的新衣服";
+    card.Body = "去商店看看，换一身新装扮再出发";
     card.Picture = "icon_s03";
     return card;
 }
@@ -118,10 +118,10 @@ void AdOverlayGUITarnwick::Open(const Params* initParams, Callback finish) {
         auto texture = PictureLibraryTarnwick::Texture(args_.card.Picture);
         picture->SetSprite(texture ? std::make_shared<engine::Sprite>(texture) : nullptr);
     }
-    if (titleText) titleText->SetText(args_.card.Title);
-    if (bodyText) bodyText->SetText(args_.card.Body);
-    if (badgeText) badgeText->SetText(args_.kind == Kind::AppOpen ? kTexts.splashBadge : kTexts.badge);
-    if (rewardText) rewardText->SetText(args_.kind == Kind::Rewarded ? kTexts.rewardHint : "");
+    if (titleText) titleText->SetText(Tr(args_.card.Title));
+    if (bodyText) bodyText->SetText(Tr(args_.card.Body));
+    if (badgeText) badgeText->SetText(Tr(args_.kind == Kind::AppOpen ? kTexts.splashBadge : kTexts.badge));
+    if (rewardText) rewardText->SetText(args_.kind == Kind::Rewarded ? Tr(kTexts.rewardHint) : std::string());
     BaseGUI::Open(initParams, std::move(finish));
     // The game stops under the ad as it does when the app leaves the front.
     if (!paused_) {
@@ -142,20 +142,20 @@ void AdOverlayGUITarnwick::ShowCountDown() {
     const char* caption = kTexts.close;
     switch (args_.kind) {
         case Kind::Interstitial:
-            if (!done) count = std::to_string(seconds) + kTexts.closeIn;
+            if (!done) count = TrFormat(kTexts.closeIn, seconds);
             break;
         case Kind::Rewarded:
-            if (done) count = kTexts.rewardDone;
-            else count = kTexts.rewardIn + std::to_string(seconds) + kTexts.rewardInTail;
+            if (done) count = Tr(kTexts.rewardDone);
+            else count = TrFormat(kTexts.rewardIn, seconds);
             caption = done ? kTexts.close : kTexts.skip;
             break;
         case Kind::AppOpen:
-            if (!done) count = std::to_string(seconds) + kTexts.enterIn;
+            if (!done) count = TrFormat(kTexts.enterIn, seconds);
             caption = kTexts.enter;
             break;
     }
     if (countDownText) countDownText->SetText(count);
-    if (closeCaption) closeCaption->SetText(caption);
+    if (closeCaption) closeCaption->SetText(Tr(caption));
 }
 
 void AdOverlayGUITarnwick::Update() {
