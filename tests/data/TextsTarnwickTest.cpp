@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "data/HouseAdInventoryTarnwick.h"
 #include "data/TextsTarnwick.h"
 #include "tests/support/TestWorld.h"
 
@@ -19,7 +20,14 @@ protected:
     void SetUp() override {
         std::vector<ContentProblemTarnwick> problems;
         std::vector<std::string> warnings;
-        ASSERT_TRUE(TextsTarnwick::LoadEnglish(TARNWICK_TEST_CONTENT_DIR, problems, warnings))
+        // The house ads' cards show texts of the content, keys as the sources' are.
+        std::vector<std::string> cardTexts;
+        for (const auto& card : HouseAdInventoryTarnwick::Load(TARNWICK_TEST_CONTENT_DIR, problems).cards) {
+            cardTexts.push_back(card.Title);
+            cardTexts.push_back(card.Body);
+        }
+        ASSERT_TRUE(problems.empty()) << problems.front().ToString();
+        ASSERT_TRUE(TextsTarnwick::LoadEnglish(TARNWICK_TEST_CONTENT_DIR, problems, warnings, cardTexts))
             << (problems.empty() ? "" : problems.front().ToString());
         EXPECT_TRUE(warnings.empty()) << warnings.front();
     }
@@ -36,6 +44,15 @@ TEST_F(TextsTest, EveryTextOfTheGameHasItsEnglishAndChineseStaysAsWritten) {
         EXPECT_NE(english, key);
         EXPECT_FALSE(TextsTarnwick::HasChinese(english)) << key;
     }
+}
+
+// A text the content shows (an ad card's) needs its English as a text of the sources does.
+TEST_F(TextsTest, AContentTextWithoutItsEnglishIsRefused) {
+    std::vector<ContentProblemTarnwick> problems;
+    std::vector<std::string> warnings;
+    EXPECT_FALSE(TextsTarnwick::LoadEnglish(TARNWICK_TEST_CONTENT_DIR, problems, warnings, {"一个没有英文的卡片"}));
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_NE(problems.front().ToString().find("一个没有英文的卡片"), std::string::npos) << problems.front().ToString();
 }
 
 TEST_F(TextsTest, TextsAndFormatsInBothLanguages) {

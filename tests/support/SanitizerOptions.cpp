@@ -1,6 +1,6 @@
-// Defaults for the sanitizer runtime in every test program (linked as a
-// source of each, so it is always in). ASAN_OPTIONS from the environment
-// still add to and override these.
+// Defaults for the sanitizer runtime in every test program and in the
+// sanitized game the tests start (linked as a source of each, so it is always
+// in). ASAN_OPTIONS from the environment still add to and override these.
 //
 // intercept_tls_get_addr=0: up to GCC 13 the runtime takes a dynamic TLS block
 // (Mesa's GL drivers make them) whose address happens to sit 16 bytes into a
