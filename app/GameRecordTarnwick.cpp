@@ -50,6 +50,9 @@ std::string GameRecordTarnwick::ToJsonLine() const {
     j["upgradesBought"] = {{"MoveSpeed", moveSpeedUpgrades}, {"AttackSpeed", attackSpeedUpgrades}};
     j["shop"] = {{"itemsBought", itemsBought}, {"coinsSpent", itemCoinsSpent}};
     j["spins"] = {{"total", spins}, {"free", freeSpins}, {"coinsWon", spinCoinsWon}, {"itemsWon", spinItemsWon}};
+    j["firstKillSeconds"] = firstKillSeconds < 0 ? -1.0 : Milliseconds(firstKillSeconds);
+    j["deaths"] = deaths;
+    if (!skill.empty()) j["skill"] = skill;
     return j.dump();
 }
 
@@ -95,6 +98,9 @@ std::optional<GameRecordTarnwick> GameRecordTarnwick::FromJsonLine(const std::st
             r.spinCoinsWon = j.at("spins").at("coinsWon").get<int>();
             r.spinItemsWon = j.at("spins").at("itemsWon").get<int>();
         }
+        if (j.contains("firstKillSeconds")) r.firstKillSeconds = j.at("firstKillSeconds").get<double>();
+        if (j.contains("deaths")) r.deaths = j.at("deaths").get<std::map<std::string, int>>();
+        if (j.contains("skill")) r.skill = j.at("skill").get<std::string>();
     } catch (const nlohmann::json::exception&) {
         return std::nullopt;
     }

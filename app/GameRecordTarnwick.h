@@ -1,4 +1,5 @@
 #pragma once
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -45,6 +46,12 @@ public:
     int freeSpins = 0;           // of those, the free ones
     int spinCoinsWon = 0;        // coins the spins paid (part of coinsEarned)
     int spinItemsWon = 0;        // shop items the spins gave
+    // Seconds from the start of play to the first death in it (any character); < 0 when nobody died.
+    double firstKillSeconds = -1;
+    // Deaths in play by what killed them: "player hands", "player melee", "player gun" (the player's
+    // kills by its weapon), "seeker bots", "hider bots" (the bots' kills, the player's own death among them).
+    std::map<std::string, int> deaths;
+    std::string skill;           // the autopilot's grade ("low", "mid", "high"); empty without one
 
     // "win", "loss", "timeout"; "Seeker", "Hider".
     static const char* ResultName(Result r);
