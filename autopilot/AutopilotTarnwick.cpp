@@ -530,7 +530,9 @@ void AutopilotTarnwick::Play(GamePlayControllerTarnwick& controller, PlayerTarnw
     const bool goalGone =
         (goalKind_ == GoalKind::Opponent &&
          (!goalOpponent_ || !goalOpponent_->IsAlive || !sight.Find(goalOpponent_.Get()))) ||
-        (goalKind_ == GoalKind::Search && sight.known().size() > 0) ||
+        (goalKind_ == GoalKind::Search &&
+         std::any_of(sight.known().begin(), sight.known().end(),
+                     [](const AutopilotSightTarnwick::Known& k) { return k.who.Get() && k.who->IsAlive; })) ||
         (goalKind_ == GoalKind::Item && (!goalItem_ || goalItem_->IsCollected() ||
                                          !goalItem_->gameObject()->activeInHierarchy()));
     if (now >= nextPlanTime_ || goalGone || jumpPending_) {
