@@ -250,7 +250,10 @@ void AutopilotTarnwick::Look(GamePlayControllerTarnwick& controller, PlayerTarnw
             if (c && c != &player && !c->IsPlayer()) opponents.push_back(c);
     sight.Look(eye, player.transform().position(), opponents, ItemsInPlay(controller), now,
                [](const CharacterTarnwick& c) { return ScanShows(c); });
-    if (!sight.known().empty()) lastKnewTime_ = now;
+    if (!sight.known().empty()) {
+        lastKnewTime_ = now;
+        miniMapDrawn_ = false;
+    }
 }
 
 bool AutopilotTarnwick::UseMiniMap(GamePlayControllerTarnwick& controller, PlayerTarnwick& player) {
@@ -289,13 +292,16 @@ bool AutopilotTarnwick::UseMiniMap(GamePlayControllerTarnwick& controller, Playe
         miniMapAskedAt_ = -1.0f;
     }
     const float now = engine::Time::time();
-    if (now - lastKnewTime_ < miniMapAfterSeconds || miniMapDrawn_) return false;
-    miniMapDrawn_ = true;
-    if (engine::Random::value() >= miniMapChance) {
-        lastKnewTime_ = now;  // not this time; perhaps after another spell
-        miniMapDrawn_ = false;
-        return false;
+    if (now - lastKnewTime_ < miniMapAfterSeconds) return false;
+    if (!miniMapDrawn_) {
+        miniMapDrawn_ = true;
+        if (engine::Random::value() >= miniMapChance) {
+            lastKnewTime_ = now;  // not this time; perhaps after another spell
+            miniMapDrawn_ = false;
+            return false;
+        }
     }
+    // Decided: pressed as soon as the button can be (the HUD may still be sliding in).
     if (miniMapButtons_.Press(GUINamesTarnwick::GamePlay, "MiniMapButton")) {
         miniMapAskedAt_ = real;
         ++miniMapLooks;

@@ -76,7 +76,7 @@ public:
     float lookBackSeconds = 1.2f;      // struck by an opponent it does not see: it looks round this long
     // Knowing of no opponent this long (game seconds), it opens the mini-map now and then (with this
     // chance per spell) and looks at it for miniMapLookSeconds of real time before closing it.
-    float miniMapAfterSeconds = 25.0f;
+    float miniMapAfterSeconds = 20.0f;
     float miniMapChance = 0.5f;
     float miniMapLookSeconds = 1.5f;
     AutopilotSightTarnwick sight;
