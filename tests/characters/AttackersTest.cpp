@@ -235,22 +235,22 @@ TEST_F(AttackersTest, ShotsPassThroughTheShootersAlliesAndStrikeTheOtherSide) {
         TestCharacter* ally = Fighter("Ally", {0, 0, 3}, Team::Hider, true);
         TestCharacter* opponent = Fighter("Opponent", {0, 0, 8}, Team::Seeker, true);
         RecylableObject* shot = nullptr;
+        engine::Transform& aim = Aim({0, 1.2f, 0}, {0, 0, 1});
         if (c.arrow) {
             ArrowTarnwick* a = SpawnArrow({0, 1.2f, 0});
-            a->Shoot(shooter, Aim({0, 1.2f, 0}, {0, 0, 1}), {0, 0, 40});
+            a->Shoot(shooter, aim, {0, 0, 40});
             shot = a;
         } else {
             BulletTarnwick* b = SpawnBullet({0, 1.2f, 0});
-            b->Shoot(shooter, Aim({0, 1.2f, 0}, {0, 0, 1}), {0, 0, 1}, 60, 2);
+            b->Shoot(shooter, aim, {0, 0, 1}, 60, 2);
             shot = b;
         }
         world.Advance(0.5);
         EXPECT_FLOAT_EQ(ally->curHP, 10) << "the ally in the way is not struck";
         EXPECT_FLOAT_EQ(opponent->curHP, c.opponentHPAfter);
         EXPECT_FALSE(shot->IsAvailable());
-        for (auto* root : engine::SceneManager::GetActiveScene()->GetRootGameObjects())
-            if (root->name() == "Shooter" || root->name() == "Ally" || root->name() == "Opponent" || root->name() == "Aim")
-                engine::DestroyImmediate(root);
+        for (engine::GameObject* g : {shooter->gameObject(), ally->gameObject(), opponent->gameObject(), aim.gameObject()})
+            engine::DestroyImmediate(g);
     }
 }
 
