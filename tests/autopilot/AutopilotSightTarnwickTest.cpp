@@ -243,10 +243,13 @@ TEST_F(AutopilotSightTest, TheSkillGradesAreNamedAndApartInEveryTunable) {
     EXPECT_EQ(byGrade[1]->aimErrorDegrees, plain.aimErrorDegrees);
     EXPECT_EQ(byGrade[1]->offDayChance, plain.offDayChance);
     EXPECT_EQ(byGrade[1]->sight.viewMetres, plain.sight.viewMetres);
+    EXPECT_EQ(byGrade[1]->aimSettleSeconds, plain.aimSettleSeconds);
+    EXPECT_EQ(byGrade[1]->replanSeconds, plain.replanSeconds);
     for (int i = 0; i < 2; ++i) {
         SCOPED_TRACE(names[i]);
         EXPECT_GT(byGrade[i]->maxFaceReactionSeconds, byGrade[i + 1]->maxFaceReactionSeconds);
         EXPECT_GT(byGrade[i]->aimErrorDegrees, byGrade[i + 1]->aimErrorDegrees);
+        EXPECT_GT(byGrade[i]->aimSettleSeconds, byGrade[i + 1]->aimSettleSeconds);
         EXPECT_GT(byGrade[i]->offDayChance, byGrade[i + 1]->offDayChance);
         EXPECT_LT(byGrade[i]->sight.viewMetres, byGrade[i + 1]->sight.viewMetres);
         EXPECT_LT(byGrade[i]->sight.memorySeconds, byGrade[i + 1]->sight.memorySeconds);
