@@ -25,7 +25,7 @@ constexpr int kSightMask = 1 << LayerConstantsTarnwick::OBSTACLE_LAYER;
 // A cell is looked at through the air above it at this height.
 constexpr float kCellLookHeight = 0.8f;
 // Cells looked at per look at most (the nearest first): the rest wait for the next look.
-constexpr int kCellsPerLook = 48;
+constexpr int kCellsPerLook = 24;
 
 float FlatDistance(const glm::vec3& a, const glm::vec3& b) {
     const float dx = a.x - b.x, dz = a.z - b.z;

@@ -7,6 +7,7 @@
 #include "autopilot/AutopilotTargetTarnwick.h"
 #include "characters/BotTarnwick.h"
 #include "characters/CharacterFullBodyModelTarnwick.h"
+#include "characters/ModelRendererTarnwick.h"
 #include "characters/CharacterTarnwick.h"
 #include "characters/PlayerMoverTarnwick.h"
 #include "characters/PlayerRotatorTarnwick.h"
@@ -22,7 +23,6 @@
 #include "engine/navigation/NavMesh.h"
 #include "engine/navigation/NavMeshHit.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Screen.h"
@@ -195,16 +195,14 @@ void AutopilotTarnwick::Update() {
 }
 
 namespace {
-// The scan draws a character over the world: its body's renderers are on a see-through layer.
+// The scan draws a character over the world: its body's renderers are on a see-through layer (the layer
+// its model's renderers were put on, which the second camera draws).
 bool ScanShows(const CharacterTarnwick& c) {
     const auto* model = c.currentFullBodyModel;
-    if (!model) return false;
+    const ModelRendererTarnwick* renderers = model ? model->MainRenderer() : nullptr;
+    if (!renderers || !model->gameObject()->activeInHierarchy()) return false;
     using L = LayerConstantsTarnwick;
-    for (const engine::Renderer* r : model->gameObject()->GetComponentsInChildren<engine::Renderer>())
-        if (r->gameObject()->activeInHierarchy() &&
-            (r->gameObject()->layer() == L::ALWAY_ON_TOP_ENEMY || r->gameObject()->layer() == L::ALWAY_ON_TOP_ALLY))
-            return true;
-    return false;
+    return renderers->scanLayer() == L::ALWAY_ON_TOP_ENEMY || renderers->scanLayer() == L::ALWAY_ON_TOP_ALLY;
 }
 
 FerroExtension::GUI::BaseGUI* OpenScreen(const std::string& name) {

@@ -72,7 +72,7 @@ public:
     // Searching, the view sweeps this many degrees either way of the walk, once every lookAroundSeconds.
     float lookAroundDegrees = 45.0f;
     float lookAroundSeconds = 4.0f;
-    float lookSeconds = 0.1f;          // game seconds between two looks
+    float lookSeconds = 0.15f;         // game seconds between two looks
     float lookBackSeconds = 1.2f;      // struck by an opponent it does not see: it looks round this long
     // Knowing of no opponent this long (game seconds), it opens the mini-map now and then (with this
     // chance per spell) and looks at it for miniMapLookSeconds of real time before closing it.
