@@ -49,6 +49,21 @@ TEST_F(MapItemsTest, TakingTheKeyFromAWeaponPointMakesAWeaponThere60sLater) {
     EXPECT_EQ(point->curItemType, ItemsSpawnTarnwick::ItemType::Weapon);
 }
 
+// A pick-up outlives its spawn point when the point's level goes first: taken afterwards, it must not
+// reach back into the point (it used to, a use after free in long autoplay runs).
+TEST_F(MapItemsTest, APickUpWhosePointIsGoneIsTakenSafelyAndRemakesNothing) {
+    Map()->CreateItem(true);
+    ItemsSpawnTarnwick* point = Map()->weaponAvailablePositions.front();
+    CollectableItemTarnwick* item = point->item;
+    ASSERT_NE(item, nullptr);
+    ASSERT_TRUE(item->OnCollect);
+    engine::DestroyImmediate(point->gameObject());
+    world.Step(1);
+    item->OnCollect();  // what taking it does, after the hit effect
+    world.Advance(61.0);
+    EXPECT_TRUE(item->IsAvailable()) << "nothing touched the pick-up";
+}
+
 TEST_F(MapItemsTest, PendingRemakesEndWithTheLevel) {
     ItemsSpawnTarnwick* point = Map()->itemAvailablePositions.front();
     point->SpawnRandomBooster();
