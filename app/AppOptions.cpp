@@ -153,7 +153,7 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
     CLI::App cli{"Tarnwick: a 3D hide-and-seek shooter.", "tarnwick"};
     // Numbers and sizes are taken as text and checked below, so that a refusal
     // names the option and its allowed values in words.
-    std::string frames, seed, window, demoLevel, games, maxGameSeconds;
+    std::string frames, seed, window, demoLevel, games, maxGameSeconds, autopilotLevel;
     std::string adFill, adFail, adLoadSeconds;
     cli.add_flag("--headless", o.headless, "Run without a window or sound, on the virtual clock");
     auto* framesOpt = cli.add_option("--frames", frames, "Run N frames (at least 1), then exit")->type_name("N");
@@ -203,6 +203,12 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
         cli.add_option("--max-game-seconds", maxGameSeconds,
                        "With --autoplay: a game past S seconds of game time (more than 0, default 600) is reported as "
                        "a timeout and its level loaded again")->type_name("S");
+    auto* skillOpt = cli.add_option("--autopilot-skill", o.autopilotSkill,
+                                    "With --autoplay: how well the autopilot plays, low, mid (the default) or high")
+                         ->type_name("GRADE");
+    auto* levelOpt = cli.add_option("--autopilot-level", autopilotLevel,
+                                    "With --autoplay: play every game on level record K (1 to the number of level "
+                                    "records); a win does not move on")->type_name("K");
     auto* remoteConfigOpt =
         cli.add_option("--remote-config", o.remoteConfig,
                        "Remote tuning values: a JSON file, or an http:// or https:// address answering one (fetched "
@@ -237,6 +243,7 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
         {"--content-dir", "a folder"},      {"--window", "a size WxH"},      {"--screenshot", "a file name"},
         {"--demo-level", "a level number"}, {"--show-screen", "a screen name"}, {"--press", "a button name"}, {"--games", "a number of games"},
         {"--report", "a file name"},        {"--max-game-seconds", "a number of seconds"},
+        {"--autopilot-skill", "low, mid or high"}, {"--autopilot-level", "a level record number"},
         {"--remote-config", "a file or an http or https address"}, {"--lang", "zh or en"},
         {"--render-icon", "a folder"}};
     auto refuse = [&](const std::string& message) {
@@ -313,6 +320,19 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
         if (auto s = c.Positive("--max-game-seconds", maxGameSeconds)) o.maxGameSeconds = *s;
         if (!o.autoplay) c.Fail("--max-game-seconds applies only with --autoplay");
     }
+    if (*skillOpt) {
+        if (o.autopilotSkill != "low" && o.autopilotSkill != "mid" && o.autopilotSkill != "high")
+            c.Fail("--autopilot-skill must be low, mid or high (got " + Quoted(o.autopilotSkill) + ")");
+        if (!o.autoplay) c.Fail("--autopilot-skill applies only with --autoplay");
+    }
+    if (*levelOpt) {
+        if (auto k = c.AtLeast("--autopilot-level", autopilotLevel, 1)) {
+            if (*k <= 10000) o.autopilotLevel = static_cast<int>(*k);
+            else c.Fail("--autopilot-level must be a whole number from 1 to the number of level records (got " +
+                        Quoted(autopilotLevel) + ")");
+        }
+        if (!o.autoplay) c.Fail("--autopilot-level applies only with --autoplay");
+    }
     if (*reportOpt) {
         c.NotEmpty("--report", o.report, "a file name");
         if (!o.report.empty()) {
@@ -350,7 +370,9 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
                                           {o.devUnlockAll, "--dev-unlock-all"}, {o.games.has_value(), "--games"},
                                           {!o.remoteConfig.empty(), "--remote-config"}, {!o.lang.empty(), "--lang"},
                                           {bool(*adsOpt), "--ads"}, {bool(*adFillOpt), "--ad-fill"}, {bool(*adFailOpt), "--ad-fail"},
-                                          {bool(*adLoadOpt), "--ad-load-seconds"}})
+                                          {bool(*adLoadOpt), "--ad-load-seconds"},
+                                          {bool(*skillOpt), "--autopilot-skill"},
+                                          {bool(*levelOpt), "--autopilot-level"}})
             if (given) c.Fail(std::string("--replay takes its game from the recording: ") + name + " cannot be given with it");
     }
     if (*recordOpt && (!o.screenshot.empty() || !o.showScreen.empty() || o.demoLevel))

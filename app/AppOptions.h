@@ -29,6 +29,9 @@ struct AppOptions {
     std::string report;                   // non-empty: one JSON line per game into this file (checked writable)
     // Autoplay only: a game longer than this (game time, > 0) is reported "timeout" and its level reloaded.
     double maxGameSeconds = kDefaultMaxGameSeconds;
+    std::string autopilotSkill = "mid";   // autoplay: the autopilot's grade, "low", "mid" or "high"
+    // Autoplay: every game on this level record (1-based; checked against the records once they are read).
+    std::optional<int> autopilotLevel;
     // Empty: no remote configuration (its fetch fails, the defaults stay). Else a
     // JSON file's path, or an http:// or https:// address.
     std::string remoteConfig;

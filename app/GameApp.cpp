@@ -19,6 +19,7 @@
 #include "app/DataFolderTarnwick.h"
 #include "app/DesktopBackTarnwick.h"
 #include "app/GameRunRecorderTarnwick.h"
+#include "autopilot/AutopilotSkillTarnwick.h"
 #include "autopilot/AutopilotTarnwick.h"
 #include "app/MainSceneTarnwick.h"
 #include "app/PresentationTarnwick.h"
@@ -32,6 +33,11 @@
 #include "content/models/ModelKitTarnwick.h"
 #include "data/CatalogLoaderTarnwick.h"
 #include "data/TextsTarnwick.h"
+#include "data/CatalogManifestTarnwick.h"
+#include "data/ListLevelDataTarnwick.h"
+#include "data/PlayerPrefsKeysTarnwick.h"
+#include "engine/core/Resources.h"
+#include "engine/storage/PlayerPrefs.h"
 #include "engine/core/Debug.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/NullAudioBackend.h"
@@ -155,7 +161,11 @@ bool AddGameRun(const AppOptions& o, const GameRunHooks& hooks, GameRun& run) {
     auto* object = engine::GameObject::Create("GameRun");
     // Escape and the gamepad's Back act as a phone's back button; focus lost in play pauses.
     object->AddComponent<DesktopBackTarnwick>();
-    if (o.autoplay) run.autopilot = object->AddComponent<AutopilotTarnwick>();
+    if (o.autoplay) {
+        run.autopilot = object->AddComponent<AutopilotTarnwick>();
+        if (auto skill = AutopilotSkillsTarnwick::FromName(o.autopilotSkill))
+            AutopilotSkillsTarnwick::Apply(*skill, *run.autopilot);
+    }
     if (!recordGames) return true;
     if (!o.report.empty()) {
         // A fresh report per run; each game's line is added as it ends.
@@ -169,7 +179,11 @@ bool AddGameRun(const AppOptions& o, const GameRunHooks& hooks, GameRun& run) {
     }
     run.recorder = object->AddComponent<GameRunRecorderTarnwick>();
     run.recorder->games = o.games ? *o.games : 0;
-    if (o.autoplay) run.recorder->maxGameSeconds = o.maxGameSeconds;
+    if (o.autoplay) {
+        run.recorder->maxGameSeconds = o.maxGameSeconds;
+        run.recorder->skill = o.autopilotSkill;
+        if (o.autopilotLevel) run.recorder->holdLevel = *o.autopilotLevel - 1;
+    }
     run.recorder->reportFile = o.report;
     run.recorder->onGame = hooks.onGame;
     return true;
@@ -214,6 +228,8 @@ void PrintRunSummary(const GameRun& run) {
     std::printf("autopilot: %d button presses, %d stalls (each a jump), %d detours; view turn learnt as %.3f "
                 "degrees per pixel of drag\n",
                 autopilot->screens().presses(), autopilot->stalls, autopilot->detours, autopilot->turner().gain());
+    std::printf("autopilot search: %d parts of the floor walked to, %d mini-map looks\n", autopilot->searches,
+                autopilot->miniMapLooks);
     if (autopilot->screens().pressed().empty()) return;
     std::string presses;
     for (const auto& [button, n] : autopilot->screens().pressed())
@@ -285,6 +301,17 @@ int RunGame(const AppOptions& options, const GameRunHooks& hooks) {
     // The texts' language: --lang for this run, else the one the settings stored.
     TextsTarnwick::SetLanguage(o.lang.empty() ? TextsTarnwick::StoredLanguage()
                                               : TextsTarnwick::FromCode(o.lang).value_or(LanguageTarnwick::Chinese));
+    if (!o.demoLevel && o.showScreen.empty() && o.autoplay && o.autopilotLevel) {
+        // The held level record is the stored level from the first game on.
+        const auto records = engine::Resources::Load<ListLevelDataTarnwick>(CatalogManifestTarnwick::Levels);
+        const int count = records ? static_cast<int>(records->Datas.size()) : 0;
+        if (*o.autopilotLevel > count) {
+            std::fprintf(stderr, "tarnwick: --autopilot-level must be between 1 and %d (got %d)\n"
+                         "Run 'tarnwick --help' for the options.\n", count, *o.autopilotLevel);
+            return 2;
+        }
+        engine::PlayerPrefs::SetInt(PlayerPrefsKeysTarnwick::CURRENT_LEVEL, *o.autopilotLevel - 1);
+    }
     // The start line: the run holds its data folder from here on (a second copy's test waits for it).
     std::printf("seed: %u\n", seed);
     std::fflush(stdout);

@@ -51,6 +51,9 @@ std::string GameRecordTarnwick::ToJsonLine() const {
     j["shop"] = {{"itemsBought", itemsBought}, {"coinsSpent", itemCoinsSpent}};
     j["spins"] = {{"total", spins}, {"free", freeSpins}, {"coinsWon", spinCoinsWon}, {"itemsWon", spinItemsWon}};
     j["ads"] = {{"shown", adsShown}, {"rewardsGranted", adRewardsGranted}, {"rewardsRefused", adRewardsRefused}};
+    j["firstKillSeconds"] = firstKillSeconds < 0 ? -1.0 : Milliseconds(firstKillSeconds);
+    j["deaths"] = deaths;
+    if (!skill.empty()) j["skill"] = skill;
     return j.dump();
 }
 
@@ -101,6 +104,9 @@ std::optional<GameRecordTarnwick> GameRecordTarnwick::FromJsonLine(const std::st
             r.adRewardsGranted = j.at("ads").at("rewardsGranted").get<int>();
             r.adRewardsRefused = j.at("ads").at("rewardsRefused").get<int>();
         }
+        if (j.contains("firstKillSeconds")) r.firstKillSeconds = j.at("firstKillSeconds").get<double>();
+        if (j.contains("deaths")) r.deaths = j.at("deaths").get<std::map<std::string, int>>();
+        if (j.contains("skill")) r.skill = j.at("skill").get<std::string>();
     } catch (const nlohmann::json::exception&) {
         return std::nullopt;
     }

@@ -52,6 +52,12 @@ public:
     std::map<std::string, int> adsShown;
     int adRewardsGranted = 0;
     int adRewardsRefused = 0;
+    // Seconds from the start of play to the first death in it (any character); < 0 when nobody died.
+    double firstKillSeconds = -1;
+    // Deaths in play by what killed them: "player hands", "player melee", "player gun" (the player's
+    // kills by its weapon), "seeker bots", "hider bots" (the bots' kills, the player's own death among them).
+    std::map<std::string, int> deaths;
+    std::string skill;           // the autopilot's grade ("low", "mid", "high"); empty without one
 
     // "win", "loss", "timeout"; "Seeker", "Hider".
     static const char* ResultName(Result r);

@@ -1,7 +1,6 @@
 #include "app/GameRunRecorderTarnwick.h"
 
-#include "services/MaxMediationController.h"
-
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -11,6 +10,7 @@
 #include "characters/PlayerTarnwick.h"
 #include "data/DataManagerTarnwick.h"
 #include "data/LevelDataVelmora.h"
+#include "data/WeaponDataTarnwick.h"
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
@@ -24,6 +24,7 @@
 #include "screens/framework/GUIController.h"
 #include "screens/LuckySpinGUITarnwick.h"
 #include "screens/ShopGUITarnwick.h"
+#include "services/MaxMediationController.h"
 
 namespace {
 // The prize box screen's boxes are named "Box0" up to this many.
@@ -67,6 +68,9 @@ void GameRunRecorderTarnwick::Update() {
     WatchPrizeBoxes();
     GamePlayControllerTarnwick* controller = GamePlayControllerTarnwick::Ins();
     if (!controller) return;
+    if (holdLevel >= 0 && !controller->IsPlaying)
+        if (DataManagerTarnwick* data = DataManagerTarnwick::Ins(); data && data->CurrentLevel() != holdLevel)
+            data->SetCurrentLevel(holdLevel);
     MapTarnwick* map = controller->CurrentMap.Get();
     const int mapId = map ? map->GetInstanceID() : 0;
     const bool playBegins = controller->IsPlaying && !wasPlaying_ && map;
@@ -216,11 +220,54 @@ void GameRunRecorderTarnwick::Begin(int mapId) {
     startTime_ = engine::Time::timeAsDouble();
     startFrame_ = engine::Time::frameCount();
     playMapId_ = mapId;
+    current_.skill = skill;
+    deadIds_.clear();
+    playerKillsSeen_ = 0;
     pickUps_.Begin(controller->CurrentMap.Get());
     phase_ = Phase::Playing;
 }
 
+void GameRunRecorderTarnwick::WatchDeaths() {
+    GamePlayControllerTarnwick* controller = GamePlayControllerTarnwick::Ins();
+    GameCharactersControllerTarnwick* roster = controller->CharactersController();
+    PlayerTarnwick* player = controller->CurrentPlayer();
+    if (!roster) return;
+    // The player's kills show as its count rises; every other death is a bot's doing, by the bots of the
+    // other side (shots strike only the other side).
+    const int playerKills = player ? player->killsThisGame : 0;
+    int newByPlayer = std::max(0, playerKills - playerKillsSeen_);
+    playerKillsSeen_ = playerKills;
+    std::vector<CharacterTarnwick*> everyone;
+    for (const auto* bots : {&roster->createdSeekerBots, &roster->createdHiderBots})
+        for (BotTarnwick* bot : *bots) everyone.push_back(bot);
+    if (player) everyone.push_back(player);
+    for (CharacterTarnwick* c : everyone) {
+        if (!c) continue;
+        if (c->IsAlive) {
+            // Revived: a later death counts again.
+            std::erase(deadIds_, c->GetInstanceID());
+            continue;
+        }
+        const int id = c->GetInstanceID();
+        if (std::find(deadIds_.begin(), deadIds_.end(), id) != deadIds_.end()) continue;
+        deadIds_.push_back(id);
+        if (current_.firstKillSeconds < 0) current_.firstKillSeconds = engine::Time::timeAsDouble() - startTime_;
+        std::string cause;
+        if (c != player && newByPlayer > 0 && player && c->CurrentTeam != player->CurrentTeam) {
+            --newByPlayer;
+            const auto& w = player->curWeaponData;
+            cause = player->CurrentTeam == Team::Seeker ? "player hands"
+                    : w && w->IsMeele                   ? "player melee"
+                                                        : "player gun";
+        } else {
+            cause = c->CurrentTeam == Team::Hider ? "seeker bots" : "hider bots";
+        }
+        ++current_.deaths[cause];
+    }
+}
+
 void GameRunRecorderTarnwick::Accumulate() {
+    WatchDeaths();
     pickUps_.Poll();
     GamePlayControllerTarnwick* controller = GamePlayControllerTarnwick::Ins();
     GameCharactersControllerTarnwick* roster = controller->CharactersController();
@@ -238,6 +285,7 @@ void GameRunRecorderTarnwick::EndPlay(GameRecordTarnwick::Result result) {
     GamePlayControllerTarnwick* controller = GamePlayControllerTarnwick::Ins();
     current_.result = result;
     current_.gameSeconds = engine::Time::timeAsDouble() - startTime_;
+    WatchDeaths();
     current_.frames = engine::Time::frameCount() - startFrame_;
     current_.itemsCollected = pickUps_.count();
     if (PlayerTarnwick* player = controller->CurrentPlayer()) current_.playerKills = player->killsThisGame;

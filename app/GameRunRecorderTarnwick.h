@@ -43,6 +43,10 @@ public:
     // Real seconds after play ended with no next game: the record closes anyway and the run stops, with
     // a warning naming the screens still open (a flow stuck on a screen must not hang the run).
     double nextGameSeconds = 120.0;
+    // Autoplay: every game on this level record (0-based): between games the stored level is set back to
+    // it, so a win does not move the next game on. Below 0: the levels follow as they are won.
+    int holdLevel = -1;
+    std::string skill;  // the autopilot's grade, written into each record
     // Told after each game's record is kept (benchmarks read memory here); may be empty.
     std::function<void(const GameRecordTarnwick&)> onGame;
 
@@ -81,6 +85,10 @@ private:
     int coins_ = 0, keys_ = 0, moveLevel_ = 0, attackLevel_ = 0;
     std::vector<int> boxOpenable_;  // per prize box: 1 openable, 0 opened, -1 not seen on an open screen
     PickUpCounterTarnwick pickUps_;
+    // Deaths of the game in play: the characters already counted dead, and the player's kills so far.
+    std::vector<int> deadIds_;
+    int playerKillsSeen_ = 0;
+    void WatchDeaths();
     AutoplaySummaryTarnwick summary_;
     engine::Handle<FerroExtension::GUI::GUIController> screens_;
     engine::EventToken showToken_ = 0;

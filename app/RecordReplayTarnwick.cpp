@@ -97,6 +97,9 @@ std::optional<int> RecordReplayTarnwick::Prepare(AppOptions& o, const fs::path& 
     if (const std::string s = Option(h, "max-game-seconds"); !s.empty()) o.maxGameSeconds = std::atof(s.c_str());
     // The texts' language sizes labels, and the autopilot presses what it sees.
     o.lang = Option(h, "lang");
+    // The autopilot plays again in a replay of its games: the same grade and held level record.
+    o.autopilotSkill = Option(h, "autopilot-skill").empty() ? o.autopilotSkill : Option(h, "autopilot-skill");
+    if (const std::string s = Option(h, "autopilot-level"); !s.empty()) o.autopilotLevel = std::atoi(s.c_str());
     // The ads shown, their draws and their waits are part of the game.
     if (const std::string s = Option(h, "ads"); !s.empty()) o.ads = s;
     if (const std::string s = Option(h, "ad-fill"); !s.empty()) o.adFill = std::atof(s.c_str());
@@ -205,6 +208,8 @@ bool RecordReplayTarnwick::Start(engine::Engine& engine, engine::InputSystem& in
         h.options.emplace_back("max-game-seconds", s);
     }
     if (!o.lang.empty()) h.options.emplace_back("lang", o.lang);
+    if (o.autoplay) h.options.emplace_back("autopilot-skill", o.autopilotSkill);
+    if (o.autopilotLevel) h.options.emplace_back("autopilot-level", std::to_string(*o.autopilotLevel));
     h.options.emplace_back("ads", o.ads);
     for (const auto& [name, value] : {std::pair{"ad-fill", o.adFill}, {"ad-fail", o.adFail}, {"ad-load-seconds", o.adLoadSeconds}}) {
         char v[64];

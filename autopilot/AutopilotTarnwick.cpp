@@ -4,6 +4,10 @@
 #include <cmath>
 #include <limits>
 
+#include "autopilot/AutopilotTargetTarnwick.h"
+#include "characters/BotTarnwick.h"
+#include "characters/CharacterFullBodyModelTarnwick.h"
+#include "characters/ModelRendererTarnwick.h"
 #include "characters/CharacterTarnwick.h"
 #include "characters/PlayerMoverTarnwick.h"
 #include "characters/PlayerRotatorTarnwick.h"
@@ -18,6 +22,8 @@
 #include "engine/input/InputSystem.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/navigation/NavMeshHit.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Screen.h"
 #include "game/CollectableItemTarnwick.h"
@@ -26,12 +32,15 @@
 #include "game/GamePlayControllerTarnwick.h"
 #include "game/ItemsSpawnTarnwick.h"
 #include "game/MapTarnwick.h"
+#include "game/vocabulary/GUINamesTarnwick.h"
+#include "game/vocabulary/LayerConstantsTarnwick.h"
+#include "screens/MiniMapGUITarnwick.h"
+#include "screens/framework/BaseGUI.h"
+#include "screens/framework/GUIController.h"
 
 namespace {
 // Closer than this to the opponent it faces, a melee fighter stops pushing (it is in reach).
 constexpr float kMeleeStopMetres = 1.1f;
-// Opponents measured along paths when choosing whom to walk to (the rest by straight distance only).
-constexpr int kOpponentPaths = 3;
 // Pick-ups measured along paths when looking for one on the way.
 constexpr int kItemPaths = 4;
 // How far a detour goes, metres, and how far its end may lie from the mesh.
@@ -150,6 +159,11 @@ void AutopilotTarnwick::Update() {
     if (controller->IsPlaying && !controllerWasPlaying_ && map && map->GetInstanceID() != playMapId_) {
         playMapId_ = map->GetInstanceID();
         offDay_ = engine::Random::value() < offDayChance;
+        // A new game: nothing seen yet (the floor plan is the mini-map's, laid once per map).
+        sight.Reset();
+        lastKnewTime_ = engine::Time::time();
+        miniMapDrawn_ = false;
+        lastHP_ = -1.0f;
     }
     controllerWasPlaying_ = controller->IsPlaying;
     WatchMap(*controller);
@@ -157,6 +171,7 @@ void AutopilotTarnwick::Update() {
     // A full-screen ad stops the game: nothing to steer until it is closed.
     const bool inPlay = !AutopilotAdsTarnwick::AdUp() && controller->IsPlaying && map && map->GetInstanceID() == playMapId_ &&
                         !controller->IsLoadingLevel() && player && player->IsAlive && player->isActiving;
+    miniMapButtons_.Update();
     if (!inPlay) {
         if (wasPlaying_) {
             ReleaseFingers();
@@ -175,7 +190,122 @@ void AutopilotTarnwick::Update() {
         watchSince_ = engine::Time::time();
         wasPlaying_ = true;
     }
+    Look(*controller, *player);
+    if (UseMiniMap(*controller, *player)) return;
     Play(*controller, *player);
+}
+
+namespace {
+// The scan draws a character over the world: its body's renderers are on a see-through layer (the layer
+// its model's renderers were put on, which the second camera draws).
+bool ScanShows(const CharacterTarnwick& c) {
+    const auto* model = c.currentFullBodyModel;
+    const ModelRendererTarnwick* renderers = model ? model->MainRenderer() : nullptr;
+    if (!renderers || !model->gameObject()->activeInHierarchy()) return false;
+    using L = LayerConstantsTarnwick;
+    return renderers->scanLayer() == L::ALWAY_ON_TOP_ENEMY || renderers->scanLayer() == L::ALWAY_ON_TOP_ALLY;
+}
+
+FerroExtension::GUI::BaseGUI* OpenScreen(const std::string& name) {
+    auto* screens = FerroExtension::GUI::GUIController::Ins();
+    if (!screens) return nullptr;
+    auto it = screens->listGuis.find(name);
+    if (it == screens->listGuis.end()) return nullptr;
+    FerroExtension::GUI::BaseGUI* gui = it->second.Get();
+    return gui && gui->isOpenning && gui->gameObject()->activeInHierarchy() ? gui : nullptr;
+}
+}  // namespace
+
+void AutopilotTarnwick::Look(GamePlayControllerTarnwick& controller, PlayerTarnwick& player) {
+    MapTarnwick* map = controller.CurrentMap.Get();
+    if (map && cellsMapId_ != map->GetInstanceID() && controller.CurrentLevelData) {
+        // The floor plan a person reads off the mini-map: the square its camera looks down on.
+        cellsMapId_ = map->GetInstanceID();
+        sight.BuildCells(controller.CurrentLevelData->MiniMapCamPos, controller.CurrentLevelData->MiniMapCamSize);
+    }
+    const float now = engine::Time::time();
+    // Struck: the health bar on the HUD falls. Without an opponent in sight, look round.
+    if (lastHP_ >= 0.0f && player.curHP < lastHP_) {
+        bool seesOne = false;
+        for (const auto& k : sight.known()) seesOne |= k.inSight;
+        if (!seesOne && now >= lookBackUntil_) {
+            lookBackUntil_ = now + lookBackSeconds;
+            lookBackHeading_ = ObservedHeading(player) + 180.0f;
+        }
+    }
+    lastHP_ = player.curHP;
+    if (now < nextLookTime_) return;
+    nextLookTime_ = now + lookSeconds;
+    AutopilotSightTarnwick::Eye eye;
+    if (engine::Camera* camera = engine::Camera::main()) {
+        eye = AutopilotSightTarnwick::EyeOf(*camera);
+    } else {
+        eye.position = player.transform().position() + glm::vec3(0, 1.6f, 0);
+        eye.forward = FacingTransform(player).forward();
+    }
+    std::vector<CharacterTarnwick*> opponents;
+    if (GameCharactersControllerTarnwick* roster = controller.CharactersController())
+        for (CharacterTarnwick* c : roster->GetActivingCharacters(Opposite(player.CurrentTeam)))
+            if (c && c != &player && !c->IsPlayer()) opponents.push_back(c);
+    sight.Look(eye, player.transform().position(), opponents, ItemsInPlay(controller), now,
+               [](const CharacterTarnwick& c) { return ScanShows(c); });
+    if (!sight.known().empty()) {
+        lastKnewTime_ = now;
+        miniMapDrawn_ = false;
+    }
+}
+
+bool AutopilotTarnwick::UseMiniMap(GamePlayControllerTarnwick& controller, PlayerTarnwick& player) {
+    const float real = engine::Time::unscaledTime();
+    const std::string& miniMap = GUINamesTarnwick::MiniMap;
+    FerroExtension::GUI::BaseGUI* open = OpenScreen(miniMap);
+    if (open) {
+        if (miniMapOpenSince_ < 0.0f) {
+            miniMapOpenSince_ = real;
+            ReleaseFingers();
+        }
+        // What the mini-map shows: every marker its camera draws (a marker shown, in its square).
+        std::vector<CharacterTarnwick*> shown;
+        if (GameCharactersControllerTarnwick* roster = controller.CharactersController())
+            for (CharacterTarnwick* c : roster->GetActivingCharacters(Opposite(player.CurrentTeam)))
+                if (auto* bot = dynamic_cast<BotTarnwick*>(c); bot && bot->miniMapIcon &&
+                                                               bot->miniMapIcon->gameObject()->activeInHierarchy() &&
+                                                               bot->miniMapIcon->enabled())
+                    shown.push_back(bot);
+        sight.LookAtMiniMap(shown, engine::Time::time());
+        if (real - miniMapOpenSince_ >= miniMapLookSeconds)
+            miniMapButtons_.Press(miniMap, MiniMapGUITarnwick::kCloseButton);
+        return true;
+    }
+    if (miniMapOpenSince_ >= 0.0f) {
+        // Closed: play on, and let a while pass before the next look.
+        miniMapOpenSince_ = -1.0f;
+        miniMapAskedAt_ = -1.0f;
+        lastKnewTime_ = engine::Time::time();
+        miniMapDrawn_ = false;
+        return false;
+    }
+    if (miniMapAskedAt_ >= 0.0f) {
+        // Asked and not open yet: give the press a moment, then give up.
+        if (real - miniMapAskedAt_ < 1.0f) return false;
+        miniMapAskedAt_ = -1.0f;
+    }
+    const float now = engine::Time::time();
+    if (now - lastKnewTime_ < miniMapAfterSeconds) return false;
+    if (!miniMapDrawn_) {
+        miniMapDrawn_ = true;
+        if (engine::Random::value() >= miniMapChance) {
+            lastKnewTime_ = now;  // not this time; perhaps after another spell
+            miniMapDrawn_ = false;
+            return false;
+        }
+    }
+    // Decided: pressed as soon as the button can be (the HUD may still be sliding in).
+    if (miniMapButtons_.Press(GUINamesTarnwick::GamePlay, "MiniMapButton")) {
+        miniMapAskedAt_ = real;
+        ++miniMapLooks;
+    }
+    return false;
 }
 
 void AutopilotTarnwick::WatchMap(GamePlayControllerTarnwick& controller) {
@@ -212,6 +342,12 @@ std::vector<CollectableItemTarnwick*> AutopilotTarnwick::ItemsInPlay(GamePlayCon
     return items;
 }
 
+std::vector<CollectableItemTarnwick*> AutopilotTarnwick::KnownItems(GamePlayControllerTarnwick& controller) {
+    std::vector<CollectableItemTarnwick*> items = ItemsInPlay(controller);
+    std::erase_if(items, [this](const CollectableItemTarnwick* item) { return !sight.KnowsItem(item); });
+    return items;
+}
+
 int AutopilotTarnwick::AreaMask(const PlayerTarnwick& player) const {
     return player.CanOpenDoor ? engine::NavMesh::AllAreas : engine::NavMesh::WalkableMask;
 }
@@ -238,41 +374,21 @@ float AutopilotTarnwick::ObservedHeading(PlayerTarnwick& player) {
     return Heading(FacingTransform(player).forward());
 }
 
-CharacterTarnwick* AutopilotTarnwick::NearestOpponent(GamePlayControllerTarnwick& controller, PlayerTarnwick& player,
+CharacterTarnwick* AutopilotTarnwick::NearestOpponent(GamePlayControllerTarnwick&, PlayerTarnwick& player,
                                                        float& pathLength) {
     pathLength = 0.0f;
-    GameCharactersControllerTarnwick* roster = controller.CharactersController();
-    if (!roster) return nullptr;
-    const glm::vec3 pos = player.transform().position();
-    std::vector<std::pair<float, CharacterTarnwick*>> byDistance;
-    for (CharacterTarnwick* c : roster->GetActivingCharacters(Opposite(player.CurrentTeam)))
-        if (c && c != &player && c->IsAlive && !c->IsPlayer())
-            // An unseen hider cannot be hit: it comes last.
-            byDistance.emplace_back(AutopilotRouteTarnwick::Flat(pos, c->transform().position()) +
-                                        (c->IsVisible ? 0.0f : 1000.0f),
-                                    c);
-    std::sort(byDistance.begin(), byDistance.end(),
-              [](const auto& a, const auto& b) { return a.first < b.first; });
-    CharacterTarnwick* best = nullptr;
-    float bestLength = std::numeric_limits<float>::max();
-    AutopilotRouteTarnwick probe;
-    int asked = 0;
-    for (const auto& [straight, c] : byDistance) {
-        if (asked++ >= kOpponentPaths || straight >= bestLength) break;
-        if (!probe.Plan(pos, c->transform().position(), AreaMask(player))) continue;
-        const float length = AutopilotRouteTarnwick::Length(probe.corners());
-        if (length < bestLength) {
-            bestLength = length;
-            best = c;
-        }
+    // Only the opponents it knows of, where it saw them last.
+    std::vector<AutopilotTargetTarnwick::Candidate> candidates;
+    std::vector<CharacterTarnwick*> who;
+    for (const auto& k : sight.known()) {
+        CharacterTarnwick* c = k.who.Get();
+        if (!c || !c->IsAlive) continue;
+        candidates.push_back({static_cast<int>(who.size()), k.lastAt});
+        who.push_back(c);
     }
-    // None reachable: head for the nearest anyway; the walk gets as close as the mesh allows.
-    if (!best && !byDistance.empty()) {
-        best = byDistance.front().second;
-        bestLength = byDistance.front().first;
-    }
-    pathLength = best ? bestLength : 0.0f;
-    return best;
+    const int chosen = AutopilotTargetTarnwick::Choose(player.transform().position(), candidates, AreaMask(player),
+                                                       &pathLength);
+    return chosen < 0 ? nullptr : who[static_cast<std::size_t>(chosen)];
 }
 
 bool AutopilotTarnwick::Disarmed(const PlayerTarnwick& player) {
@@ -284,9 +400,10 @@ CollectableItemTarnwick* AutopilotTarnwick::ItemOnTheWay(GamePlayControllerTarnw
                                                          CharacterTarnwick* opponent, float opponentPath,
                                                          bool weaponsOnly) {
     const glm::vec3 pos = player.transform().position();
-    const glm::vec3 oppPos = opponent ? opponent->transform().position() : pos;
+    const AutopilotSightTarnwick::Known* known = opponent ? sight.Find(opponent) : nullptr;
+    const glm::vec3 oppPos = known ? known->lastAt : pos;
     std::vector<std::pair<float, CollectableItemTarnwick*>> candidates;
-    for (CollectableItemTarnwick* item : ItemsInPlay(controller)) {
+    for (CollectableItemTarnwick* item : KnownItems(controller)) {
         const bool weapon = dynamic_cast<CollectableWeaponTarnwick*>(item) != nullptr;
         if ((!player.CanCollectWeapon() && weapon) || (weaponsOnly && !weapon)) continue;
         if (Ignored(item)) continue;
@@ -359,10 +476,13 @@ void AutopilotTarnwick::ChooseGoal(GamePlayControllerTarnwick& controller, Playe
         route_.Plan(pos, Ground(item->transform().position(), player), AreaMask(player));
     } else if (opponent) {
         goalKind_ = GoalKind::Opponent;
+        // Where it was last seen (where it is, while in sight).
+        const AutopilotSightTarnwick::Known* known = sight.Find(opponent);
+        const glm::vec3 at = known ? known->lastAt : pos;
         // An unreachable opponent: the walk ends at the nearest point the mesh reaches.
-        if (!route_.Plan(pos, opponent->transform().position(), AreaMask(player))) {
+        if (!route_.Plan(pos, at, AreaMask(player))) {
             engine::NavMeshPath path;
-            engine::NavMesh::CalculatePath(pos, opponent->transform().position(), AreaMask(player), &path);
+            engine::NavMesh::CalculatePath(pos, at, AreaMask(player), &path);
             route_.Clear();
             if (!path.corners.empty()) {
                 engine::NavMeshHit hit;
@@ -370,19 +490,54 @@ void AutopilotTarnwick::ChooseGoal(GamePlayControllerTarnwick& controller, Playe
                     route_.Plan(pos, hit.position, AreaMask(player));
             }
         }
-    } else {
-        goalKind_ = GoalKind::None;
-        route_.Clear();
+    } else if (goalKind_ != GoalKind::Search || route_.Arrived(pos) || goalCell_ < 0 ||
+               goalCell_ >= static_cast<int>(sight.cells().size()) ||
+               now - sight.cells()[static_cast<std::size_t>(goalCell_)].seenAt < sight.revisitSeconds) {
+        // Nobody known: search the floor not seen lately (the goal is kept until reached or seen).
+        if (!StartSearch(player)) {
+            goalKind_ = GoalKind::None;
+            route_.Clear();
+        }
     }
     if (!item) goalItem_ = nullptr;
+}
+
+bool AutopilotTarnwick::StartSearch(PlayerTarnwick& player) {
+    const glm::vec3 pos = player.transform().position();
+    const float now = engine::Time::time();
+    const float jitter = engine::Random::value();
+    // A few tries: a cell no path reaches is marked and passed over.
+    for (int attempt = 0; attempt < 4; ++attempt) {
+        AutopilotSightTarnwick::Cell* cell = sight.NextCell(pos, now, jitter);
+        if (!cell) return false;
+        if (route_.Plan(pos, cell->at, AreaMask(player)) &&
+            AutopilotRouteTarnwick::Flat(route_.goal(), cell->at) <= route_.reachRadius + 0.5f) {
+            goalKind_ = GoalKind::Search;
+            goalCell_ = static_cast<int>(cell - sight.cells().data());
+            goalOpponent_ = nullptr;
+            ++searches;
+            return true;
+        }
+        cell->unreachable = true;
+    }
+    route_.Clear();
+    return false;
 }
 
 void AutopilotTarnwick::Play(GamePlayControllerTarnwick& controller, PlayerTarnwick& player) {
     const float now = engine::Time::time();
     const glm::vec3 pos = player.transform().position();
     // A goal gone (an opponent dead, a pick-up taken) is replaced at once.
+    // A remembered opponent whose place was reached and who is not there is forgotten.
+    if (goalKind_ == GoalKind::Opponent && goalOpponent_ && !sight.InSight(goalOpponent_.Get()) &&
+        route_.Arrived(pos))
+        sight.ArrivedAt(goalOpponent_.Get());
     const bool goalGone =
-        (goalKind_ == GoalKind::Opponent && (!goalOpponent_ || !goalOpponent_->IsAlive)) ||
+        (goalKind_ == GoalKind::Opponent &&
+         (!goalOpponent_ || !goalOpponent_->IsAlive || !sight.Find(goalOpponent_.Get()))) ||
+        (goalKind_ == GoalKind::Search &&
+         std::any_of(sight.known().begin(), sight.known().end(),
+                     [](const AutopilotSightTarnwick::Known& k) { return k.who.Get() && k.who->IsAlive; })) ||
         (goalKind_ == GoalKind::Item && (!goalItem_ || goalItem_->IsCollected() ||
                                          !goalItem_->gameObject()->activeInHierarchy()));
     if (now >= nextPlanTime_ || goalGone || jumpPending_) {
@@ -407,15 +562,25 @@ void AutopilotTarnwick::Play(GamePlayControllerTarnwick& controller, PlayerTarnw
     if (!route_.empty() && !route_.Arrived(pos)) {
         toward = Flat(route_.Steer(pos) - pos);
         walk = glm::length(toward) > 1e-3f;
-    } else if (goalKind_ == GoalKind::Opponent && goalOpponent_) {
-        // At the route's end: the opponent has moved on a little; go straight at it.
+    } else if (goalKind_ == GoalKind::Opponent && goalOpponent_ && sight.InSight(goalOpponent_.Get())) {
+        // At the route's end: the opponent in sight has moved on a little; go straight at it.
         toward = Flat(goalOpponent_->transform().position() - pos);
         walk = glm::length(toward) > kMeleeStopMetres;
     }
 
-    // Which way to look: an opponent in open sight and near is faced, else the way ahead.
-    CharacterTarnwick* face = player.NearestOpponent.Get();
-    if (!face || !face->IsAlive) face = goalOpponent_.Get();
+    // Which way to look: an opponent in sight and near is faced (the goal first), else the way ahead.
+    CharacterTarnwick* face = nullptr;
+    if (sight.InSight(goalOpponent_.Get())) face = goalOpponent_.Get();
+    float nearestSeen = std::numeric_limits<float>::max();
+    if (!face)
+        for (const auto& k : sight.known())
+            if (k.inSight && k.who.Get() && k.who->IsAlive) {
+                const float d = AutopilotRouteTarnwick::Flat(pos, k.lastAt);
+                if (d < nearestSeen) {
+                    nearestSeen = d;
+                    face = k.who.Get();
+                }
+            }
     float wanted = ObservedHeading(player);
     bool facing = false;
     if (face && face->IsAlive) {
@@ -449,7 +614,14 @@ void AutopilotTarnwick::Play(GamePlayControllerTarnwick& controller, PlayerTarnw
             }
         }
     }
-    if (!facing && walk) wanted = Heading(toward);
+    if (!facing && walk) {
+        wanted = Heading(toward);
+        // Searching, a person looks about as it walks.
+        if (goalKind_ == GoalKind::Search && lookAroundSeconds > 0.0f)
+            wanted += lookAroundDegrees * std::sin(now * 6.2831853f / lookAroundSeconds);
+    }
+    // Struck by someone unseen: look round.
+    if (!facing && now < lookBackUntil_) wanted = lookBackHeading_;
 
     Steer(player, toward, walk);
     Turn(player, wanted);

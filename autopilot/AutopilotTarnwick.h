@@ -6,6 +6,8 @@
 
 #include "autopilot/AutopilotRouteTarnwick.h"
 #include "autopilot/AutopilotScreensTarnwick.h"
+#include "autopilot/AutopilotSightTarnwick.h"
+#include "autopilot/ScreenButtonsTarnwick.h"
 #include "autopilot/TouchFingerTarnwick.h"
 #include "autopilot/ViewTurnerTarnwick.h"
 #include "engine/core/Behaviour.h"
@@ -18,21 +20,28 @@ class GamePlayControllerTarnwick;
 class MapTarnwick;
 class PlayerTarnwick;
 
-// Plays the user's side as a person would. It reads the game to decide (the
-// controller, the roster, the player, the map, navigation paths) and acts
-// only through injected input: one finger held on the left half of the
-// screen as the floating joystick, one dragging on the right half to turn the
-// view, and Space to jump. Around a game it goes through the screens by
-// their buttons (AutopilotScreensTarnwick). It never calls a game operation.
-// Every choice it draws comes from engine::Random and every wait runs on the
-// engine's clocks, so a seed and a fresh data folder repeat a run exactly.
+// Plays the user's side as a person would. It knows only what a person at
+// the screen could know (AutopilotSightTarnwick: what the camera shows and
+// walls do not hide, what the scan skill draws, what the mini-map shows when
+// it opens it, what it remembers of those for a while; its own health and
+// weapon from the HUD; the level's floor plan from the mini-map's square)
+// and acts only through injected input: one finger held on the left half of
+// the screen as the floating joystick, one dragging on the right half to turn
+// the view, Space to jump, and the HUD's mini-map button and the mini-map's
+// close button pressed at their centres. Around a game it goes through the
+// screens by their buttons (AutopilotScreensTarnwick). It never calls a game
+// operation. Every choice it draws comes from engine::Random and every wait
+// runs on the engine's clocks, so a seed and a fresh data folder repeat a run
+// exactly.
 //
-// Aims: a seeker walks the navigation path to the nearest living hider and
-// faces it (the player attacks by itself once its weapon's hit test finds
-// the target); a hider walks to the seekers too (it carries a weapon), and
-// either side turns aside for a pick-up lying near its way. Progress is
-// watched: a walk that stalls jumps and plans again, and after repeated
-// stalls takes a short random detour.
+// Aims: either side walks to the nearest opponent it knows of (seen, or
+// remembered where it was last seen) and faces it once seen (the player
+// attacks by itself once its weapon's hit test finds the target); with none
+// known it searches the level, going to the nearest part of the floor it has
+// not seen lately while its view sweeps from side to side; struck by someone
+// unseen, it turns round. Either side turns aside for a pick-up it has seen
+// near its way. Progress is watched: a walk that stalls jumps and plans
+// again, and after repeated stalls takes a short random detour.
 class AutopilotTarnwick : public engine::Behaviour {
 public:
     // Tunables (one place; seconds are game time unless said).
@@ -60,6 +69,17 @@ public:
     // above are this many times larger, for that whole game.
     float offDayChance = 0.3f;
     float offDayFactor = 4.0f;
+    // Searching, the view sweeps this many degrees either way of the walk, once every lookAroundSeconds.
+    float lookAroundDegrees = 45.0f;
+    float lookAroundSeconds = 4.0f;
+    float lookSeconds = 0.15f;         // game seconds between two looks
+    float lookBackSeconds = 1.2f;      // struck by an opponent it does not see: it looks round this long
+    // Knowing of no opponent this long (game seconds), it opens the mini-map now and then (with this
+    // chance per spell) and looks at it for miniMapLookSeconds of real time before closing it.
+    float miniMapAfterSeconds = 20.0f;
+    float miniMapChance = 0.5f;
+    float miniMapLookSeconds = 1.5f;
+    AutopilotSightTarnwick sight;
     bool offDay() const { return offDay_; }
     float joystickPixels = 60.0f;      // how far the steering finger sits from where it landed
     float maxDragReach = 0.2f;         // share of the screen's width the turning finger travels before re-landing
@@ -71,6 +91,8 @@ public:
     int jumps = 0;
     int stalls = 0;
     int detours = 0;
+    int searches = 0;      // parts of the floor walked to while searching
+    int miniMapLooks = 0;  // times it opened the mini-map
 
     void Update() override;
     void OnDisable() override;
@@ -92,11 +114,16 @@ private:
         float atRealTime = 0.0f;  // when to press it
         bool down = false;        // pressed this frame, released the next
     };
-    enum class GoalKind { None, Opponent, Item, Detour };
+    enum class GoalKind { None, Opponent, Item, Detour, Search };
 
     // Lists the pick-ups laid out on a newly loaded map.
     void WatchMap(GamePlayControllerTarnwick& controller);
     void RunKeys();
+    // Looks (at most every lookSeconds) and keeps what it saw; a new map's floor plan first.
+    void Look(GamePlayControllerTarnwick& controller, PlayerTarnwick& player);
+    // Opens the mini-map when it is due, looks at it, closes it; true while the mini-map covers play.
+    bool UseMiniMap(GamePlayControllerTarnwick& controller, PlayerTarnwick& player);
+    bool StartSearch(PlayerTarnwick& player);
     void Play(GamePlayControllerTarnwick& controller, PlayerTarnwick& player);
     void ChooseGoal(GamePlayControllerTarnwick& controller, PlayerTarnwick& player);
     CharacterTarnwick* NearestOpponent(GamePlayControllerTarnwick& controller, PlayerTarnwick& player,
@@ -106,6 +133,8 @@ private:
     // A gun with an empty magazine: it fires no more until a reload completes or another weapon is taken.
     static bool Disarmed(const PlayerTarnwick& player);
     std::vector<CollectableItemTarnwick*> ItemsInPlay(GamePlayControllerTarnwick& controller);
+    // Of those, the ones it has seen.
+    std::vector<CollectableItemTarnwick*> KnownItems(GamePlayControllerTarnwick& controller);
     void FindPlacedItems(MapTarnwick& map);
     void CheckProgress(PlayerTarnwick& player, bool walking);
     void StartDetour(PlayerTarnwick& player);
@@ -137,6 +166,19 @@ private:
     bool wasPlaying_ = false;            // the player was in play last frame
     bool controllerWasPlaying_ = false;  // the controller's IsPlaying last frame
     int playMapId_ = 0;                  // instance id of the map the game in play started on
+    int cellsMapId_ = 0;                 // instance id of the map the search grid was laid on
+    float nextLookTime_ = 0.0f;
+    float lastKnewTime_ = 0.0f;          // game time an opponent was last known
+    float lastHP_ = -1.0f;
+    float lookBackUntil_ = -1.0f;        // game time until which it looks round
+    float lookBackHeading_ = 0.0f;
+    int goalCell_ = -1;                  // index into sight.cells() while searching
+    // The mini-map: when it asked to open it and when it first saw it open (real time); < 0 when not.
+    static constexpr std::int64_t kMiniMapFinger = 9105;
+    ScreenButtonsTarnwick miniMapButtons_{kMiniMapFinger};
+    float miniMapAskedAt_ = -1.0f;
+    float miniMapOpenSince_ = -1.0f;
+    bool miniMapDrawn_ = false;          // the draw for this spell of knowing nothing was made
 
     GoalKind goalKind_ = GoalKind::None;
     engine::Handle<CharacterTarnwick> goalOpponent_;

@@ -42,7 +42,8 @@ void ArrowTarnwick::FixedUpdate() {
     // A wall crossed within the coming step counts as entered (see BulletTarnwick).
     const glm::vec3 step = rb->velocity() * engine::Time::fixedDeltaTime();
     glm::vec3 at;
-    if (engine::Collider* crossed = ProjectileSweepTarnwick::FirstCrossed(*gameObject(), transform().position(), step, &at)) {
+    if (engine::Collider* crossed = ProjectileSweepTarnwick::FirstCrossed(*gameObject(), transform().position(), step, &at,
+                                                                                owner.Get())) {
         // Stuck where the tip meets the wall, not a step short of it.
         if (Meet(*crossed) && stuck_) transform().SetPosition(at);
     }
@@ -53,6 +54,8 @@ void ArrowTarnwick::OnTriggerEnter(engine::Collider& other) {
 }
 
 bool ArrowTarnwick::Meet(engine::Collider& other) {
+    // Like a bullet, an arrow strikes only the other side.
+    if (ProjectileSweepTarnwick::OnShootersSide(other, owner.Get())) return false;
     if (other.CompareTag(TagNamesTarnwick::Attackable)) {
         if (IAttackableObjectTarnwick* target = IAttackableObjectTarnwick::Of(other)) {
             target->BeAttacked(owner.Get(), kDamage, AttackTypeTarnix::Kill);

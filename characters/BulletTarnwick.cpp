@@ -34,7 +34,7 @@ void BulletTarnwick::Update() {
     // speeds a bullet covers more than a wall's thickness in one frame.
     CharacterTarnwick* shooter = owner.Get();
     if (engine::Collider* crossed = ProjectileSweepTarnwick::FirstCrossed(
-            *gameObject(), transform().position(), step, nullptr, shooter ? &shooter->transform() : nullptr)) {
+            *gameObject(), transform().position(), step, nullptr, shooter)) {
         if (Meet(*crossed)) return;
     }
     transform().Translate(step, engine::Space::World);
@@ -45,9 +45,9 @@ void BulletTarnwick::OnTriggerEnter(engine::Collider& other) {
 }
 
 bool BulletTarnwick::Meet(engine::Collider& other) {
-    // A muzzle close to its shooter's own shape (a gun looking down) must not shoot the shooter.
-    if (CharacterTarnwick* shooter = owner.Get(); shooter && other.transform().IsChildOf(&shooter->transform()))
-        return false;
+    // A muzzle close to its shooter's own shape (a gun looking down) must not shoot the shooter, and a
+    // shot strikes only the other side: it flies on through an ally.
+    if (ProjectileSweepTarnwick::OnShootersSide(other, owner.Get())) return false;
     if (other.CompareTag(TagNamesTarnwick::Attackable)) {
         if (IAttackableObjectTarnwick* target = IAttackableObjectTarnwick::Of(other)) {
             target->BeAttacked(owner.Get(), damage, AttackTypeTarnix::Kill);

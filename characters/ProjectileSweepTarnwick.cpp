@@ -2,6 +2,9 @@
 
 #include <glm/geometric.hpp>
 
+#include "characters/CharacterTarnwick.h"
+#include "characters/IAttackableObjectTarnwick.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
@@ -9,7 +12,7 @@
 
 engine::Collider* ProjectileSweepTarnwick::FirstCrossed(const engine::GameObject& projectile, const glm::vec3& from,
                                                         const glm::vec3& step, glm::vec3* point,
-                                                        const engine::Transform* ignored) {
+                                                        const CharacterTarnwick* shooter) {
     float remaining = glm::length(step);
     if (!(remaining > 1e-6f)) return nullptr;
     const glm::vec3 direction = step / remaining;
@@ -22,7 +25,7 @@ engine::Collider* ProjectileSweepTarnwick::FirstCrossed(const engine::GameObject
         engine::RaycastHit hit;
         if (!engine::Physics::Raycast(origin, direction, remaining, mask, &hit)) return nullptr;
         engine::Collider* c = hit.collider;
-        const bool own = c->transform().IsChildOf(&projectile.transform()) || (ignored && c->transform().IsChildOf(ignored));
+        const bool own = c->transform().IsChildOf(&projectile.transform()) || OnShootersSide(*c, shooter);
         if (!own && (c->CompareTag(TagNamesTarnwick::Attackable) || c->CompareTag(TagNamesTarnwick::Wall))) {
             if (point) *point = hit.point;
             return c;
@@ -31,4 +34,11 @@ engine::Collider* ProjectileSweepTarnwick::FirstCrossed(const engine::GameObject
         remaining -= hit.distance + kPast;
     }
     return nullptr;
+}
+
+bool ProjectileSweepTarnwick::OnShootersSide(const engine::Collider& shape, const CharacterTarnwick* shooter) {
+    if (!shooter) return false;
+    if (shape.transform().IsChildOf(&shooter->transform())) return true;
+    const auto* character = dynamic_cast<const CharacterTarnwick*>(IAttackableObjectTarnwick::Of(shape));
+    return character && character->CurrentTeam == shooter->CurrentTeam;
 }

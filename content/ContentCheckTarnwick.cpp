@@ -37,12 +37,23 @@ ContentCheckTarnwick::Result ContentCheckTarnwick::Run(const fs::path& contentRo
 
     PictureLibraryTarnwick::RegisterAll();
     auto loader = CatalogLoaderTarnwick::Register(contentRoot);
+    // The loader logs each problem as it meets it; they are printed once, by Print.
+    const bool wasLogging = engine::Debug::enabled();
+    engine::Debug::SetEnabled(false);
+    CatalogCheckTarnwick::Registries registries;
     // The mini-maps are drawn from the level files the records name, so a
     // picture is there only when its level is: the check below stays truthful.
-    if (levels.size() == levelFiles)
+    // The level records load here already; what their loading found counts below.
+    if (levels.size() == levelFiles && levelFiles > 0) {
         if (auto records = engine::Resources::Load<ListLevelDataTarnwick>(CatalogManifestTarnwick::Levels))
             LevelMiniMapPictureTarnwick::RegisterAll(levels, *records);
-    CatalogCheckTarnwick::Registries registries;
+    } else {
+        registries.miniMapsMissingBecause =
+            levelFiles == 0 ? "they are drawn from the level files, and levels/ holds none that can be read"
+                            : "they are drawn from the level files, and " + std::to_string(levelFiles - levels.size()) +
+                                  " of the " + std::to_string(levelFiles) + " level files did not load";
+    }
+    const std::vector<ContentProblemTarnwick> earlyIssues = loader->issues();
     const auto& presets = engine::AudioSynth::PresetNames();
     registries.hasSound = [&presets](const std::string& n) {
         return std::find(presets.begin(), presets.end(), n) != presets.end();
@@ -52,11 +63,10 @@ ContentCheckTarnwick::Result ContentCheckTarnwick::Run(const fs::path& contentRo
     registries.hasAnimator = [](const std::string& n) { return engine::AnimatorControllerRegistry::Has(n); };
     registries.levelSceneCount = levelFiles == 0 ? -1 : static_cast<int>(levelFiles);
 
-    // The loader logs each problem as it meets it; they are printed once, by Print.
-    const bool wasLogging = engine::Debug::enabled();
-    engine::Debug::SetEnabled(false);
     auto catalog = CatalogCheckTarnwick::Check(*loader, registries);
     engine::Debug::SetEnabled(wasLogging);
+    // Problems of the records loaded before the check (the level list) are in the verdict too.
+    result.errors.insert(result.errors.end(), earlyIssues.begin(), earlyIssues.end());
     result.errors.insert(result.errors.end(), catalog.errors.begin(), catalog.errors.end());
     result.warnings = std::move(catalog.warnings);
     // The house ad network's cards: their pictures are the game's own.

@@ -165,9 +165,14 @@ CatalogCheckTarnwick::Result CatalogCheckTarnwick::Check(const CatalogLoaderTarn
         }
         if (levels) {
             const std::string file = M::Levels + ".json";
+            if (!registries.miniMapsMissingBecause.empty() && !levels->Datas.empty())
+                fail(file, "Datas[*].MiniMapImage",
+                     "the mini-map pictures of the " + std::to_string(levels->Datas.size()) +
+                         " records cannot be checked: " + registries.miniMapsMissingBecause);
             for (std::size_t i = 0; i < levels->Datas.size(); ++i) {
                 const auto& level = levels->Datas[i];
-                pictures.Need(file, Indexed("Datas", i, "MiniMapImage"), level.MiniMapImage);
+                if (registries.miniMapsMissingBecause.empty())
+                    pictures.Need(file, Indexed("Datas", i, "MiniMapImage"), level.MiniMapImage);
                 if (registries.levelSceneCount >= 0 && level.SceneId > registries.levelSceneCount)
                     fail(file, Indexed("Datas", i, "SceneId"),
                          std::to_string(level.SceneId) + " is past the last level scene (" +

@@ -21,6 +21,10 @@ public:
         NameExists hasSound;     // synthesiser presets; empty: none in this build
         NameExists hasAnimator;  // animation sets; empty: none in this build
         int levelSceneCount = -1;  // level scenes (build indices 1..N); below 0: none in this build
+        // Why the levels' mini-map pictures cannot exist (they are drawn from the level files, and those
+        // did not all load); empty when they can. Set, the pictures are not looked up record by record:
+        // one problem names the cause instead.
+        std::string miniMapsMissingBecause;
     };
     struct Result {
         std::vector<ContentProblemTarnwick> errors;

@@ -5,10 +5,12 @@
 #include "data/DataManagerTarnwick.h"
 #include "data/WeaponDataTarnwick.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Prefab.h"
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "foundation/PoolObjects.h"
 #include "game/CollectableWeaponTarnwick.h"
+#include "game/GamePlayControllerTarnwick.h"
 
 using FerroExtension::Common::PoolObjects;
 
@@ -30,10 +32,14 @@ void BoxTarnwick::BeAttacked(CharacterTarnwick*, float, AttackTypeTarnix) {
     if (!data || !pool) return;
     std::shared_ptr<WeaponDataTarnwick> weapon = data->GetRandomWeaponData(false);
     if (!weapon) return;
-    auto* item = pool->SpawnObject<CollectableWeaponTarnwick>(pool->GetPrefab(weapon->ItemPrefab), at, nullptr);
+    // The template comes from the registry, as the spawn points take theirs: the pool knows only the
+    // templates already spawned in this run, so early in a session it would answer nothing.
+    engine::GameObject* templ = engine::PrefabRegistry::GetTemplate(weapon->ItemPrefab);
+    auto* prefab = templ ? templ->GetComponent<CollectableWeaponTarnwick>() : nullptr;
+    auto* item = prefab ? pool->SpawnObject<CollectableWeaponTarnwick>(prefab, at, nullptr) : nullptr;
     if (!item) return;
     item->currentData = weapon;
-    // Waits for the game controller: parent the pick-up to its object, keeping world placement.
+    if (auto* game = GamePlayControllerTarnwick::Ins()) item->transform().SetParent(&game->transform(), true);
     // A dropped weapon remakes nothing when taken, even if this copy last served a spawn point.
     item->OnCollect = nullptr;
 }

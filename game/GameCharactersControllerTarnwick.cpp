@@ -1,5 +1,7 @@
 #include "game/GameCharactersControllerTarnwick.h"
 
+#include "engine/navigation/NavMeshAgent.h"
+
 #include <algorithm>
 #include <numeric>
 
@@ -13,6 +15,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/navigation/NavMesh.h"
+#include "engine/navigation/NavMeshAgent.h"
 #include "engine/navigation/NavMeshPath.h"
 #include "foundation/PoolObjects.h"
 #include "game/GamePlayControllerTarnwick.h"
@@ -116,7 +119,7 @@ void GameCharactersControllerTarnwick::CheckAndSetNearestOpponent() {
     auto pass = [this](std::vector<CharacterTarnwick*>& askers, Team opponents) {
         for (CharacterTarnwick* c : std::vector<CharacterTarnwick*>(askers)) {
             const glm::vec3 from = c->transform().position();
-            CharacterTarnwick* n = GetNearestOpponent(opponents, from);
+            CharacterTarnwick* n = GetNearestOpponent(opponents, from, WalkMask(*c));
             if (n) c->NearestOpponent = n;
         }
     };
@@ -124,28 +127,35 @@ void GameCharactersControllerTarnwick::CheckAndSetNearestOpponent() {
     pass(activingHiders, Team::Seeker);
 }
 
-bool GameCharactersControllerTarnwick::Reachable(const glm::vec3& from, const CharacterTarnwick& target) {
+int GameCharactersControllerTarnwick::WalkMask(const CharacterTarnwick& character) {
+    const auto* agent = character.GetComponent<engine::NavMeshAgent>();
+    return agent ? agent->areaMask() : engine::NavMesh::AllAreas;
+}
+
+bool GameCharactersControllerTarnwick::Reachable(const glm::vec3& from, const CharacterTarnwick& target, int areaMask) {
     ++lastPassPathQueries;
     const glm::vec3 to = target.transform().position();
     engine::NavMeshPath path;
-    if (!engine::NavMesh::CalculatePath(from, to, engine::NavMesh::AllAreas, &path)) return false;
+    if (!engine::NavMesh::CalculatePath(from, to, areaMask, &path)) return false;
     return !path.corners.empty() && glm::distance(path.corners.back(), to) < kReachTolerance;
 }
 
 std::vector<CharacterTarnwick*> GameCharactersControllerTarnwick::GetVisibleCharacter(
-    const std::vector<CharacterTarnwick*>& characters, const glm::vec3& checkPos) {
+    const std::vector<CharacterTarnwick*>& characters, const glm::vec3& checkPos, int areaMask) {
     std::vector<CharacterTarnwick*> visible;
     for (CharacterTarnwick* c : characters)
-        if (c && c->IsVisible && Reachable(checkPos, *c)) visible.push_back(c);
+        if (c && c->IsVisible && Reachable(checkPos, *c, areaMask)) visible.push_back(c);
     return visible;
 }
 
-CharacterTarnwick* GameCharactersControllerTarnwick::GetNearestOpponent(Team opponentTeam, const glm::vec3& from) {
-    return pruneNearestOpponent ? NearestPruned(opponentTeam, from) : NearestFull(opponentTeam, from);
+CharacterTarnwick* GameCharactersControllerTarnwick::GetNearestOpponent(Team opponentTeam, const glm::vec3& from,
+                                                                       int areaMask) {
+    return pruneNearestOpponent ? NearestPruned(opponentTeam, from, areaMask) : NearestFull(opponentTeam, from, areaMask);
 }
 
-CharacterTarnwick* GameCharactersControllerTarnwick::NearestFull(Team opponentTeam, const glm::vec3& from) {
-    const std::vector<CharacterTarnwick*> candidates = GetVisibleCharacter(GetActivingCharacters(opponentTeam), from);
+CharacterTarnwick* GameCharactersControllerTarnwick::NearestFull(Team opponentTeam, const glm::vec3& from, int areaMask) {
+    const std::vector<CharacterTarnwick*> candidates =
+        GetVisibleCharacter(GetActivingCharacters(opponentTeam), from, areaMask);
     if (candidates.empty()) return nullptr;
     CharacterTarnwick* best = candidates.front();
     float d = glm::distance(best->transform().position(), from);
@@ -162,7 +172,8 @@ CharacterTarnwick* GameCharactersControllerTarnwick::NearestFull(Team opponentTe
 // The full pass picks the reachable candidate of least straight distance
 // (ties to the earlier one in the list): so trying the candidates in that
 // order, the first reachable one is the answer, and farther ones need no path.
-CharacterTarnwick* GameCharactersControllerTarnwick::NearestPruned(Team opponentTeam, const glm::vec3& from) {
+CharacterTarnwick* GameCharactersControllerTarnwick::NearestPruned(Team opponentTeam, const glm::vec3& from,
+                                                                  int areaMask) {
     const std::vector<CharacterTarnwick*>& list = GetActivingCharacters(opponentTeam);
     struct Candidate {
         float distance;
@@ -176,7 +187,7 @@ CharacterTarnwick* GameCharactersControllerTarnwick::NearestPruned(Team opponent
         return a.distance < b.distance || (a.distance == b.distance && a.index < b.index);
     });
     for (const Candidate& c : order)
-        if (Reachable(from, *list[c.index])) return list[c.index];
+        if (Reachable(from, *list[c.index], areaMask)) return list[c.index];
     return nullptr;
 }
 

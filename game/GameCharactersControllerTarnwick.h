@@ -63,13 +63,17 @@ public:
     void CallAllCharacterToPlay();
     void CheckAndSetNearestOpponent();
     // Nearest (by straight 3D distance) visible character of opponentTeam
-    // reachable on foot from `from`; null when none. Pruned or full as
-    // pruneNearestOpponent says; the answer is the same.
-    CharacterTarnwick* GetNearestOpponent(Team opponentTeam, const glm::vec3& from);
+    // reachable on foot from `from` over the areas of areaMask (the asker's
+    // own walking mask: a bot that may not open doors walks without the door
+    // areas); null when none. Pruned or full as pruneNearestOpponent says;
+    // the answer is the same.
+    CharacterTarnwick* GetNearestOpponent(Team opponentTeam, const glm::vec3& from, int areaMask = -1);
     // Every character of `characters`, in list order, that is visible and to
-    // which a complete navigation path from checkPos ends within 0.1.
+    // which a complete navigation path over areaMask from checkPos ends within 0.1.
     std::vector<CharacterTarnwick*> GetVisibleCharacter(const std::vector<CharacterTarnwick*>& characters,
-                                                        const glm::vec3& checkPos);
+                                                        const glm::vec3& checkPos, int areaMask = -1);
+    // The areas a character walks: its navigation agent's mask, every area without an agent.
+    static int WalkMask(const CharacterTarnwick& character);
     void RemoveCharacter(CharacterTarnwick* character, Team team);
     void FinishGame(Team winTeam);
     void Revive();
@@ -80,7 +84,7 @@ public:
     int lastPassPathQueries = 0;
 
 private:
-    bool Reachable(const glm::vec3& from, const CharacterTarnwick& target);
-    CharacterTarnwick* NearestFull(Team opponentTeam, const glm::vec3& from);
-    CharacterTarnwick* NearestPruned(Team opponentTeam, const glm::vec3& from);
+    bool Reachable(const glm::vec3& from, const CharacterTarnwick& target, int areaMask);
+    CharacterTarnwick* NearestFull(Team opponentTeam, const glm::vec3& from, int areaMask);
+    CharacterTarnwick* NearestPruned(Team opponentTeam, const glm::vec3& from, int areaMask);
 };

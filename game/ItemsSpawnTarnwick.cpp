@@ -5,6 +5,7 @@
 #include "data/WeaponDataTarnwick.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Handle.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/Transform.h"
 #include "foundation/PoolObjects.h"
@@ -37,7 +38,11 @@ CollectableItemTarnwick* ItemsSpawnTarnwick::SpawnHere(CollectableItemTarnwick* 
     // of the level by accident: the next map's registration recycles it.
     if (auto* game = GamePlayControllerTarnwick::Ins()) copy->transform().SetParent(&game->transform(), true);
     item = copy;
-    copy->OnCollect = [this] { OnItemCollect(); };
+    // The pick-up may outlive this point (it lives under the controller while its level unloads): it
+    // reaches the point through a handle, and a point gone remakes nothing.
+    copy->OnCollect = [self = engine::Handle<ItemsSpawnTarnwick>(this)] {
+        if (ItemsSpawnTarnwick* point = self.Get()) point->OnItemCollect();
+    };
     return copy;
 }
 

@@ -123,6 +123,15 @@ TEST_F(AppOptionsTest, RefusedValuesNameTheOptionAndWhatItAccepts) {
         {{"--autoplay", "--max-game-seconds"}, "--max-game-seconds needs a number of seconds"},
         // A limit without the autopilot would end a person's game under them.
         {{"--max-game-seconds", "60"}, "--max-game-seconds applies only with --autoplay"},
+        {{"--autoplay", "--autopilot-skill", "expert"}, "--autopilot-skill must be low, mid or high (got \"expert\")"},
+        {{"--autoplay", "--autopilot-skill", "MID"}, "--autopilot-skill must be low, mid or high (got \"MID\")"},
+        {{"--autopilot-skill", "high"}, "--autopilot-skill applies only with --autoplay"},
+        {{"--autoplay", "--autopilot-skill"}, "--autopilot-skill needs low, mid or high"},
+        {{"--autoplay", "--autopilot-level", "0"}, "--autopilot-level must be a whole number of at least 1 (got \"0\")"},
+        {{"--autoplay", "--autopilot-level", "x"}, "--autopilot-level must be a whole number of at least 1 (got \"x\")"},
+        {{"--autoplay", "--autopilot-level", "20000"},
+         "--autopilot-level must be a whole number from 1 to the number of level records (got \"20000\")"},
+        {{"--autopilot-level", "3"}, "--autopilot-level applies only with --autoplay"},
         {{"--report", ""}, "--report needs a file name, not an empty value"},
         {{"--report="}, "--report needs a file name, not an empty value"},
         {{"--report", "{tmp}/missing/games.jsonl"},
@@ -226,6 +235,8 @@ struct AcceptedAutoplay {
     std::string report;  // "{tmp}" stands for the test's folder
     double maxGameSeconds;
     bool dev;
+    std::string skill = "mid";
+    std::optional<int> level;
 };
 
 TEST_F(AppOptionsTest, AutoplayOptionsAndTheirDefaults) {
@@ -241,6 +252,9 @@ TEST_F(AppOptionsTest, AutoplayOptionsAndTheirDefaults) {
         // An existing file is accepted (and, as with --screenshot, left as it is by the check).
         {{"--report", "{tmp}/file.txt", "--dev"}, false, std::nullopt, "{tmp}/file.txt", byDefault, true},
         {{"--dev", "--dev-unlock-all"}, false, std::nullopt, "", byDefault, true},
+        {{"--autoplay", "--autopilot-skill", "low"}, true, std::nullopt, "", byDefault, false, "low"},
+        {{"--autoplay", "--autopilot-skill=high", "--autopilot-level", "22"}, true, std::nullopt, "", byDefault, false,
+         "high", 22},
     };
     for (const auto& c : cases) {
         const auto args = Expand(c.args);
@@ -252,6 +266,8 @@ TEST_F(AppOptionsTest, AutoplayOptionsAndTheirDefaults) {
         EXPECT_EQ(r.options->report, Expand({c.report})[0]);
         EXPECT_DOUBLE_EQ(r.options->maxGameSeconds, c.maxGameSeconds);
         EXPECT_EQ(r.options->dev, c.dev);
+        EXPECT_EQ(r.options->autopilotSkill, c.skill);
+        EXPECT_EQ(r.options->autopilotLevel, c.level);
     }
     EXPECT_FALSE(fs::exists(tmp / "games.jsonl"));
 }

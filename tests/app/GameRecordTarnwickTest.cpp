@@ -60,6 +60,9 @@ TEST(GameRecordTarnwickTest, AReportLineIsOneJsonObjectWithEveryField) {
     r.adsShown = {{"win", 1}, {"revive", 2}};
     r.adRewardsGranted = 2;
     r.adRewardsRefused = 1;
+    r.firstKillSeconds = 7.0004;
+    r.deaths = {{"player hands", 3}, {"hider bots", 1}};
+    r.skill = "high";
     const std::string line = r.ToJsonLine();
     EXPECT_EQ(line.find('\n'), std::string::npos);
     EXPECT_EQ(line,
@@ -70,7 +73,8 @@ TEST(GameRecordTarnwickTest, AReportLineIsOneJsonObjectWithEveryField) {
               R"("coinsEarned":700,"coinsSpent":300,"keysCollected":1,"keysSpent":3,"prizeBoxesOpened":3,)"
               R"("upgradesBought":{"MoveSpeed":2,"AttackSpeed":1},"shop":{"itemsBought":2,"coinsSpent":350},)"
               R"("spins":{"total":3,"free":1,"coinsWon":150,"itemsWon":1},)"
-              R"("ads":{"shown":{"revive":2,"win":1},"rewardsGranted":2,"rewardsRefused":1}})");
+              R"("ads":{"shown":{"revive":2,"win":1},"rewardsGranted":2,"rewardsRefused":1},"firstKillSeconds":7.0,)"
+              R"("deaths":{"hider bots":1,"player hands":3},"skill":"high"})");
     const auto back = GameRecordTarnwick::FromJsonLine(line);
     ASSERT_TRUE(back);
     EXPECT_EQ(back->ToJsonLine(), line);

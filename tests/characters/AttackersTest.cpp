@@ -221,6 +221,39 @@ TEST_F(AttackersTest, AnArrowStrikesForOneAndGoesBack) {
     EXPECT_FALSE(a->IsAvailable());
 }
 
+// An allied bot's shot used to strike the hider player standing in its way (and a kill lost the game).
+TEST_F(AttackersTest, ShotsPassThroughTheShootersAlliesAndStrikeTheOtherSide) {
+    struct Case {
+        const char* name;
+        bool arrow;
+        float opponentHPAfter;
+    };
+    const Case cases[] = {{"a bullet", false, 8}, {"an arrow", true, 9}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestCharacter* shooter = Fighter("Shooter", {0, 0, -1}, Team::Hider);
+        TestCharacter* ally = Fighter("Ally", {0, 0, 3}, Team::Hider, true);
+        TestCharacter* opponent = Fighter("Opponent", {0, 0, 8}, Team::Seeker, true);
+        RecylableObject* shot = nullptr;
+        engine::Transform& aim = Aim({0, 1.2f, 0}, {0, 0, 1});
+        if (c.arrow) {
+            ArrowTarnwick* a = SpawnArrow({0, 1.2f, 0});
+            a->Shoot(shooter, aim, {0, 0, 40});
+            shot = a;
+        } else {
+            BulletTarnwick* b = SpawnBullet({0, 1.2f, 0});
+            b->Shoot(shooter, aim, {0, 0, 1}, 60, 2);
+            shot = b;
+        }
+        world.Advance(0.5);
+        EXPECT_FLOAT_EQ(ally->curHP, 10) << "the ally in the way is not struck";
+        EXPECT_FLOAT_EQ(opponent->curHP, c.opponentHPAfter);
+        EXPECT_FALSE(shot->IsAvailable());
+        for (engine::GameObject* g : {shooter->gameObject(), ally->gameObject(), opponent->gameObject(), aim.gameObject()})
+            engine::DestroyImmediate(g);
+    }
+}
+
 TEST_F(AttackersTest, ProjectileTemplatesRecycleThemselvesAfterTheLongestFlight) {
     struct Case {
         const char* name;

@@ -3,6 +3,7 @@
 #   FILE, FROM, TO   replace the text FROM (which must occur) by TO in DST/FILE; in both, \n,
 #                    <open> and <close> stand for a line break, [ and ] (CMake lists group brackets)
 #   LINK             make DST/LINK a symbolic link to itself
+#   REMOVE           remove DST/REMOVE (a file or a folder)
 #   EXPECT_CODE      the exit code
 #   EXPECT_ONCE      a pattern stderr (or stdout for a clean run) must match exactly once
 #   FORBID_OUT       a pattern stdout must not match
@@ -25,6 +26,10 @@ endif()
 if(DEFINED LINK)
   get_filename_component(name ${LINK} NAME)
   file(CREATE_LINK ${name} ${DST}/${LINK} SYMBOLIC)
+endif()
+
+if(DEFINED REMOVE)
+  file(REMOVE_RECURSE ${DST}/${REMOVE})
 endif()
 
 execute_process(COMMAND ${GAME} ${ARGS} RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)

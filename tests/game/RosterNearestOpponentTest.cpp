@@ -7,6 +7,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "engine/navigation/NavMesh.h"
+#include "engine/navigation/NavMeshAgent.h"
 #include "engine/navigation/NavMeshSurface.h"
 #include "game/GameCharactersControllerTarnwick.h"
 #include "tests/characters/CharacterWorld.h"
@@ -101,6 +102,40 @@ TEST_F(RosterNearestOpponentTest, PassKeepsTheOldTargetWhenNoneIsReachableAndRun
     world.Advance(0.6);
     roster->CheckAndSetNearestOpponent();
     EXPECT_EQ(seeker->NearestOpponent.Get(), other) << "no reachable opponent keeps the previous one";
+}
+
+// A bot that may not open doors walks without the door areas: the pass must not send it after someone only
+// a closed door away. One that may open doors (or a character without an agent) still goes through.
+TEST_F(RosterNearestOpponentTest, ThePassTestsReachabilityWithTheAskersOwnWalkingMask) {
+    struct Case {
+        const char* name;
+        bool hasAgent;
+        int mask;
+        bool throughTheDoor;  // the hider beyond the door is chosen
+    };
+    const Case cases[] = {
+        {"may not open doors", true, engine::NavMesh::AllAreas & ~engine::NavMesh::DoorMask, false},
+        {"may open doors", true, engine::NavMesh::AllAreas, true},
+        {"no agent", false, 0, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        roster->GetActivingCharacters(Team::Seeker).clear();
+        roster->GetActivingCharacters(Team::Hider).clear();
+        TestCharacter* seeker = Add(Team::Seeker, {3, 0, 0});       // room B, near the doorway at x = 5
+        TestCharacter* beyondDoor = Add(Team::Hider, {7.5f, 0, 0});   // room C: 4.5 m away through the door
+        TestCharacter* roundTheWall = Add(Team::Hider, {-8, 0, 4});  // room A: farther, but no door on the way
+        if (c.hasAgent) seeker->gameObject()->AddComponent<engine::NavMeshAgent>()->SetAreaMask(c.mask);
+        EXPECT_EQ(GameCharactersControllerTarnwick::WalkMask(*seeker), c.hasAgent ? c.mask : engine::NavMesh::AllAreas);
+        for (bool pruned : {false, true}) {
+            roster->pruneNearestOpponent = pruned;
+            seeker->NearestOpponent = nullptr;
+            world.Advance(0.6);
+            roster->CheckAndSetNearestOpponent();
+            EXPECT_EQ(seeker->NearestOpponent.Get(), c.throughTheDoor ? beyondDoor : roundTheWall)
+                << (pruned ? "pruned" : "full");
+        }
+    }
 }
 
 TEST_F(RosterNearestOpponentTest, PrunedPassChoosesAsTheFullOneOnRandomPlacements) {
