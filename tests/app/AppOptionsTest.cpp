@@ -166,7 +166,7 @@ TEST_F(AppOptionsTest, RefusedValuesNameTheOptionAndWhatItAccepts) {
         {{"--lang", "EN"}, "--lang must be zh (Chinese) or en (English) (got \"EN\")"},
         {{"--lang"}, "--lang needs zh or en"},
         {{"--render-icon", ""}, "--render-icon needs a folder, not an empty value"},
-        {{"--ads", "admob"}, "--ads must be house or none (got \"admob\")"},
+        {{"--ads", "elsewhere"}, "--ads must be house or none (got \"elsewhere\")"},
         {{"--ad-fill", "1.5"}, "--ad-fill must be a chance from 0 to 1, like 0.5 (got \"1.5\")"},
         {{"--ad-fail", "-0.1"}, "--ad-fail must be a chance from 0 to 1, like 0.5 (got \"-0.1\")"},
         {{"--ad-fail", "nan"}, "--ad-fail must be a chance from 0 to 1, like 0.5 (got \"nan\")"},
