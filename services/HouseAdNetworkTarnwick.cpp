@@ -124,12 +124,12 @@ void HouseAdNetworkTarnwick::Initialize(std::function<void(const Configuration&)
     });
 }
 
-void HouseAdNetworkTarnwick::Load(Kind kind, const std::string& adUnit) {
+void HouseAdNetworkTarnwick::LoadUnit(Kind kind, const std::string& adUnit, std::function<void(bool filled)> then) {
     Unit& unit = units_[adUnit];
     unit.kind = kind;
     if (unit.loading || unit.ready) return;
     unit.loading = true;
-    After(loadSeconds, [this, kind, adUnit] {
+    After(loadSeconds, [this, kind, adUnit, then = std::move(then)] {
         Unit& u = units_[adUnit];
         u.loading = false;
         u.ready = Draw(Serves(kind));
@@ -139,8 +139,11 @@ void HouseAdNetworkTarnwick::Load(Kind kind, const std::string& adUnit) {
         } else if (l && l->loadFailed) {
             l->loadFailed("NO_FILL");
         }
+        if (then) then(u.ready.has_value());
     });
 }
+
+void HouseAdNetworkTarnwick::Load(Kind kind, const std::string& adUnit) { LoadUnit(kind, adUnit, {}); }
 
 bool HouseAdNetworkTarnwick::IsReady(Kind, const std::string& adUnit) const {
     auto it = units_.find(adUnit);
@@ -199,21 +202,11 @@ void HouseAdNetworkTarnwick::Show(Kind kind, const std::string& adUnit, const st
 }
 
 void HouseAdNetworkTarnwick::CreateBanner(Kind kind, const std::string& adUnit, BannerPosition) {
-    Unit& unit = units_[adUnit];
-    unit.kind = kind;
-    if (unit.loading || unit.ready) return;
-    unit.loading = true;
-    After(loadSeconds, [this, kind, adUnit] {
-        Unit& u = units_[adUnit];
-        u.loading = false;
-        u.ready = Draw(Serves(kind));
-        const Listener* l = ListenerOf(kind);
-        if (!u.ready) {
-            if (l && l->loadFailed) l->loadFailed("NO_FILL");
+    LoadUnit(kind, adUnit, [this, kind, adUnit](bool filled) {
+        if (!filled) {
             After(kBannerRetrySeconds, [this, kind, adUnit] { CreateBanner(kind, adUnit, BannerPosition::BottomCenter); });
             return;
         }
-        if (l && l->loaded) l->loaded(Info(adUnit, ""));
         if (bannerWanted_ && adUnit == bannerUnit_) ShowBannerCard(adUnit);
     });
 }

@@ -96,6 +96,9 @@ private:
     AdInfoTarnwick Info(const std::string& adUnit, const std::string& placement) const;
     const Listener* ListenerOf(AdKindTarnwick kind) const;
     void ShowBannerCard(const std::string& adUnit);
+    // Loads a unit after the load delay (at most one load at a time, none once ready), reports it to the
+    // kind's listener, then calls `then` (may be empty) with whether an ad was found.
+    void LoadUnit(AdKindTarnwick kind, const std::string& adUnit, std::function<void(bool filled)> then);
 
     std::map<AdKindTarnwick, Listener> listeners_;
     std::map<std::string, Unit> units_;
