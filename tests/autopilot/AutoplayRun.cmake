@@ -141,11 +141,17 @@ if(CHECK_EVENTS)
     string(REGEX MATCH "([0-9]+)$" n "${p}")
     math(EXPR skill_presses "${skill_presses} + ${CMAKE_MATCH_1}")
   endforeach()
+  # The revive event goes out on the press, before its ad: a revive whose ad was not watched to the end
+  # has its event and no revive. So between the revives and the revive presses.
+  set(revive_presses 0)
+  if(out MATCHES "LoseGUI/ReviveButton ([0-9]+)")
+    set(revive_presses ${CMAKE_MATCH_1})
+  endif()
   string(CONCAT summary "events: ${n_start} starts, ${n_passed} passed, ${n_failed} failed, ${n_revive} revives, "
          "${n_skill} skill uses. Report: ${GAMES} games, ${wins} wins, ${losses} losses, ${revives} revives. "
-         "Autopilot: ${skill_presses} skill presses")
+         "Autopilot: ${skill_presses} skill presses, ${revive_presses} revive presses")
   if(NOT n_start EQUAL GAMES OR NOT n_passed EQUAL wins OR NOT n_failed EQUAL failed_expected
-     OR NOT n_revive EQUAL revives OR NOT n_skill EQUAL skill_presses)
+     OR n_revive LESS revives OR n_revive GREATER revive_presses OR NOT n_skill EQUAL skill_presses)
     message(FATAL_ERROR "the event log disagrees with the report: ${summary}")
   endif()
   message(STATUS "${summary}")
