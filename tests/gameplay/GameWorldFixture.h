@@ -54,7 +54,22 @@ protected:
         ASSERT_NE(Game()->player, nullptr);
         FerroExtension::GUI::GUIController::Ins()->OnShowRequested.Add(
             [this](const std::string& name) { screensAsked.push_back(name); });
+        PinTestLevelTeams();
         ASSERT_TRUE(StepUntil([this] { return Map() != nullptr; }, 600)) << "the first level's map never registered";
+    }
+    // The tests' usual game, on the first record after the tutorials (index 2): one team-mate and two
+    // opponents who notice a hider within 5 m and seldom open doors, whatever the shipped record's numbers
+    // are tuned to for balance. The data manager is made again with every main scene, so this lasts for the
+    // one test.
+    static constexpr int kTestLevelRecord = 2;
+    static void PinTestLevelTeams() {
+        LevelDataVelmora& record = Data()->levelDatas->Datas.at(kTestLevelRecord);
+        record.NumOfAlly = 1;
+        record.NumOfEnemy = 2;
+        record.HiderRange = 5;
+        record.SeekerRange = 6;
+        record.AllyOpenDoorChance = 0.2f;
+        record.EnemyOpenDoorChance = 0.1f;
     }
     void TearDown() override { world.engine().Shutdown(); }
     // A fixture's own scene settings, before the main scene is built.
