@@ -1,0 +1,149 @@
+#include "engine/render_gl/UiDrawPlan.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Texture2D.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kWidth = 320, kHeight = 180;
+
+// A 16 x 16 white texture with a transparent one-texel rim: its texels 1..14
+// are opaque white.
+std::shared_ptr<Texture2D> RimmedWhite() {
+    auto t = std::make_shared<Texture2D>(16, 16, "rimmed");
+    t->Fill({1, 1, 1, 1});
+    for (int i = 0; i < 16; ++i) {
+        t->SetPixel(i, 0, {1, 1, 1, 0});
+        t->SetPixel(i, 15, {1, 1, 1, 0});
+        t->SetPixel(0, i, {1, 1, 1, 0});
+        t->SetPixel(15, i, {1, 1, 1, 0});
+    }
+    return t;
+}
+
+struct Quad {
+    const Texture2D* texture;
+    glm::vec2 min, max;      // pixels
+    glm::vec2 uvMin, uvMax;  // texture coordinates
+    bool clipped = false;
+    glm::vec4 clip{0};
+};
+
+UiDrawList ListOf(const std::vector<Quad>& quads) {
+    UiDrawList list;
+    for (const Quad& q : quads) {
+        const std::uint32_t b = list.Begin(q.texture, q.clipped, q.clip);
+        const glm::vec4 c(0.3f, 0.5f, 0.7f, 0.9f);
+        list.AddVertex({{q.min.x, q.min.y}, {q.uvMin.x, q.uvMin.y}, c});
+        list.AddVertex({{q.max.x, q.min.y}, {q.uvMax.x, q.uvMin.y}, c});
+        list.AddVertex({{q.max.x, q.max.y}, {q.uvMax.x, q.uvMax.y}, c});
+        list.AddVertex({{q.min.x, q.max.y}, {q.uvMin.x, q.uvMax.y}, c});
+        list.AddTriangle(b, b + 1, b + 2);
+        list.AddTriangle(b, b + 2, b + 3);
+    }
+    return list;
+}
+
+// One texel of `t` at texel coordinates x..x+1 (u = x / 16).
+glm::vec2 Uv(float x, float y) { return {x / 16.0f, y / 16.0f}; }
+
+TEST(UiDrawPlanTest, QuadsSampleOnlyWhereATexelIsNotOpaqueWhite) {
+    auto rim = RimmedWhite();
+    auto red = std::make_shared<Texture2D>(4, 4, "red");
+    red->Fill({1, 0, 0, 1});
+    auto repeat = RimmedWhite();
+    repeat->wrapMode = WrapMode::Repeat;
+    auto big = std::make_shared<Texture2D>(1024, 1024, "atlas");
+    big->Fill({1, 1, 1, 1});
+    RenderTexture target(8, 8);
+    const struct Case {
+        std::string what;
+        const Texture2D* texture;
+        glm::vec2 uvMin, uvMax;
+        bool solid;
+    } cases[] = {
+        {"no texture: the white stand-in", nullptr, {0, 0}, {1, 1}, true},
+        {"the centre, two texels clear of the rim", rim.get(), Uv(3, 3), Uv(13, 13), true},
+        {"at the rim's edge: the filter blends the rim in", rim.get(), Uv(1, 3), Uv(13, 13), false},
+        {"the whole texture, rim and all", rim.get(), {0, 0}, {1, 1}, false},
+        {"opaque but not white: its colour multiplies", red.get(), {0.3f, 0.3f}, {0.6f, 0.6f}, false},
+        {"repeated, wholly inside", repeat.get(), Uv(3, 3), Uv(13, 13), true},
+        {"repeated past the edge wraps onto the rim", repeat.get(), Uv(3, 3), Uv(18, 13), false},
+        {"a render texture: its pixels are on the GPU", target.texture().get(), {0.4f, 0.4f}, {0.6f, 0.6f}, false},
+        {"a texture too large to read", big.get(), {0.4f, 0.4f}, {0.6f, 0.6f}, false},
+    };
+    for (const Case& c : cases) {
+        UiDrawList list = ListOf({{c.texture, {10, 10}, {60, 40}, c.uvMin, c.uvMax}});
+        UiDrawPlan plan;
+        const auto& steps = plan.Plan(list, kWidth, kHeight);
+        ASSERT_EQ(steps.size(), 1u) << c.what;
+        EXPECT_EQ(steps[0].solid, c.solid) << c.what;
+        EXPECT_EQ(steps[0].indexCount, 6u) << c.what;
+    }
+}
+
+TEST(UiDrawPlanTest, RunsKeepTheirOrderMergeWhenSolidAndDropWhenHidden) {
+    auto rim = RimmedWhite();
+    auto picture = std::make_shared<Texture2D>(4, 4, "picture");
+    const Quad centre{rim.get(), {10, 10}, {60, 40}, Uv(3, 3), Uv(13, 13)};
+    const Quad edge{rim.get(), {60, 10}, {62, 40}, Uv(13, 3), Uv(16, 13)};
+    const Quad plain{nullptr, {70, 10}, {90, 40}, {0, 0}, {1, 1}};
+    const Quad photo{picture.get(), {10, 50}, {40, 80}, {0, 0}, {1, 1}};
+    const glm::vec4 page(0, 0, 100, 100);
+    Quad hidden = photo;  // on the scroller's next page, outside its clip
+    hidden.min += glm::vec2(200, 0), hidden.max += glm::vec2(200, 0);
+    hidden.clipped = true, hidden.clip = page;
+    Quad shown = photo;
+    shown.clipped = true, shown.clip = page;
+    Quad offTarget = plain;
+    offTarget.min.x = kWidth, offTarget.max.x = kWidth + 20;
+    struct Step {
+        bool solid;
+        std::uint32_t firstIndex, indexCount;
+    };
+    const struct Case {
+        std::string what;
+        std::vector<Quad> quads;
+        std::vector<Step> steps;
+    } cases[] = {
+        {"a solid centre between textured edges: three runs in order", {edge, centre, edge},
+         {{false, 0, 6}, {true, 6, 6}, {false, 12, 6}}},
+        {"solid runs of different textures become one draw", {centre, plain}, {{true, 0, 12}}},
+        {"a textured run between them keeps them apart", {centre, photo, plain},
+         {{true, 0, 6}, {false, 6, 6}, {true, 12, 6}}},
+        {"a clipped run outside its clip is left out", {photo, hidden, shown}, {{false, 0, 6}, {false, 12, 6}}},
+        {"another clip is another draw", {photo, shown}, {{false, 0, 6}, {false, 6, 6}}},
+        {"a run beyond the target is left out", {plain, offTarget, plain}, {{true, 0, 6}, {true, 12, 6}}},
+    };
+    for (const Case& c : cases) {
+        UiDrawList list = ListOf(c.quads);
+        UiDrawPlan plan;
+        const auto& steps = plan.Plan(list, kWidth, kHeight);
+        ASSERT_EQ(steps.size(), c.steps.size()) << c.what;
+        for (std::size_t i = 0; i < steps.size(); ++i) {
+            EXPECT_EQ(steps[i].solid, c.steps[i].solid) << c.what << ", step " << i;
+            EXPECT_EQ(steps[i].firstIndex, c.steps[i].firstIndex) << c.what << ", step " << i;
+            EXPECT_EQ(steps[i].indexCount, c.steps[i].indexCount) << c.what << ", step " << i;
+        }
+    }
+}
+
+TEST(UiDrawPlanTest, AChangedTextureIsReadAgain) {
+    auto rim = RimmedWhite();
+    UiDrawList list = ListOf({{rim.get(), {10, 10}, {60, 40}, Uv(3, 3), Uv(13, 13)}});
+    UiDrawPlan plan;
+    EXPECT_TRUE(plan.Plan(list, kWidth, kHeight)[0].solid);
+    rim->SetPixel(8, 8, {1, 1, 1, 0.5f});
+    rim->MarkChanged();
+    EXPECT_FALSE(plan.Plan(list, kWidth, kHeight)[0].solid) << "a texel under the centre is no longer opaque";
+}
+
+}  // namespace
