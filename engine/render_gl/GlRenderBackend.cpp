@@ -607,8 +607,9 @@ struct GlRenderBackend::State {
             glEnable(GL_SCISSOR_TEST);
             glScissor(pass.x, pass.y, pass.width, pass.height);
         }
-        // Stencil is cleared with depth: they share one buffer, and clearing
-        // depth alone is a slow masked loop on the software rasteriser.
+        // Our targets have depth alone; a window whose buffer holds stencil
+        // too has it cleared with depth (depth alone is a slow masked loop
+        // on the software rasteriser).
         glDepthMask(GL_TRUE);
         glStencilMask(0xFF);
         // With land to the horizon, the land's colour is cleared and the sky
