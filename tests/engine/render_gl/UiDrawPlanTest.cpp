@@ -98,12 +98,12 @@ TEST(UiDrawPlanTest, RunsKeepTheirOrderMergeWhenSolidAndDropWhenHidden) {
     const Quad plain{nullptr, {70, 10}, {90, 40}, {0, 0}, {1, 1}};
     const Quad photo{picture.get(), {10, 50}, {40, 80}, {0, 0}, {1, 1}};
     const glm::vec4 page(0, 0, 100, 100);
-    Quad hidden = photo;  // on the scroller's next page, outside its clip
-    hidden.min += glm::vec2(200, 0), hidden.max += glm::vec2(200, 0);
+    Quad hidden = plain;  // on the scroller's next page, outside its clip
+    hidden.min = photo.min + glm::vec2(200, 0), hidden.max = photo.max + glm::vec2(200, 0);
     hidden.clipped = true, hidden.clip = page;
     Quad shown = photo;
     shown.clipped = true, shown.clip = page;
-    Quad offTarget = plain;
+    Quad offTarget = photo;
     offTarget.min.x = kWidth, offTarget.max.x = kWidth + 20;
     struct Step {
         bool solid;
@@ -121,7 +121,8 @@ TEST(UiDrawPlanTest, RunsKeepTheirOrderMergeWhenSolidAndDropWhenHidden) {
          {{true, 0, 6}, {false, 6, 6}, {true, 12, 6}}},
         {"a clipped run outside its clip is left out", {photo, hidden, shown}, {{false, 0, 6}, {false, 12, 6}}},
         {"another clip is another draw", {photo, shown}, {{false, 0, 6}, {false, 6, 6}}},
-        {"a run beyond the target is left out", {plain, offTarget, plain}, {{true, 0, 6}, {true, 12, 6}}},
+        {"a run beyond the target is left out, and its neighbours stay apart", {plain, offTarget, plain},
+         {{true, 0, 6}, {true, 12, 6}}},
     };
     for (const Case& c : cases) {
         UiDrawList list = ListOf(c.quads);
