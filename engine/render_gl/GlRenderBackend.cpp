@@ -22,9 +22,13 @@
 //
 // Passes, per camera: clear (Skybox: depth, or with land showing the land's
 // lit colour and depth; SolidColor: colour and depth; Depth; Nothing) ->
-// opaque queues (up to 2500) -> sky (the whole viewport, or with land only
-// above the horizon) -> transparent queues -> read back into the render
-// texture's CPU pixels when it asks for that.
+// on the screen, the depth of the near plane where the UI will draw opaque
+// (UiDrawPlan's occluders: nothing under them is drawn) -> opaque queues
+// (up to 2500, nearest first) -> sky (the whole viewport, or with land only
+// above the horizon; depth-tested, so only where nothing else is) ->
+// transparent queues -> read back into the render texture's CPU pixels when
+// it asks for that. A render texture cleared whole to an opaque colour keeps
+// alpha 1 (its draws write colour only), so an image showing it is opaque.
 //
 // State. Materials arrive packed (MaterialState, compiled when a property
 // changes); the backend remembers what it last set in GL (program, blending,
