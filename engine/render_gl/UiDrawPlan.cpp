@@ -191,7 +191,88 @@ const std::vector<UiDrawPlan::Step>& UiDrawPlan::Plan(const UiDrawList& list, in
         }
         emit(b, runSolid, runStart, end - (end - b.firstIndex) % 3, box, table);
     }
+    CutHidden(list);
     return steps_;
+}
+
+void UiDrawPlan::CutHidden(const UiDrawList& list) {
+    indices_.assign(list.indices.begin(), list.indices.end());
+    extraVertices_.clear();
+    if (occluders_.empty()) return;
+    const auto vertexBase = static_cast<std::uint32_t>(list.vertices.size());
+    std::vector<Step> out;
+    out.reserve(steps_.size());
+    const auto part = [&out](const Step& like, std::uint32_t first, std::uint32_t count) {
+        if (count == 0) return;
+        Step p = like;
+        p.firstIndex = first;
+        p.indexCount = count;
+        out.push_back(p);
+    };
+    for (const Step& st : steps_) {
+        if (!st.solid) {
+            out.push_back(st);
+            continue;
+        }
+        const std::uint32_t end = st.firstIndex + st.indexCount;
+        std::uint32_t from = st.firstIndex;
+        for (std::uint32_t i = st.firstIndex; i + 6 <= end;) {
+            // A rectangle of one colour over four vertices.
+            Box q;
+            const glm::vec4 colour = list.vertices[list.indices[i]].color;
+            bool uniform = true;
+            for (std::uint32_t k = 0; k < 6; ++k) {
+                const UiDrawList::Vertex& v = list.vertices[list.indices[i + k]];
+                uniform &= v.color == colour;
+                q.Add(v.position);
+            }
+            bool corners = uniform && q.x1 > q.x0 && q.y1 > q.y0;
+            float area = 0;
+            for (std::uint32_t t = 0; corners && t < 6; t += 3) {
+                glm::vec2 p[3];
+                for (int k = 0; k < 3; ++k) {
+                    p[k] = list.vertices[list.indices[i + t + k]].position;
+                    corners &= (p[k].x == q.x0 || p[k].x == q.x1) && (p[k].y == q.y0 || p[k].y == q.y1);
+                }
+                area += std::abs((p[1].x - p[0].x) * (p[2].y - p[0].y) - (p[2].x - p[0].x) * (p[1].y - p[0].y)) * 0.5f;
+            }
+            if (!corners || area < (q.x1 - q.x0) * (q.y1 - q.y0) * 0.999f) {
+                i += 3;  // realign on the next triangle
+                continue;
+            }
+            // The later occluder hiding most of it.
+            const Occluder* best = nullptr;
+            float hidden = kMinCutArea;
+            for (const Occluder& o : occluders_) {
+                if (o.firstIndex <= i) continue;
+                const float w = std::min(q.x1, o.x1) - std::max(q.x0, o.x0), h = std::min(q.y1, o.y1) - std::max(q.y0, o.y0);
+                if (w > 0 && h > 0 && w * h >= hidden) best = &o, hidden = w * h;
+            }
+            if (!best) {
+                i += 6;
+                continue;
+            }
+            part(st, from, i - from);
+            const float ox0 = std::max(q.x0, best->x0), oy0 = std::max(q.y0, best->y0);
+            const float ox1 = std::min(q.x1, best->x1), oy1 = std::min(q.y1, best->y1);
+            const Box bands[4] = {{q.x0, q.y0, q.x1, oy0}, {q.x0, oy1, q.x1, q.y1}, {q.x0, oy0, ox0, oy1}, {ox1, oy0, q.x1, oy1}};
+            const auto first = static_cast<std::uint32_t>(indices_.size());
+            const UiDrawList::Vertex& like = list.vertices[list.indices[i]];
+            for (const Box& band : bands) {
+                if (!(band.x1 > band.x0 && band.y1 > band.y0)) continue;
+                const std::uint32_t b = vertexBase + static_cast<std::uint32_t>(extraVertices_.size());
+                for (const glm::vec2 p : {glm::vec2(band.x0, band.y0), glm::vec2(band.x1, band.y0), glm::vec2(band.x1, band.y1),
+                                          glm::vec2(band.x0, band.y1)})
+                    extraVertices_.push_back({p, like.uv, like.color});
+                for (std::uint32_t k : {0u, 1u, 2u, 0u, 2u, 3u}) indices_.push_back(b + k);
+            }
+            part(st, first, static_cast<std::uint32_t>(indices_.size()) - first);
+            i += 6;
+            from = i;
+        }
+        part(st, from, end - from);
+    }
+    steps_ = std::move(out);
 }
 
 void UiDrawPlan::EndFrame() {

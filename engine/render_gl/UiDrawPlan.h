@@ -23,7 +23,10 @@ class Texture2D;
 //   their textures were;
 // - a run wholly outside its clip rectangle or the target is left out (a
 //   scroller's hidden pages).
-// - a run whose every pixel is opaque is drawn without blending.
+// - a run whose every pixel is opaque is drawn without blending;
+// - a solid quad of one colour that a later occluder partly covers is drawn
+//   as the bands around what the occluder hides (rectangles sharing edges
+//   cover each pixel once, and one colour interpolates to itself).
 // Draw order is kept: runs are cut, never reordered.
 // It also lists the occluders: quads whose every pixel is drawn opaque (alpha
 // 1 everywhere, texels included), so what is drawn under them before, the 3D
@@ -57,6 +60,14 @@ public:
                                   const std::unordered_set<const Texture2D*>* opaqueImages = nullptr);
     const std::vector<Step>& steps() const { return steps_; }
     const std::vector<Occluder>& occluders() const { return occluders_; }
+    // What the steps index: the list's indices, then those of the bands,
+    // whose vertices follow the list's (extraVertices, numbered from the
+    // list's vertex count on). Occluders index the list's own indices.
+    const std::vector<std::uint32_t>& indices() const { return indices_; }
+    const std::vector<UiDrawList::Vertex>& extraVertices() const { return extraVertices_; }
+
+    // Hidden parts smaller than this (pixels) are drawn anyway: a cut costs draws.
+    static constexpr float kMinCutArea = 1024.0f;
 
     // Solid runs and occluders (on by default); off plans every triangle
     // textured and lists no occluder (to compare pictures).
@@ -96,7 +107,11 @@ private:
     std::size_t FindOccluders(const UiDrawList& list, const Step& step, const WhiteTable* table,
                        const std::unordered_set<const Texture2D*>* opaqueImages);
 
+    void CutHidden(const UiDrawList& list);
+
     std::vector<Step> steps_;
+    std::vector<std::uint32_t> indices_;
+    std::vector<UiDrawList::Vertex> extraVertices_;
     std::vector<Occluder> occluders_;
     bool shortcuts_ = true;
     std::unordered_map<const Texture2D*, WhiteTable> tables_;

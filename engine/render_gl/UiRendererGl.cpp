@@ -149,15 +149,21 @@ const UiDrawPlan& UiRendererGl::Prepare(const UiDrawList& list, int width, int h
     const auto& steps = s_->plan.Plan(list, width, height, firstBatch, opaqueImages);
     if (steps.empty()) return s_->plan;
     s_->prepared = &list;
-    s_->indices.assign(list.indices.begin(), list.indices.end());
+    s_->indices.assign(s_->plan.indices().begin(), s_->plan.indices().end());
     s_->maskFirst = static_cast<std::uint32_t>(s_->indices.size());
     for (const UiDrawPlan::Occluder& o : s_->plan.occluders())
         s_->indices.insert(s_->indices.end(), list.indices.begin() + o.firstIndex, list.indices.begin() + o.firstIndex + 6);
     s_->maskCount = static_cast<std::uint32_t>(s_->indices.size()) - s_->maskFirst;
     glBindVertexArray(s_->vao);
     glBindBuffer(GL_ARRAY_BUFFER, s_->vbo);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.vertices.size() * sizeof(UiDrawList::Vertex)),
-                 list.vertices.data(), GL_STREAM_DRAW);
+    const auto& extra = s_->plan.extraVertices();
+    const std::size_t vertexBytes = list.vertices.size() * sizeof(UiDrawList::Vertex);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertexBytes + extra.size() * sizeof(UiDrawList::Vertex)), nullptr,
+                 GL_STREAM_DRAW);
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(vertexBytes), list.vertices.data());
+    if (!extra.empty())
+        glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(vertexBytes),
+                        static_cast<GLsizeiptr>(extra.size() * sizeof(UiDrawList::Vertex)), extra.data());
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(s_->indices.size() * sizeof(std::uint32_t)),
                  s_->indices.data(), GL_STREAM_DRAW);
     glBindVertexArray(0);

@@ -35,13 +35,14 @@ struct Quad {
     glm::vec2 uvMin, uvMax;  // texture coordinates
     bool clipped = false;
     glm::vec4 clip{0};
+    glm::vec4 colour{0.3f, 0.5f, 0.7f, 0.9f};
 };
 
 UiDrawList ListOf(const std::vector<Quad>& quads) {
     UiDrawList list;
     for (const Quad& q : quads) {
         const std::uint32_t b = list.Begin(q.texture, q.clipped, q.clip);
-        const glm::vec4 c(0.3f, 0.5f, 0.7f, 0.9f);
+        const glm::vec4 c = q.colour;
         list.AddVertex({{q.min.x, q.min.y}, {q.uvMin.x, q.uvMin.y}, c});
         list.AddVertex({{q.max.x, q.min.y}, {q.uvMax.x, q.uvMin.y}, c});
         list.AddVertex({{q.max.x, q.max.y}, {q.uvMax.x, q.uvMax.y}, c});
@@ -145,6 +146,51 @@ TEST(UiDrawPlanTest, AChangedTextureIsReadAgain) {
     rim->SetPixel(8, 8, {1, 1, 1, 0.5f});
     rim->MarkChanged();
     EXPECT_FALSE(plan.Plan(list, kWidth, kHeight)[0].solid) << "a texel under the centre is no longer opaque";
+}
+
+// A solid panel under a later opaque quad is drawn as the bands around it;
+// one under a translucent quad, or hidden by less than the cut's worth, whole.
+TEST(UiDrawPlanTest, WhatALaterOpaqueQuadHidesIsNotDrawn) {
+    Quad panel{nullptr, {0, 0}, {200, 100}, {0, 0}, {1, 1}};
+    Quad opaque{nullptr, {50, 20}, {150, 80}, {0, 0}, {1, 1}};
+    opaque.colour = {0.2f, 0.2f, 0.2f, 1};
+    Quad glass = opaque;
+    glass.colour.a = 0.5f;
+    Quad sliver = opaque;
+    sliver.min = {195, 20}, sliver.max = {205, 80};
+    auto picture = std::make_shared<Texture2D>(4, 4, "picture");
+    const Quad between{picture.get(), {0, 0}, {10, 10}, {0, 0}, {1, 1}};  // keeps the two solid runs apart
+    const struct Case {
+        std::string what;
+        Quad over;
+        std::size_t occluders;
+        float panelArea;  // what is left of the panel
+    } cases[] = {
+        {"opaque over the middle: four bands", opaque, 1, 200 * 100 - 100 * 60},
+        {"translucent: the panel shows through", glass, 0, 200 * 100},
+        {"opaque over a sliver: not worth a cut", sliver, 1, 200 * 100},
+    };
+    for (const Case& c : cases) {
+        UiDrawList list = ListOf({panel, between, c.over});
+        UiDrawPlan plan;
+        const auto& steps = plan.Plan(list, 320, 180);
+        EXPECT_EQ(plan.occluders().size(), c.occluders) << c.what;
+        float area = 0;
+        for (const auto& step : steps) {
+            if (step.texture || step.opaque) continue;  // the picture and the occluder
+            for (std::uint32_t i = step.firstIndex; i < step.firstIndex + step.indexCount; i += 3) {
+                glm::vec2 p[3];
+                for (int k = 0; k < 3; ++k) {
+                    const std::uint32_t v = plan.indices()[i + k];
+                    p[k] = v < list.vertices.size() ? list.vertices[v].position
+                                                    : plan.extraVertices()[v - list.vertices.size()].position;
+                }
+                area += std::abs((p[1].x - p[0].x) * (p[2].y - p[0].y) - (p[2].x - p[0].x) * (p[1].y - p[0].y)) / 2;
+            }
+        }
+        if (c.over.colour.a < 1) area -= 100 * 60;  // the glass itself is a solid run too
+        EXPECT_FLOAT_EQ(area, c.panelArea) << c.what;
+    }
 }
 
 }  // namespace
