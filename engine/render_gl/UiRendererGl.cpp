@@ -31,7 +31,7 @@ void main() {
 )";
 
 // The occluders' depth at the near plane: nothing drawn after them is nearer.
-const char* kMaskVertex = R"(
+const char* const kMaskVertex = R"(
 layout(location = 0) in vec2 aPosition;
 uniform vec2 uTargetSize;
 void main() {
@@ -39,7 +39,7 @@ void main() {
 }
 )";
 
-const char* kMaskFragment = R"(
+const char* const kMaskFragment = R"(
 out vec4 fragColor;
 void main() {
     fragColor = vec4(0.0);
