@@ -278,6 +278,34 @@ TEST_P(UiRendererGlTest, ShortcutsLeaveEveryPixelAsDrawingEverything) {
     EXPECT_FALSE(testing_support::Near(inPreview, clear, 3)) << "the preview shows over the scene";
 }
 
+// A render texture cleared to an opaque colour stays opaque under translucent
+// draws: its image over a panel shows what its camera drew, with nothing of
+// the panel showing through where a half-transparent quad lay.
+TEST_P(UiRendererGlTest, ARenderTextureClearedOpaqueStaysOpaqueUnderTranslucentDraws) {
+    auto target = std::make_shared<RenderTexture>(32, 32);
+    GameObject* g = world.NewObject("Map Camera");
+    g->transform().SetPosition({0, 1, -30});
+    g->transform().LookAt({0, 1, -40});
+    auto* mapCamera = g->AddComponent<Camera>();
+    mapCamera->targetTexture = target;
+    mapCamera->clearFlags = CameraClearFlags::SolidColor;
+    mapCamera->backgroundColor = {0.9f, 0.85f, 0.75f, 1};
+    GameObject* marker = world.NewObject("Marker");
+    marker->transform().SetPosition({0, 1, -35});
+    marker->transform().SetLocalScale({20, 20, 1});
+    auto* r = marker->AddComponent<MeshRenderer>();
+    r->SetMesh(Mesh::Quad());
+    auto glass = Material::UnlitTransparent("Glass");
+    glass->SetColor({1, 0.9f, 0.1f, 0.5f});
+    r->SetSharedMaterial(glass);
+    Panel("Under", {190, 10}, {80, 80}, {0, 0.8f, 0, 1});
+    Panel("Map", {200, 20}, {60, 60}, {1, 1, 1, 1})->SetSprite(std::make_shared<Sprite>(target->texture()));
+    Frame();
+    const Rgb got = At(Frame(), 230, 50);
+    // Half the marker's yellow over the cream clear colour, and no green.
+    EXPECT_TRUE(testing_support::Near(got, {242, 223, 108}, 4)) << got.r << " " << got.g << " " << got.b;
+}
+
 // One GPU copy serves the 3D and the UI renderer: a texture on a material and
 // on an image is uploaded once.
 TEST_P(UiRendererGlTest, TheSceneAndTheUiShareOneCopyOfATexture) {
