@@ -3,7 +3,7 @@
 namespace engine {
 
 // An off-screen target a camera draws into: an RGBA8 colour texture (linear,
-// clamped, so it can be sampled) and a depth-stencil buffer behind one
+// clamped, so it can be sampled) and a depth buffer (no stencil) behind one
 // framebuffer. Needs the GL context current; the ids are GL names, 0 when unmade.
 struct GlFramebuffer {
     unsigned fbo = 0, color = 0, depth = 0;

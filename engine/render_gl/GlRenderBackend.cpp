@@ -22,9 +22,13 @@
 //
 // Passes, per camera: clear (Skybox: depth, or with land showing the land's
 // lit colour and depth; SolidColor: colour and depth; Depth; Nothing) ->
-// opaque queues (up to 2500) -> sky (the whole viewport, or with land only
-// above the horizon) -> transparent queues -> read back into the render
-// texture's CPU pixels when it asks for that.
+// on the screen, the depth of the near plane where the UI will draw opaque
+// (UiDrawPlan's occluders: nothing under them is drawn) -> opaque queues
+// (up to 2500, nearest first) -> sky (the whole viewport, or with land only
+// above the horizon; depth-tested, so only where nothing else is) ->
+// transparent queues -> read back into the render texture's CPU pixels when
+// it asks for that. A render texture cleared whole to an opaque colour keeps
+// alpha 1 (its draws write colour only), so an image showing it is opaque.
 //
 // State. Materials arrive packed (MaterialState, compiled when a property
 // changes); the backend remembers what it last set in GL (program, blending,
@@ -37,10 +41,12 @@
 #include <glm/gtc/matrix_inverse.hpp>
 #include <glm/gtc/type_ptr.hpp>
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <limits>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "engine/core/Debug.h"
 #include "engine/render/Material.h"
@@ -54,6 +60,7 @@
 #include "engine/render_gl/GlRenderTunables.h"
 #include "engine/render_gl/GlShader.h"
 #include "engine/render_gl/GpuTextureCache.h"
+#include "engine/render_gl/UiDrawPlan.h"
 #include "engine/render_gl/UiRendererGl.h"
 #include "engine/ui/UiDrawList.h"
 
@@ -354,6 +361,14 @@ struct GlRenderBackend::State {
     bool sceneCached = false;  // sceneCopy holds the picture of sceneKey
     GlFramebuffer sceneCopy;
     std::unordered_map<const RenderTexture*, FrameKey> targetKeys;
+    // Work left out without changing a pixel: opaque render textures keep
+    // alpha 1, screen passes skip what opaque UI will cover.
+    bool shortcuts = true;
+    // Render textures' images opaque everywhere: their cameras cleared the
+    // whole target to an opaque colour and their draws keep its alpha.
+    std::unordered_set<const Texture2D*> opaqueImages;
+    bool lockAlpha = false;  // during such a target's passes
+    bool occludeScreen = false;  // during the screen's passes: the UI's occluders go into depth
     std::unordered_map<const Texture2D*, std::uint64_t> targetSerials;
 
     static std::uint64_t SerialOf(const void* self, const Texture2D* texture) {
@@ -596,8 +611,9 @@ struct GlRenderBackend::State {
             glEnable(GL_SCISSOR_TEST);
             glScissor(pass.x, pass.y, pass.width, pass.height);
         }
-        // Stencil is cleared with depth: they share one buffer, and clearing
-        // depth alone is a slow masked loop on the software rasteriser.
+        // Our targets have depth alone; a window whose buffer holds stencil
+        // too has it cleared with depth (depth alone is a slow masked loop
+        // on the software rasteriser).
         glDepthMask(GL_TRUE);
         glStencilMask(0xFF);
         // With land to the horizon, the land's colour is cleared and the sky
@@ -628,6 +644,11 @@ struct GlRenderBackend::State {
                 break;
         }
         glDisable(GL_SCISSOR_TEST);
+        if (lockAlpha) glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_FALSE);
+        if (occludeScreen && !pass.target) {
+            ui->DrawOccluders(ScreenWidth(), ScreenHeight());
+            glViewport(pass.x, pass.y, pass.width, pass.height);
+        }
         // The UI and other passes' clears changed GL state behind our back.
         gl.Forget();
         gl.depthWrite = 1;
@@ -640,6 +661,7 @@ struct GlRenderBackend::State {
         // After the opaque world, at the far plane: the depth test keeps the sky behind it.
         if (!skyPolygon.empty()) DrawSky(inverseViewProjection, skyPolygon);
         for (const auto& item : pass.transparent) Draw(item, vp);
+        if (lockAlpha) glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
         gl.DepthWrite(true);
         gl.Blend(false, GL_ONE, GL_ZERO);
         if (pass.target && pass.target->readback) {
@@ -705,6 +727,13 @@ void GlRenderBackend::SetOffscreenSize(int width, int height) {
     if (width <= 0) s_->offscreen.Free();
 }
 
+void GlRenderBackend::SetShortcuts(bool on) {
+    if (on != s_->shortcuts) Invalidate();
+    s_->shortcuts = on;
+    s_->ui->SetShortcuts(on);
+    if (!on) s_->opaqueImages.clear();
+}
+
 void GlRenderBackend::SetBatching(bool on) {
     if (on != s_->batching) Invalidate();
     s_->batching = on;
@@ -743,12 +772,34 @@ void GlRenderBackend::Render(const FramePacket& frame) {
             s.textures.Framebuffer(*pass.target);  // keeps its GPU image alive
             continue;
         }
+        // The first pass clearing the whole target to an opaque colour, and
+        // alpha written by nothing after that clear: an opaque image.
+        const bool whole = pass.x <= 0 && pass.y <= 0 && pass.width >= pass.target->width() && pass.height >= pass.target->height();
+        bool opaque = s.shortcuts && whole && pass.clear == CameraClearFlags::SolidColor && pass.clearColor.a >= 1.0f;
+        for (std::size_t j = i + 1; j < frame.passes.size(); ++j)
+            if (frame.passes[j].target == pass.target && frame.passes[j].clear == CameraClearFlags::SolidColor)
+                opaque &= frame.passes[j].clearColor.a >= 1.0f;
+        const Texture2D* image = pass.target->texture().get();
+        s.lockAlpha = opaque;  // each pass's clear writes alpha, its draws do not
         for (std::size_t j = i; j < frame.passes.size(); ++j)
             if (frame.passes[j].target == pass.target && !Invisible(frame.passes, j)) s.RenderPass(frame.passes[j]);
-        ++s.targetSerials[pass.target->texture().get()];
+        s.lockAlpha = false;
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+        if (opaque)
+            s.opaqueImages.insert(image);
+        else
+            s.opaqueImages.erase(image);
+        ++s.targetSerials[image];
     }
     // Targets not drawn this frame lose their keys: a camera switched on again draws afresh.
-    for (auto it = s.targetKeys.begin(); it != s.targetKeys.end();) it = seen.count(it->first) ? std::next(it) : s.targetKeys.erase(it);
+    for (auto it = s.targetKeys.begin(); it != s.targetKeys.end();) {
+        if (seen.count(it->first)) {
+            ++it;
+            continue;
+        }
+        s.opaqueImages.erase(it->first->texture().get());
+        it = s.targetKeys.erase(it);
+    }
     for (auto& [target, key] : seen) s.targetKeys[target] = std::move(key);
 
     // The screen: its passes and the UI over them, drawn again only when they
@@ -771,6 +822,14 @@ void GlRenderBackend::Render(const FramePacket& frame) {
         // An opaque full-screen layer of the UI hides every screen pass: none is drawn.
         const std::size_t firstBatch = CoveringBatch(ui, s.ScreenWidth(), s.ScreenHeight());
         const bool covered = firstBatch < ui.batches.size();
+        // Smaller opaque parts of the UI hide what the screen passes would draw under them.
+        const UiDrawPlan& plan = s.ui->Prepare(ui, s.ScreenWidth(), s.ScreenHeight(), covered ? firstBatch : 0, &s.opaqueImages);
+        s.occludeScreen = s.shortcuts && !covered && !plan.occluders().empty();
+        if (s.occludeScreen)
+            for (const UiDrawPlan::Occluder& o : plan.occluders()) {
+                const float box[4] = {o.x0, o.y0, o.x1, o.y1};
+                for (float f : box) sceneKey.AddWord(std::bit_cast<std::uint32_t>(f));
+            }
         // Only off screen: there the copy is a plain memory copy, while the
         // window's buffer has another pixel layout and a copy into it is a
         // full-screen draw of its own (measured no cheaper than the 3D).
@@ -796,9 +855,10 @@ void GlRenderBackend::Render(const FramePacket& frame) {
             s.sceneCached = sameScene && !ui.batches.empty();
             if (s.sceneCached) s.CopyScene(true);
         }
+        s.occludeScreen = false;
         s.sceneKey = covered ? FrameKey{} : std::move(sceneKey);
         // The UI over the finished 3D picture.
-        s.ui->Draw(ui, s.ScreenFbo(), s.ScreenWidth(), s.ScreenHeight(), covered ? firstBatch : 0);
+        s.ui->DrawPrepared(s.ScreenFbo(), s.ScreenWidth(), s.ScreenHeight());
     }
     s.lastFrameDrawCalls = s.drawCalls;
     if (s.frameCount % GlRenderTunables::kCollectEvery == 0) s.CollectMeshes();
@@ -810,6 +870,7 @@ void GlRenderBackend::Render(const FramePacket& frame) {
 bool GlRenderBackend::lastFrameReused() const { return s_->reusedLastFrame; }
 
 void GlRenderBackend::Invalidate() {
+    s_->opaqueImages.clear();
     s_->screenKey.Clear();
     s_->sceneKey.Clear();
     s_->sceneCached = false;

@@ -42,6 +42,11 @@ public:
     // Forgets what was drawn: the next Render draws everything (the window
     // was exposed or resized, or someone else drew into the targets).
     void Invalidate();
+    // Work left out without changing a pixel (on by default): UI runs over
+    // opaque white texels drawn without sampling, render textures cleared
+    // opaque kept opaque, and the screen's passes not drawn under opaque UI.
+    // Off draws it all, to compare pictures.
+    void SetShortcuts(bool on);
     // Keeping unchanged pictures (on by default); off draws every frame.
     void SetReuse(bool on);
     // Blocks until the GPU has drawn everything asked so far (benchmarks).

@@ -2,11 +2,14 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <unordered_set>
 
 namespace engine {
 
 class GpuTextureCache;
+class Texture2D;
 class UiDrawList;
+class UiDrawPlan;
 
 // Draws UI draw lists with OpenGL 3.3 core or OpenGL ES 3.0 over whatever the
 // target already holds: straight-alpha blending, no depth test, no culling,
@@ -29,6 +32,20 @@ public:
     // Leaves blending and the scissor test off.
     // Batches before `firstBatch` are left out (a later opaque layer hides them).
     void Draw(const UiDrawList& list, unsigned framebuffer, int width, int height, std::size_t firstBatch = 0);
+    // Draw in two halves, for a caller that draws under the UI in between:
+    // Prepare plans `list` (which must stay unchanged until DrawPrepared)
+    // and uploads it; DrawOccluders writes the depth of the nearest plane
+    // (nothing else) into the bound framebuffer where the UI will draw
+    // opaque, so depth-tested drawing there is left out; DrawPrepared draws
+    // it into `framebuffer`. `opaqueImages` (may be null) holds render
+    // textures whose images are opaque everywhere.
+    const UiDrawPlan& Prepare(const UiDrawList& list, int width, int height, std::size_t firstBatch = 0,
+                              const std::unordered_set<const Texture2D*>* opaqueImages = nullptr);
+    void DrawOccluders(int width, int height);
+    void DrawPrepared(unsigned framebuffer, int width, int height);
+    // Solid runs and occluders (on by default); off draws every triangle textured.
+    void SetShortcuts(bool on);
+
     // Lays out every active root canvas and draws them (nothing when there are none).
     void DrawCanvases(unsigned framebuffer, int width, int height);
     // Lays out every active root canvas into one draw list, kept until the

@@ -26,6 +26,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/SpriteFactory.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiDrawList.h"
 #include "tests/support/TestWorld.h"
@@ -216,6 +217,93 @@ TEST_P(UiRendererGlTest, AnImageOfARenderTextureShowsWhatItsCameraDrew) {
             << "got " << got.r << " " << got.g << " " << got.b << " for " << f.expected.r << " " << f.expected.g << " "
             << f.expected.b;
     }
+}
+
+// Left-out work never shows: rounded panels drawn without sampling their
+// centres, an opaque render texture's image and opaque panels hiding the 3D
+// under them, a scroller's hidden page, all give the very pixels of drawing
+// everything.
+TEST_P(UiRendererGlTest, ShortcutsLeaveEveryPixelAsDrawingEverything) {
+    auto target = std::make_shared<RenderTexture>(48, 40);
+    GameObject* g = world.NewObject("Preview Camera");
+    g->transform().SetPosition({0, 1, -4});
+    auto* preview = g->AddComponent<Camera>();
+    preview->targetTexture = target;
+    preview->clearFlags = CameraClearFlags::SolidColor;
+    preview->backgroundColor = {0.14f, 0.18f, 0.28f, 1};
+    preview->depth = -2;
+    GameObject* cube = world.NewObject("Cube");
+    cube->transform().SetPosition({0, 1, 0});
+    auto* r = cube->AddComponent<MeshRenderer>();
+    r->SetMesh(Mesh::Box());
+    r->SetSharedMaterial(std::make_shared<Material>("Cube"));
+
+    const auto rounded = SpriteFactory::RoundedRect(48, 48, 12);
+    const struct {
+        const char* name;
+        glm::vec2 at, size;
+        glm::vec4 colour;
+    } panels[] = {
+        {"Glass", {10, 10}, {140, 120}, {0.2f, 0.25f, 0.4f, 0.92f}},
+        {"Card", {170, 10}, {70, 90}, {0.3f, 0.3f, 0.35f, 1}},
+        {"Button", {250, 120}, {60, 40}, {0.9f, 0.6f, 0.1f, 1}},
+    };
+    for (const auto& p : panels) {
+        Image* img = Panel(p.name, p.at, p.size, p.colour);
+        img->SetSprite(rounded);
+        img->SetType(Image::Type::Sliced);
+    }
+    Image* view = Panel("Preview", {20, 20}, {110, 95}, {1, 1, 1, 1});
+    view->SetSprite(std::make_shared<Sprite>(target->texture()));
+    RectTransform* page = Rect("Page", {170, 110}, {70, 60});
+    page->gameObject()->AddComponent<RectMask2D>();
+    Panel("Shown", {5, 5}, {40, 40}, {0.1f, 0.7f, 0.3f, 1}, &page->transform())->SetSprite(rounded);
+    Panel("NextPage", {200, 5}, {40, 40}, {0.7f, 0.1f, 0.3f, 1}, &page->transform())->SetSprite(rounded);
+    RectTransform* label = Rect("Label", {250, 20}, {66, 30});
+    auto* text = label->gameObject()->AddComponent<Text>();
+    text->SetText("商店");
+    text->SetFontSize(20);
+    text->SetColor({1, 0.85f, 0.2f, 1});
+
+    backend->SetShortcuts(false);
+    Frame();  // the preview's first image
+    const auto everything = Frame();
+    backend->SetShortcuts(true);
+    const auto shortcut = Frame();
+    ASSERT_EQ(shortcut.size(), everything.size());
+    std::size_t differing = 0;
+    for (std::size_t i = 0; i < shortcut.size(); ++i) differing += shortcut[i] != everything[i];
+    EXPECT_EQ(differing, 0u);
+    const Rgb inPreview = At(shortcut, 75, 60), clear = At(shortcut, 300, 5);
+    EXPECT_FALSE(testing_support::Near(inPreview, clear, 3)) << "the preview shows over the scene";
+}
+
+// A render texture cleared to an opaque colour stays opaque under translucent
+// draws: its image over a panel shows what its camera drew, with nothing of
+// the panel showing through where a half-transparent quad lay.
+TEST_P(UiRendererGlTest, ARenderTextureClearedOpaqueStaysOpaqueUnderTranslucentDraws) {
+    auto target = std::make_shared<RenderTexture>(32, 32);
+    GameObject* g = world.NewObject("Map Camera");
+    g->transform().SetPosition({0, 1, -30});
+    g->transform().LookAt({0, 1, -40});
+    auto* mapCamera = g->AddComponent<Camera>();
+    mapCamera->targetTexture = target;
+    mapCamera->clearFlags = CameraClearFlags::SolidColor;
+    mapCamera->backgroundColor = {0.9f, 0.85f, 0.75f, 1};
+    GameObject* marker = world.NewObject("Marker");
+    marker->transform().SetPosition({0, 1, -35});
+    marker->transform().SetLocalScale({20, 20, 1});
+    auto* r = marker->AddComponent<MeshRenderer>();
+    r->SetMesh(Mesh::Quad());
+    auto glass = Material::UnlitTransparent("Glass");
+    glass->SetColor({1, 0.9f, 0.1f, 0.5f});
+    r->SetSharedMaterial(glass);
+    Panel("Under", {190, 10}, {80, 80}, {0, 0.8f, 0, 1});
+    Panel("Map", {200, 20}, {60, 60}, {1, 1, 1, 1})->SetSprite(std::make_shared<Sprite>(target->texture()));
+    Frame();
+    const Rgb got = At(Frame(), 230, 50);
+    // Half the marker's yellow over the cream clear colour, and no green.
+    EXPECT_TRUE(testing_support::Near(got, {242, 223, 108}, 4)) << got.r << " " << got.g << " " << got.b;
 }
 
 // One GPU copy serves the 3D and the UI renderer: a texture on a material and
