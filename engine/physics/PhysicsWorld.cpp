@@ -699,6 +699,32 @@ std::vector<Collider*> PhysicsWorld::OverlapSphere(const glm::vec3& centre, floa
     return out;
 }
 
+bool PhysicsWorld::AnyWithin(const glm::vec3& centre, float reach, int layerMask,
+                             const std::function<bool(Collider&)>& accept) {
+    // A reach the ray test would refuse is answered as "maybe" so the caller
+    // runs its rays as before (and they meet nothing).
+    if (!(reach > 0) || !std::isfinite(reach) || !accept) return true;
+    SyncTransforms();
+    struct Tester : btBroadphaseAabbCallback {
+        bool process(const btBroadphaseProxy* proxy) override {
+            Body* b = BodyOf(proxy);
+            if (b && (mask & (1 << b->layer)) && (*accept)(*b->collider)) found = true;
+            return !found;  // a later proxy cannot change the answer
+        }
+        int mask = 0;
+        const std::function<bool(Collider&)>* accept = nullptr;
+        bool found = false;
+    } tester;
+    tester.mask = layerMask;
+    tester.accept = &accept;
+    // A ray test only looks at shapes whose broadphase leaves cross its
+    // segment, and a segment of at most reach from centre lies in this cube.
+    const float half = std::min(reach, 1e6f) + 1e-3f;
+    const btVector3 lo = ToBt(centre - glm::vec3(half)), hi = ToBt(centre + glm::vec3(half));
+    impl_->broadphase.aabbTest(lo, hi, tester);
+    return tester.found;
+}
+
 int PhysicsWorld::MoveCharacter(Collider* controller, const glm::vec3& offset, float slopeLimitDegrees, bool* grounded) {
     if (grounded) *grounded = false;
     if (!controller || controller->world_ != this) return CollisionFlags::None;
