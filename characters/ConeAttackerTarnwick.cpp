@@ -6,30 +6,16 @@
 #include "characters/IAttackableObjectTarnwick.h"
 #include "data/WeaponDataTarnwick.h"
 #include "engine/core/Time.h"
-#include "engine/physics/Collider.h"
-#include "engine/physics/Physics.h"
 #include "foundation/TransformExtension.h"
-#include "game/vocabulary/TagNamesTarnwick.h"
-
-namespace {
-
-// What a ray of the fan may come back with (see CharacterAttackerTarnwick::Raycast).
-bool Hittable(engine::Collider& c) {
-    if (!c.CompareTag(TagNamesTarnwick::Attackable)) return false;
-    const IAttackableObjectTarnwick* target = IAttackableObjectTarnwick::Of(c);
-    return target && target->CanAttack();
-}
-
-}  // namespace
 
 void ConeAttackerTarnwick::DetectAttack() {
     if (engine::Time::time() < lastTimeAttack + timeDelayAttack) return;
-    // Most steps nothing hittable is within reach: one bounds query then
-    // stands for the whole fan, whose rays could only come back empty.
-    if (!engine::Physics::AnyWithin(transform().position(), range, attackLayer, Hittable)) return;
-    for (const glm::vec3& direction : FerroExtension::TransformExtension::GetConeDirectionVectors(transform(), catchAngle, numOfRay)) {
+    const std::vector<glm::vec3> fan =
+        FerroExtension::TransformExtension::GetConeDirectionVectors(transform(), catchAngle, numOfRay);
+    // Most steps nothing hittable is near the fan: its rays could only come back empty.
+    if (!MayHit(fan)) return;
+    for (const glm::vec3& direction : fan)
         if (IAttackableObjectTarnwick* target = Raycast(direction)) catchedObject.emplace(target->GetID(), target);
-    }
 }
 
 void ConeAttackerTarnwick::Attack() {

@@ -699,17 +699,31 @@ std::vector<Collider*> PhysicsWorld::OverlapSphere(const glm::vec3& centre, floa
     return out;
 }
 
-bool PhysicsWorld::AnyWithin(const glm::vec3& centre, float reach, int layerMask,
-                             const std::function<bool(Collider&)>& accept) {
-    // A reach the ray test would refuse is answered as "maybe" so the caller
-    // runs its rays as before (and they meet nothing).
-    if (!(reach > 0) || !std::isfinite(reach) || !accept) return true;
+bool PhysicsWorld::MayMeet(const glm::vec3& origin, const std::vector<glm::vec3>& directions, float maxDistance,
+                           int layerMask, const std::function<bool(Collider&)>& accept) {
+    if (!accept) return true;
+    // The box of every segment Raycast would test, ends worked out as it does.
+    glm::vec3 lo = origin, hi = origin;
+    bool any = false;
+    if (maxDistance > 0) {
+        const float reach = std::min(maxDistance, 1e6f);
+        for (const glm::vec3& direction : directions) {
+            const float len = glm::length(direction);
+            if (!(len > 1e-8f) || !std::isfinite(len)) continue;  // a ray Raycast refuses meets nothing
+            const glm::vec3 end = origin + direction / len * reach;
+            lo = glm::min(lo, end);
+            hi = glm::max(hi, end);
+            any = true;
+        }
+    }
+    if (!any) return false;
+    if (!std::isfinite(lo.x + lo.y + lo.z + hi.x + hi.y + hi.z)) return true;
     SyncTransforms();
     struct Tester : btBroadphaseAabbCallback {
         bool process(const btBroadphaseProxy* proxy) override {
             Body* b = BodyOf(proxy);
-            if (b && (mask & (1 << b->layer)) && (*accept)(*b->collider)) found = true;
-            return !found;  // a later proxy cannot change the answer
+            if (!found && b && (mask & (1 << b->layer)) && (*accept)(*b->collider)) found = true;
+            return true;
         }
         int mask = 0;
         const std::function<bool(Collider&)>* accept = nullptr;
@@ -717,11 +731,10 @@ bool PhysicsWorld::AnyWithin(const glm::vec3& centre, float reach, int layerMask
     } tester;
     tester.mask = layerMask;
     tester.accept = &accept;
-    // A ray test only looks at shapes whose broadphase leaves cross its
-    // segment, and a segment of at most reach from centre lies in this cube.
-    const float half = std::min(reach, 1e6f) + 1e-3f;
-    const btVector3 lo = ToBt(centre - glm::vec3(half)), hi = ToBt(centre + glm::vec3(half));
-    impl_->broadphase.aabbTest(lo, hi, tester);
+    // A ray test looks only at shapes whose broadphase leaves cross its
+    // segment, and every segment lies in this box (grown for rounding).
+    const glm::vec3 slack = glm::vec3(1e-3f) + 1e-6f * glm::max(glm::abs(lo), glm::abs(hi));
+    impl_->broadphase.aabbTest(ToBt(lo - slack), ToBt(hi + slack), tester);
     return tester.found;
 }
 
