@@ -1,5 +1,7 @@
 #include "app/PickUpCounterTarnwick.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "foundation/PoolObjects.h"
@@ -40,7 +42,8 @@ void PickUpCounterTarnwick::Poll() {
 void PickUpCounterTarnwick::Scan(bool count) {
     PoolObjects* pool = PoolObjects::Ins();
     if (!pool) return;
-    std::unordered_set<int> idle;
+    std::vector<int>& idle = scanning_;
+    idle.clear();
     for (const auto& [name, queue] : pool->instantiatedObjects) {
         auto known = isPickUpQueue_.find(name);
         if (known != isPickUpQueue_.end() && !known->second) continue;
@@ -52,11 +55,12 @@ void PickUpCounterTarnwick::Scan(bool count) {
             if (!item) continue;
             pickUps = true;
             const int id = item->GetInstanceID();
-            idle.insert(id);
-            if (count && item->IsCollected() && !idle_.count(id)) ++count_;
+            idle.push_back(id);
+            if (count && item->IsCollected() && !std::binary_search(idle_.begin(), idle_.end(), id)) ++count_;
         }
         // A queue's kind is known once it has held a live copy.
         if (seen && known == isPickUpQueue_.end()) isPickUpQueue_[name] = pickUps;
     }
+    std::sort(idle.begin(), idle.end());
     idle_.swap(idle);
 }

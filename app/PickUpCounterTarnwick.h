@@ -1,7 +1,6 @@
 #pragma once
 #include <string>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 #include "engine/core/Handle.h"
@@ -25,8 +24,9 @@ public:
     int count() const { return count_; }
 
 private:
-    // Ids of the pool's idle pick-up copies at the last poll.
-    std::unordered_set<int> idle_;
+    // Ids of the pool's idle pick-up copies at the last poll, sorted; and the
+    // scratch list of the poll under way (kept for its capacity: a poll a frame).
+    std::vector<int> idle_, scanning_;
     std::vector<engine::Handle<CollectableItemTarnwick>> placed_;
     std::unordered_map<std::string, bool> isPickUpQueue_;  // pool queue name: holds pick-ups
     int count_ = 0;
