@@ -13,6 +13,7 @@ using FerroExtension::Common::PoolObjects;
 void PickUpCounterTarnwick::Begin(MapTarnwick* map) {
     count_ = 0;
     idle_.clear();
+    seen_.clear();
     placed_.clear();
     Scan(false);
     if (map)
@@ -47,6 +48,16 @@ void PickUpCounterTarnwick::Scan(bool count) {
     for (const auto& [name, queue] : pool->instantiatedObjects) {
         auto known = isPickUpQueue_.find(name);
         if (known != isPickUpQueue_.end() && !known->second) continue;
+        QueueSeen& last = seen_[name];
+        const bool same = last.copies.size() == queue.size() &&
+                          std::equal(queue.begin(), queue.end(), last.copies.begin(),
+                                     [](const auto& a, const auto& b) { return a == b && a.Get() != nullptr; });
+        if (same && !last.ids.empty()) {
+            idle.insert(idle.end(), last.ids.begin(), last.ids.end());
+            continue;
+        }
+        last.copies.assign(queue.begin(), queue.end());
+        last.ids.clear();
         bool pickUps = false, seen = false;
         for (const auto& handle : queue) {
             FerroExtension::Common::RecylableObject* copy = handle.Get();
@@ -56,6 +67,7 @@ void PickUpCounterTarnwick::Scan(bool count) {
             pickUps = true;
             const int id = item->GetInstanceID();
             idle.push_back(id);
+            last.ids.push_back(id);
             if (count && item->IsCollected() && !std::binary_search(idle_.begin(), idle_.end(), id)) ++count_;
         }
         // A queue's kind is known once it has held a live copy.

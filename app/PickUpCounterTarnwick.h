@@ -7,6 +7,9 @@
 
 class CollectableItemTarnwick;
 class MapTarnwick;
+namespace FerroExtension::Common {
+class RecylableObject;
+}
 
 // Counts the pick-ups the player takes, without a hook in the game: only the
 // player collects, and a collected pick-up goes back to the pool marked
@@ -29,6 +32,14 @@ private:
     std::vector<int> idle_, scanning_;
     std::vector<engine::Handle<CollectableItemTarnwick>> placed_;
     std::unordered_map<std::string, bool> isPickUpQueue_;  // pool queue name: holds pick-ups
+    // Per pick-up queue, its copies at the last scan and their ids: a queue
+    // that holds the same live copies as then has none newly idle, so its
+    // copies are not looked at one by one again.
+    struct QueueSeen {
+        std::vector<engine::Handle<FerroExtension::Common::RecylableObject>> copies;
+        std::vector<int> ids;
+    };
+    std::unordered_map<std::string, QueueSeen> seen_;
     int count_ = 0;
     bool counting_ = false;
     void Scan(bool count);
