@@ -414,15 +414,20 @@ MaxMediationController* BuildAds(const M::Settings& settings) {
 // past half of the bar's time, or with no loading screen, the tracks are
 // waited for: the list is complete before anything can read it.
 void GiveGameTracks(GamePlayControllerTarnwick& game) {
+    const auto& music = SoundLibraryTarnwick::MusicNames();
     engine::Engine* engine = engine::Engine::Current();
-    if (!engine) return;
+    if (!engine) {  // no frames to wait over: the tracks now
+        for (std::size_t i = 1; i < music.size(); ++i)
+            if (auto clip = SoundLibraryTarnwick::Get(music[i])) game.bgAudios.push_back(clip);
+        return;
+    }
     const double since = static_cast<double>(engine::Time::realtimeSinceStartup());
     auto hook = std::make_shared<int>(0);
     *hook = engine->AddHook(engine::FramePhase::Input, [engine, hook, since,
                                                         controller = engine::Handle<GamePlayControllerTarnwick>(&game)] {
         GamePlayControllerTarnwick* g = controller.Get();
-        const auto& music = SoundLibraryTarnwick::MusicNames();
         if (g) {
+            const auto& music = SoundLibraryTarnwick::MusicNames();
             const LoadingGUITarnwick* loading = LoadingGUITarnwick::Ins();
             const double waited = static_cast<double>(engine::Time::realtimeSinceStartup()) - since;
             const bool late = !loading || loading->IsFinished() || waited >= 0.5 * loading->timeLoad;
