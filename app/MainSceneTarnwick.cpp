@@ -17,7 +17,9 @@
 #include "data/DataManagerTarnwick.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Handle.h"
+#include "engine/core/Time.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
@@ -405,15 +407,47 @@ MaxMediationController* BuildAds(const M::Settings& settings) {
     return ads;
 }
 
+// Music of a game: the library's game tracks (its first track is the home
+// screen's), handed to the controller once the sound worker has made them, so
+// building the stage never waits for the synthesiser. Nothing reads the list
+// while the loading screen's bar fills (the first screen opens after it), and
+// past half of the bar's time, or with no loading screen, the tracks are
+// waited for: the list is complete before anything can read it.
+void GiveGameTracks(GamePlayControllerTarnwick& game) {
+    const auto& music = SoundLibraryTarnwick::MusicNames();
+    engine::Engine* engine = engine::Engine::Current();
+    if (!engine) {  // no frames to wait over: the tracks now
+        for (std::size_t i = 1; i < music.size(); ++i)
+            if (auto clip = SoundLibraryTarnwick::Get(music[i])) game.bgAudios.push_back(clip);
+        return;
+    }
+    const double since = static_cast<double>(engine::Time::realtimeSinceStartup());
+    auto hook = std::make_shared<int>(0);
+    *hook = engine->AddHook(engine::FramePhase::Input, [engine, hook, since,
+                                                        controller = engine::Handle<GamePlayControllerTarnwick>(&game)] {
+        GamePlayControllerTarnwick* g = controller.Get();
+        if (g) {
+            const auto& music = SoundLibraryTarnwick::MusicNames();
+            const LoadingGUITarnwick* loading = LoadingGUITarnwick::Ins();
+            const double waited = static_cast<double>(engine::Time::realtimeSinceStartup()) - since;
+            const bool late = !loading || loading->IsFinished() || waited >= 0.5 * loading->timeLoad;
+            bool ready = true;
+            for (std::size_t i = 1; ready && i < music.size(); ++i) ready = SoundLibraryTarnwick::Ready(music[i]) != nullptr;
+            if (!ready && !late) return;
+            g->bgAudios.clear();
+            for (std::size_t i = 1; i < music.size(); ++i)
+                if (auto clip = SoundLibraryTarnwick::Get(music[i])) g->bgAudios.push_back(clip);
+        }
+        engine->RemoveHook(*hook);
+    });
+}
+
 void BuildStage(const M::Settings& settings) {
     GameObject* controllerObj = GameObject::Create("GamePlayControllerTarnwick");
     auto* game = controllerObj->AddComponent<GamePlayControllerTarnwick>();
     game->devKeys = settings.dev;
     game->charactersController = BuildRoster(*controllerObj);
-    // Music of a game: the library's game tracks (its first track is the home screen's).
-    const auto& music = SoundLibraryTarnwick::MusicNames();
-    for (std::size_t i = 1; settings.music && i < music.size(); ++i)
-        if (auto clip = SoundLibraryTarnwick::Get(music[i])) game->bgAudios.push_back(clip);
+    if (settings.music) GiveGameTracks(*game);
     game->skyboxMat.assign(std::begin(kSkies), std::end(kSkies));
 
     // The controller opens the screens through the screen manager, and play starts when the role reveal closes.

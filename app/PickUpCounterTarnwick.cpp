@@ -1,5 +1,7 @@
 #include "app/PickUpCounterTarnwick.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "foundation/PoolObjects.h"
@@ -11,6 +13,7 @@ using FerroExtension::Common::PoolObjects;
 void PickUpCounterTarnwick::Begin(MapTarnwick* map) {
     count_ = 0;
     idle_.clear();
+    seen_.clear();
     placed_.clear();
     Scan(false);
     if (map)
@@ -40,10 +43,21 @@ void PickUpCounterTarnwick::Poll() {
 void PickUpCounterTarnwick::Scan(bool count) {
     PoolObjects* pool = PoolObjects::Ins();
     if (!pool) return;
-    std::unordered_set<int> idle;
+    std::vector<int>& idle = scanning_;
+    idle.clear();
     for (const auto& [name, queue] : pool->instantiatedObjects) {
         auto known = isPickUpQueue_.find(name);
         if (known != isPickUpQueue_.end() && !known->second) continue;
+        QueueSeen& last = seen_[name];
+        const bool same = last.copies.size() == queue.size() &&
+                          std::equal(queue.begin(), queue.end(), last.copies.begin(),
+                                     [](const auto& a, const auto& b) { return a == b && a.Get() != nullptr; });
+        if (same && !last.ids.empty()) {
+            idle.insert(idle.end(), last.ids.begin(), last.ids.end());
+            continue;
+        }
+        last.copies.assign(queue.begin(), queue.end());
+        last.ids.clear();
         bool pickUps = false, seen = false;
         for (const auto& handle : queue) {
             FerroExtension::Common::RecylableObject* copy = handle.Get();
@@ -52,11 +66,13 @@ void PickUpCounterTarnwick::Scan(bool count) {
             if (!item) continue;
             pickUps = true;
             const int id = item->GetInstanceID();
-            idle.insert(id);
-            if (count && item->IsCollected() && !idle_.count(id)) ++count_;
+            idle.push_back(id);
+            last.ids.push_back(id);
+            if (count && item->IsCollected() && !std::binary_search(idle_.begin(), idle_.end(), id)) ++count_;
         }
         // A queue's kind is known once it has held a live copy.
         if (seen && known == isPickUpQueue_.end()) isPickUpQueue_[name] = pickUps;
     }
+    std::sort(idle.begin(), idle.end());
     idle_.swap(idle);
 }

@@ -46,6 +46,12 @@ public:
         return clip;
     }
 
+    std::shared_ptr<engine::AudioClip> Ready(const std::string& name) {
+        std::lock_guard lock(mutex_);
+        auto it = clips_.find(name);
+        return it == clips_.end() ? nullptr : it->second;
+    }
+
     void Queue(const std::vector<std::string>& names) {
         {
             std::lock_guard lock(mutex_);
@@ -98,6 +104,8 @@ Library& Clips() {
 
 std::shared_ptr<engine::AudioClip> SoundLibraryTarnwick::Get(const std::string& name) { return Clips().Get(name); }
 
+std::shared_ptr<engine::AudioClip> SoundLibraryTarnwick::Ready(const std::string& name) { return Clips().Ready(name); }
+
 bool SoundLibraryTarnwick::Has(const std::string& name) {
     const auto& names = engine::AudioSynth::PresetNames();
     return std::find(names.begin(), names.end(), name) != names.end();
@@ -116,18 +124,17 @@ void SoundLibraryTarnwick::RenderEffects() {
 }
 
 void SoundLibraryTarnwick::RenderInBackground(bool music) {
-    // The game tracks first: the stage takes them as it is built, while the
-    // audio scene, built before it, makes on its own thread whatever effects
-    // the worker has not started, so the two share the work. Then the home
-    // screen's track, then the effects.
-    std::vector<std::string> names;
+    // The effects first: the audio scene, built right after this, makes on
+    // its own thread whatever effects the worker has not started, so the two
+    // share that work and the build waits for no music. Then the game tracks
+    // (taken once made, while the loading screen shows), then the home
+    // screen's track (wanted when the loading screen is done).
+    std::vector<std::string> names = EffectNames();
     if (music) {
         const auto& tracks = MusicNames();
-        names.assign(tracks.begin() + 1, tracks.end());
+        names.insert(names.end(), tracks.begin() + 1, tracks.end());
         names.push_back(tracks.front());
     }
-    const std::vector<std::string> effects = EffectNames();
-    names.insert(names.end(), effects.begin(), effects.end());
     Clips().Queue(names);
 }
 

@@ -22,10 +22,12 @@ public:
     // Null for a name no preset has.
     static std::shared_ptr<engine::AudioClip> Get(const std::string& name);
     static bool Has(const std::string& name);
+    // The clip when it is already rendered, else null: never renders or waits.
+    static std::shared_ptr<engine::AudioClip> Ready(const std::string& name);
     // Renders every preset that is not music (MusicNames); returns when all are made.
     static void RenderEffects();
-    // Queues for the worker, with music, the game tracks and the home
-    // screen's, then the effects; returns at once.
+    // Queues for the worker the effects, then, with music, the game tracks
+    // and the home screen's; returns at once.
     static void RenderInBackground(bool music);
     // Every preset that is not music, in preset order.
     static std::vector<std::string> EffectNames();

@@ -79,8 +79,7 @@ const char* const kSwitches[] = {"VibrateButton", "SfxButton", "MusicButton", "A
 constexpr int kSwitchCount = 4;
 }  // namespace
 
-void AutopilotScreensTarnwick::Watch(const std::string& screen) {
-    Visit& v = visits_[screen];
+void AutopilotScreensTarnwick::Watch(const std::string& screen, Visit& v) {
     const bool open = IsOpen(screen);
     // Each opening draws its own choice, so reopening the same screen may go another way.
     if (open && !v.open) {
@@ -120,23 +119,30 @@ void AutopilotScreensTarnwick::Update() {
         return;
     }
     using N = GUINamesTarnwick;
-    for (const std::string* s : {&N::SelectTeam, &N::Win, &N::Lose, &N::Reward, &N::Home, &N::Prize, &N::Shop,
-                                  &N::LuckySpin, &N::SpinReward, &N::Rate, &N::Setting, &N::GamePlay})
-        Watch(*s);
+    const std::array<const std::string*, 12> kWatched = {
+        &N::SelectTeam, &N::Win, &N::Lose, &N::Reward, &N::Home, &N::Prize, &N::Shop,
+        &N::LuckySpin, &N::SpinReward, &N::Rate, &N::Setting, &N::GamePlay};
+    static_assert(std::tuple_size_v<decltype(watched_)> == kWatched.size());
+    if (!watched_.front())
+        for (std::size_t i = 0; i < kWatched.size(); ++i) watched_[i] = &visits_[*kWatched[i]];
+    for (std::size_t i = 0; i < kWatched.size(); ++i) Watch(*kWatched[i], *watched_[i]);
     if (buttons_.busy()) return;
+    Visit &selectTeam = *watched_[0], &win = *watched_[1], &lose = *watched_[2], &reward = *watched_[3],
+          &home = *watched_[4], &prize = *watched_[5], &shop = *watched_[6], &luckySpin = *watched_[7],
+          &spinReward = *watched_[8], &rate = *watched_[9], &setting = *watched_[10], &gamePlay = *watched_[11];
     // Popups first: a covered screen's buttons cannot be pressed anyway.
-    if (visits_[N::Rate].open && OnRate(visits_[N::Rate])) return;
-    if (visits_[N::Setting].open && OnSetting(visits_[N::Setting])) return;
-    if (visits_[N::Reward].open && OnReward(visits_[N::Reward])) return;
-    if (visits_[N::SpinReward].open && Try(N::SpinReward, "ClaimButton")) return;
-    if (visits_[N::LuckySpin].open && OnSpin()) return;
-    if (visits_[N::Shop].open && OnShop()) return;
-    if (visits_[N::Prize].open && OnPrize()) return;
-    if (visits_[N::Win].open && OnWin(visits_[N::Win])) return;
-    if (visits_[N::Lose].open && OnLose(visits_[N::Lose])) return;
-    if (visits_[N::SelectTeam].open && OnSelectTeam(visits_[N::SelectTeam])) return;
-    if (visits_[N::Home].open && OnHome(visits_[N::Home])) return;
-    if (visits_[N::GamePlay].open && OnPlay(visits_[N::GamePlay])) return;
+    if (rate.open && OnRate(rate)) return;
+    if (setting.open && OnSetting(setting)) return;
+    if (reward.open && OnReward(reward)) return;
+    if (spinReward.open && Try(N::SpinReward, "ClaimButton")) return;
+    if (luckySpin.open && OnSpin()) return;
+    if (shop.open && OnShop()) return;
+    if (prize.open && OnPrize()) return;
+    if (win.open && OnWin(win)) return;
+    if (lose.open && OnLose(lose)) return;
+    if (selectTeam.open && OnSelectTeam(selectTeam)) return;
+    if (home.open && OnHome(home)) return;
+    if (gamePlay.open && OnPlay(gamePlay)) return;
     aimedAt_.clear();
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -45,6 +46,10 @@
 // looked at (nor created).
 class AutopilotScreensTarnwick {
 public:
+    AutopilotScreensTarnwick() = default;
+    // watched_ points into visits_.
+    AutopilotScreensTarnwick(const AutopilotScreensTarnwick&) = delete;
+    AutopilotScreensTarnwick& operator=(const AutopilotScreensTarnwick&) = delete;
     // Tunables.
     float minReactionSeconds = 0.35f, maxReactionSeconds = 0.9f;  // real time before each press
     float randomRoleChance = 0.5f;   // team selection: the random role rather than a particular choice
@@ -113,7 +118,7 @@ private:
     bool Pressed(const Visit& v, const std::string& screen, const std::string& button) const;
     // Presses the button when the reaction time is over; true when the button can be pressed (now or soon).
     bool Try(const std::string& screen, const std::string& button);
-    void Watch(const std::string& screen);
+    void Watch(const std::string& screen, Visit& v);
 
     static constexpr std::int64_t kButtonFinger = 9103;
     ScreenButtonsTarnwick buttons_{kButtonFinger};
@@ -123,6 +128,9 @@ private:
     int swipeLeft_ = 0;         // frames of the swipe in progress still to go
     glm::vec2 swipeStep_{0.0f};  // pixels per frame
     std::map<std::string, Visit> visits_;
+    // The watched screens' entries of visits_, in Update's watch order, found
+    // once (map entries stay where they are): a frame looks them up by place.
+    std::array<Visit*, 12> watched_{};
     std::map<std::string, int> pressed_;
     std::string aimedAt_;     // "Screen/Button" the reaction time runs for
     float pressAt_ = 0.0f;    // real time the aimed press may happen

@@ -44,6 +44,13 @@ void AutopilotSightTarnwick::BuildCells(const glm::vec3& centre, float halfSide)
     known_.clear();
     items_.clear();
     if (!(halfSide > 0.0f) || !(cellMetres > 0.1f)) return;
+    const std::uint64_t geometry = engine::NavMesh::ActiveGeometryId();
+    for (const FloorPlan& plan : floorPlans_)
+        if (geometry != 0 && plan.geometry == geometry && plan.centre == centre && plan.halfSide == halfSide &&
+            plan.cellMetres == cellMetres) {
+            cells_ = plan.cells;
+            return;
+        }
     const int n = std::min(200, static_cast<int>(std::ceil(2.0f * halfSide / cellMetres)));
     for (int i = 0; i <= n; ++i)
         for (int j = 0; j <= n; ++j) {
@@ -58,6 +65,9 @@ void AutopilotSightTarnwick::BuildCells(const glm::vec3& centre, float halfSide)
             });
             if (!twice) cells_.push_back({hit.position});
         }
+    if (geometry == 0) return;
+    if (floorPlans_.size() >= kKeptFloorPlans) floorPlans_.erase(floorPlans_.begin());
+    floorPlans_.push_back({geometry, centre, halfSide, cellMetres, cells_});
 }
 
 AutopilotSightTarnwick::Eye AutopilotSightTarnwick::EyeOf(const engine::Camera& camera) {

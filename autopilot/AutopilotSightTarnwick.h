@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <glm/vec3.hpp>
 #include <vector>
 
@@ -115,4 +116,15 @@ private:
     std::vector<Known> known_;
     std::vector<engine::Handle<CollectableItemTarnwick>> items_;
     std::vector<Cell> cells_;
+    // The fresh cells of the levels met so far, by what they were made from:
+    // a level loaded again has the same mesh geometry, and its cells cost no
+    // mesh queries. Bounded by kKeptFloorPlans, oldest dropped.
+    struct FloorPlan {
+        std::uint64_t geometry = 0;  // engine::NavMesh::ActiveGeometryId
+        glm::vec3 centre{0.0f};
+        float halfSide = 0.0f, cellMetres = 0.0f;
+        std::vector<Cell> cells;
+    };
+    static constexpr std::size_t kKeptFloorPlans = 16;
+    std::vector<FloorPlan> floorPlans_;
 };

@@ -1,8 +1,14 @@
 // The attack hit tests of one physics step: six seekers' cones (ten rays
 // each) and six hiders' gun rays on the largest shipped level, with the
-// fighters spread over its spawn points.
+// fighters spread over its spawn points (close:0, as most steps of a game
+// are: nothing hittable near a fan, whose rays are then skipped) or all in
+// a ring of 1.5 m round one of them, facing its middle (close:1: every fan
+// has targets in reach and casts its rays).
 #include <benchmark/benchmark.h>
 
+#include <cmath>
+#include <glm/trigonometric.hpp>
+#include <glm/vec3.hpp>
 #include <vector>
 
 #include "characters/CharacterAttackerTarnwick.h"
@@ -56,7 +62,14 @@ void BM_AttackHitTestsOfOneStep(benchmark::State& state) {
         engine::GameObject* g = engine::GameObject::Create("Fighter");
         g->SetLayer(seeker ? L::SEEKER_LAYER : L::HIDER_LAYER);
         g->SetTag(TagNamesTarnwick::Attackable);
-        g->transform().SetPosition(points[static_cast<std::size_t>(i) % points.size()]->position());
+        if (state.range(0) == 0) {
+            g->transform().SetPosition(points[static_cast<std::size_t>(i) % points.size()]->position());
+        } else {
+            const float turn = 6.2831853f * static_cast<float>(i) / 12.0f;
+            const glm::vec3 offset{1.5f * std::sin(turn), 0.0f, 1.5f * std::cos(turn)};
+            g->transform().SetPosition(map->seekerAvailablePositions.front()->position() + offset);
+            g->transform().SetEulerAngles({0.0f, glm::degrees(turn) + 180.0f, 0.0f});
+        }
         g->AddComponent<engine::CapsuleCollider>()->SetCenter({0, 1, 0});
         auto* c = g->AddComponent<BenchCharacter>();
         auto* model = engine::Instantiate(*engine::PrefabRegistry::Get(seeker ? "SeekerPumpkinFullBody" : "HiderFullBody"),
@@ -76,7 +89,7 @@ void BM_AttackHitTestsOfOneStep(benchmark::State& state) {
         for (CharacterAttackerTarnwick* a : attackers) a->DetectAttack();
     state.SetLabel("12 fighters, 66 rays");
 }
-BENCHMARK(BM_AttackHitTestsOfOneStep)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_AttackHitTestsOfOneStep)->Arg(0)->Arg(1)->ArgNames({"close"})->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 BENCHMARK_MAIN();

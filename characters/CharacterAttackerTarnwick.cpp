@@ -24,6 +24,21 @@ void CharacterAttackerTarnwick::SetData(float newDamage, float attackRange) {
     range = attackRange;
 }
 
+namespace {
+
+// What Raycast may come back with.
+bool Hittable(engine::Collider& c) {
+    if (!c.CompareTag(TagNamesTarnwick::Attackable)) return false;
+    const IAttackableObjectTarnwick* target = IAttackableObjectTarnwick::Of(c);
+    return target && target->CanAttack();
+}
+
+}  // namespace
+
+bool CharacterAttackerTarnwick::MayHit(const std::vector<glm::vec3>& directions) {
+    return engine::Physics::MayMeet(transform().position(), directions, range, attackLayer, Hittable);
+}
+
 IAttackableObjectTarnwick* CharacterAttackerTarnwick::Raycast(const glm::vec3& direction) {
     engine::RaycastHit hit;
     if (!engine::Physics::Raycast(transform().position(), direction, range, attackLayer, &hit)) return nullptr;

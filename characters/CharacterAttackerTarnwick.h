@@ -56,4 +56,8 @@ public:
 
 protected:
     CharacterTarnwick* Owner() const;
+    // False when no ray of Raycast along any of the directions can come back
+    // with a target (nothing hittable near their paths): one bounds query
+    // that lets most physics steps skip the rays. True proves nothing.
+    bool MayHit(const std::vector<glm::vec3>& directions);
 };

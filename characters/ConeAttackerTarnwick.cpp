@@ -10,9 +10,12 @@
 
 void ConeAttackerTarnwick::DetectAttack() {
     if (engine::Time::time() < lastTimeAttack + timeDelayAttack) return;
-    for (const glm::vec3& direction : FerroExtension::TransformExtension::GetConeDirectionVectors(transform(), catchAngle, numOfRay)) {
+    const std::vector<glm::vec3> fan =
+        FerroExtension::TransformExtension::GetConeDirectionVectors(transform(), catchAngle, numOfRay);
+    // Most steps nothing hittable is near the fan: its rays could only come back empty.
+    if (!MayHit(fan)) return;
+    for (const glm::vec3& direction : fan)
         if (IAttackableObjectTarnwick* target = Raycast(direction)) catchedObject.emplace(target->GetID(), target);
-    }
 }
 
 void ConeAttackerTarnwick::Attack() {

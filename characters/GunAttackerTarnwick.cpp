@@ -16,7 +16,8 @@ using FerroExtension::Common::PoolObjects;
 
 void GunAttackerTarnwick::DetectAttack() {
     if (engine::Time::time() < lastTimeSpawnBullet + timeDelaySpawnBullet) return;
-    Raycast(transform().forward());
+    const glm::vec3 forward = transform().forward();
+    if (MayHit({forward})) Raycast(forward);
 }
 
 void GunAttackerTarnwick::Attack() {

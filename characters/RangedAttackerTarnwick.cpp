@@ -10,7 +10,8 @@ using FerroExtension::Common::PoolObjects;
 
 void RangedAttackerTarnwick::DetectAttack() {
     if (engine::Time::time() < lastTimeSpawnArrow + timeDelaySpawnArrow) return;
-    Raycast(transform().forward());
+    const glm::vec3 forward = transform().forward();
+    if (MayHit({forward})) Raycast(forward);
 }
 
 void RangedAttackerTarnwick::Attack() {

@@ -34,4 +34,9 @@ bool NavMesh::CalculatePath(const glm::vec3& source, const glm::vec3& target, in
     return false;
 }
 
+std::uint64_t NavMesh::ActiveGeometryId() {
+    const NavMeshData* d = Active();
+    return d ? d->geometryId() : 0;
+}
+
 }  // namespace engine

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <glm/vec3.hpp>
 
 #include "engine/navigation/NavMeshHit.h"
@@ -34,6 +35,8 @@ public:
     // True when a path exists (complete or partial); path gets status, query
     // detail (why it is partial or invalid) and corners either way.
     static bool CalculatePath(const glm::vec3& source, const glm::vec3& target, int areaMask, NavMeshPath* path);
+    // The active mesh's NavMeshData::geometryId; 0 with none.
+    static std::uint64_t ActiveGeometryId();
 };
 
 }  // namespace engine

@@ -273,6 +273,7 @@ struct NavMeshData::Impl {
     std::vector<bool> doorOpen;
     std::vector<int> filterMasks;  // crowd filter slot -> area mask
     int polygons = 0;
+    std::uint64_t geometry = 0;  // the kept build's id; 0 while nothing is built
     float searchExtents[3] = {kSearchHalfWidth, kSearchHalfHeight, kSearchHalfWidth};
     // Per crowd slot: its generation (bumped on add and on removal) and whether an agent holds it.
     std::array<std::uint32_t, kMaxAgents> generation{};
@@ -292,6 +293,7 @@ struct NavMeshData::Impl {
         doorOpen.clear();
         filterMasks.clear();
         polygons = 0;
+        geometry = 0;
     }
     void Retire(int slot) {
         live[static_cast<std::size_t>(slot)] = false;
@@ -389,6 +391,7 @@ struct BakedMesh {
     std::vector<unsigned char> data;  // Detour tile data (dtCreateNavMeshData's output)
     int doorCount = 0;
     std::vector<int> doorOfPoly;      // per polygon: its door index, or -1
+    std::uint64_t id = 0;             // unique in the run; see NavMeshData::geometryId
 };
 
 void Bake(const std::vector<NavMeshBuildSource>& sources, const NavMeshBuildSettings& s, BakedMesh& out);
@@ -417,6 +420,7 @@ public:
         Bake(sources, s, *baked);
         std::lock_guard lock(mutex_);
         ++builds_;
+        baked->id = static_cast<std::uint64_t>(builds_);
         entries_.emplace_back(std::move(key), baked);
         if (entries_.size() > kMaxEntries) entries_.erase(entries_.begin());
         return baked;
@@ -702,8 +706,11 @@ bool NavMeshData::Build(const std::vector<NavMeshBuildSource>& sources, const Na
     m.searchExtents[0] = m.searchExtents[2] = std::max(kSearchHalfWidth, s.agentRadius * 2);
     m.searchExtents[1] = std::max(kSearchHalfHeight, s.agentHeight);
     m.FilterSlot(NavMesh::AllAreas);
+    m.geometry = baked->id;
     return true;
 }
+
+std::uint64_t NavMeshData::geometryId() const { return impl_->geometry; }
 
 bool NavMeshData::SamplePosition(const glm::vec3& source, NavMeshHit* hit, float maxDistance, int areaMask) const {
     NavMeshHit h;

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <glm/vec3.hpp>
 #include <memory>
 #include <string>
@@ -63,6 +64,10 @@ public:
     bool built() const;
     const std::string& error() const { return error_; }
     int polygonCount() const;
+    // Names the built geometry: meshes built from the same sources and
+    // settings (one kept build) share it, any other differs; 0 when none is
+    // built. Door states are not part of it.
+    std::uint64_t geometryId() const;
 
     // hit (optional, out) is always written; its status says how the query went.
     // source: in. maxDistance: in metres [Limit: >= 0, finite].

@@ -13,6 +13,11 @@ std::vector<Collider*> Physics::OverlapSphere(const glm::vec3& centre, float rad
     return PhysicsWorld::Current().OverlapSphere(centre, radius, layerMask);
 }
 
+bool Physics::MayMeet(const glm::vec3& origin, const std::vector<glm::vec3>& directions, float maxDistance,
+                      int layerMask, const std::function<bool(Collider&)>& accept) {
+    return PhysicsWorld::Current().MayMeet(origin, directions, maxDistance, layerMask, accept);
+}
+
 void Physics::IgnoreLayerCollision(int layerA, int layerB, bool ignore) {
     PhysicsWorld::Current().IgnoreLayerCollision(layerA, layerB, ignore);
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <glm/vec3.hpp>
 #include <vector>
 
@@ -25,6 +26,13 @@ public:
     }
     // Every enabled collider on a layer in layerMask touching the sphere, triggers included.
     static std::vector<Collider*> OverlapSphere(const glm::vec3& centre, float radius, int layerMask = AllLayers);
+
+    // Whether some enabled collider on a layer in layerMask that passes
+    // accept (called during the query only) may be met by one of the rays
+    // Raycast(origin, d, maxDistance, layerMask) for d in directions. False
+    // proves that none of them meets an accepted collider; true proves nothing.
+    static bool MayMeet(const glm::vec3& origin, const std::vector<glm::vec3>& directions, float maxDistance,
+                        int layerMask, const std::function<bool(Collider&)>& accept);
 
     // The collision matrix: whether bodies, controllers and triggers of the two layers meet (all do at start).
     static void IgnoreLayerCollision(int layerA, int layerB, bool ignore = true);

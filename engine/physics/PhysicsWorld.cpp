@@ -699,6 +699,45 @@ std::vector<Collider*> PhysicsWorld::OverlapSphere(const glm::vec3& centre, floa
     return out;
 }
 
+bool PhysicsWorld::MayMeet(const glm::vec3& origin, const std::vector<glm::vec3>& directions, float maxDistance,
+                           int layerMask, const std::function<bool(Collider&)>& accept) {
+    if (!accept) return true;
+    // The box of every segment Raycast would test, ends worked out as it does.
+    glm::vec3 lo = origin, hi = origin;
+    bool any = false;
+    if (maxDistance > 0) {
+        const float reach = std::min(maxDistance, 1e6f);
+        for (const glm::vec3& direction : directions) {
+            const float len = glm::length(direction);
+            if (!(len > 1e-8f) || !std::isfinite(len)) continue;  // a ray Raycast refuses meets nothing
+            const glm::vec3 end = origin + direction / len * reach;
+            lo = glm::min(lo, end);
+            hi = glm::max(hi, end);
+            any = true;
+        }
+    }
+    if (!any) return false;
+    if (!std::isfinite(lo.x + lo.y + lo.z + hi.x + hi.y + hi.z)) return true;
+    SyncTransforms();
+    struct Tester : btBroadphaseAabbCallback {
+        bool process(const btBroadphaseProxy* proxy) override {
+            Body* b = BodyOf(proxy);
+            if (!found && b && (mask & (1 << b->layer)) && (*accept)(*b->collider)) found = true;
+            return true;
+        }
+        int mask = 0;
+        const std::function<bool(Collider&)>* accept = nullptr;
+        bool found = false;
+    } tester;
+    tester.mask = layerMask;
+    tester.accept = &accept;
+    // A ray test looks only at shapes whose broadphase leaves cross its
+    // segment, and every segment lies in this box (grown for rounding).
+    const glm::vec3 slack = glm::vec3(1e-3f) + 1e-6f * glm::max(glm::abs(lo), glm::abs(hi));
+    impl_->broadphase.aabbTest(ToBt(lo - slack), ToBt(hi + slack), tester);
+    return tester.found;
+}
+
 int PhysicsWorld::MoveCharacter(Collider* controller, const glm::vec3& offset, float slopeLimitDegrees, bool* grounded) {
     if (grounded) *grounded = false;
     if (!controller || controller->world_ != this) return CollisionFlags::None;

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <glm/vec3.hpp>
 #include <memory>
 #include <vector>
@@ -56,6 +57,14 @@ public:
 
     bool Raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance, int layerMask, RaycastHit* hit);
     std::vector<Collider*> OverlapSphere(const glm::vec3& centre, float radius, int layerMask);
+    // Whether some collider on a layer in layerMask that passes `accept` may
+    // be met by one of the rays Raycast(origin, d, maxDistance, layerMask) for
+    // d in directions. Answered from the broadphase's bounds of the rays'
+    // box: false proves that no such ray meets an accepted collider, true
+    // proves nothing. A cheap test before rays whose hits count only on some
+    // colliders.
+    bool MayMeet(const glm::vec3& origin, const std::vector<glm::vec3>& directions, float maxDistance, int layerMask,
+                 const std::function<bool(Collider&)>& accept);
     // Collide-and-slide of a character controller; returns CollisionFlags bits.
     int MoveCharacter(Collider* controller, const glm::vec3& offset, float slopeLimitDegrees, bool* grounded);
 

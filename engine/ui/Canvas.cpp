@@ -176,8 +176,15 @@ std::vector<Graphic*> Canvas::RaycastAll(glm::vec2 screen) {
 }
 
 Graphic* Canvas::RaycastTop(glm::vec2 screen) {
-    auto all = RaycastAll(screen);
-    return all.empty() ? nullptr : all.front();
+    // RaycastAll's first hit, without testing what lies beneath it.
+    EnsureLayouts();
+    const auto& canvases = Reg().laidOut.canvases;
+    for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
+        const auto& order = (*it)->drawOrder_;
+        for (auto d = order.rbegin(); d != order.rend(); ++d)
+            if (Hits(*d, screen)) return d->graphic;
+    }
+    return nullptr;
 }
 
 }  // namespace engine

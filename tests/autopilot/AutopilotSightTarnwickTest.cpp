@@ -256,4 +256,25 @@ TEST_F(AutopilotSightTest, TheSkillGradesAreNamedAndApartInEveryTunable) {
     }
 }
 
+// A level met again gets its floor plan back as it was first made: the same
+// cells, fresh (nothing seen, nothing unreachable), whatever the last game did.
+TEST_F(AutopilotSightTest, ALevelMetAgainGetsItsFloorPlanFresh) {
+    sight.BuildCells({0, 0, 0}, 15.0f);
+    const std::vector<AutopilotSightTarnwick::Cell> first = sight.cells();
+    ASSERT_GT(first.size(), 30u);
+    for (auto& cell : sight.cells()) {
+        cell.seenAt = 5.0f;
+        cell.unreachable = true;
+    }
+    sight.BuildCells({0, 0, 0}, 8.0f);  // another square of the same mesh is its own plan
+    EXPECT_LT(sight.cells().size(), first.size());
+    sight.BuildCells({0, 0, 0}, 15.0f);
+    ASSERT_EQ(sight.cells().size(), first.size());
+    for (std::size_t i = 0; i < first.size(); ++i) {
+        EXPECT_EQ(sight.cells()[i].at, first[i].at);
+        EXPECT_EQ(sight.cells()[i].seenAt, first[i].seenAt);
+        EXPECT_FALSE(sight.cells()[i].unreachable);
+    }
+}
+
 }  // namespace

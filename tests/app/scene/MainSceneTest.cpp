@@ -7,6 +7,7 @@
 #include "app/MainSceneTarnwick.h"
 #include "audio/AudioItem.h"
 #include "audio/AudioManager.h"
+#include "audio/SoundLibraryTarnwick.h"
 #include "characters/BotTarnwick.h"
 #include "characters/CharacterModelTarnwick.h"
 #include "characters/PlayerTarnwick.h"
@@ -14,6 +15,7 @@
 #include "content/LevelMapDataTarnwick.h"
 #include "content/models/ModelKitTarnwick.h"
 #include "data/DataManagerTarnwick.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Prefab.h"
@@ -44,6 +46,7 @@
 #include "input/DragController.h"
 #include "input/InputSystemController.h"
 #include "input/NewJoystickController.h"
+#include "screens/LoadingGUITarnwick.h"
 #include "screens/framework/GUIController.h"
 #include "tests/support/TestWorld.h"
 
@@ -91,6 +94,24 @@ protected:
     void SetUp() override { Build(true); }
 };
 
+// The game tracks come from the sound worker after the build, never later
+// than the loading screen's bar is full (the first screen reads them after it).
+TEST_F(MainSceneWithMusicTest, GameTracksArriveWhileTheLoadingScreenShows) {
+    const LoadingGUITarnwick* loading = LoadingGUITarnwick::Ins();
+    ASSERT_NE(loading, nullptr);
+    for (int i = 0; i < 60 * 5 && game->bgAudios.empty(); ++i) world.Step(1);
+    EXPECT_FALSE(loading->IsBarFull());
+    const auto& music = SoundLibraryTarnwick::MusicNames();
+    ASSERT_EQ(game->bgAudios.size(), music.size() - 1);
+    for (std::size_t i = 1; i < music.size(); ++i) {
+        ASSERT_NE(game->bgAudios[i - 1], nullptr);
+        EXPECT_EQ(game->bgAudios[i - 1]->name(), SoundLibraryTarnwick::Get(music[i])->name());
+        EXPECT_EQ(game->bgAudios[i - 1], SoundLibraryTarnwick::Get(music[i]));  // the library's own clip
+    }
+    world.Step(120);
+    EXPECT_EQ(game->bgAudios.size(), music.size() - 1);  // given once
+}
+
 TEST_F(MainSceneWithMusicTest, EveryManagerIsThereAndWired) {
     EXPECT_NE(FerroExtension::Common::PoolObjects::Ins(), nullptr);
     EXPECT_NE(DataManagerTarnwick::Ins(), nullptr);
@@ -115,7 +136,6 @@ TEST_F(MainSceneWithMusicTest, EveryManagerIsThereAndWired) {
     EXPECT_TRUE(game->player->devKeys);
     EXPECT_TRUE(game->devKeys);
     EXPECT_NE(game->player->hunterModelData, nullptr);
-    EXPECT_FALSE(game->bgAudios.empty());
     EXPECT_FALSE(game->skyboxMat.empty());
 
     // The real camera: brain, listener, the lens of its set-ups.

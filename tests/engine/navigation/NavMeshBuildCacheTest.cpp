@@ -97,4 +97,28 @@ TEST_F(NavMeshBuildCacheTest, AKeptMeshAnswersAsTheBuiltOneWithDoorsOfItsOwn) {
     EXPECT_EQ(p2.status, engine::NavMeshPathStatus::PathComplete);
 }
 
+// The geometry's name: shared by meshes of one kept build, never by others,
+// and none while nothing is built (so a cache keyed by it is never fooled).
+TEST_F(NavMeshBuildCacheTest, GeometryIdNamesOneKeptBuild) {
+    NavMeshData unbuilt, first, again, moved, failed, afterForgetting;
+    EXPECT_EQ(unbuilt.geometryId(), 0u);
+    ASSERT_TRUE(first.Build(Rooms::Sources(), {}));
+    ASSERT_TRUE(again.Build(Rooms::Sources(), {}));
+    ASSERT_TRUE(moved.Build(Moved(0.01f), {}));
+    EXPECT_FALSE(failed.Build(NothingWalkable(), {}));
+    EXPECT_NE(first.geometryId(), 0u);
+    EXPECT_EQ(again.geometryId(), first.geometryId());
+    EXPECT_NE(moved.geometryId(), first.geometryId());
+    EXPECT_EQ(failed.geometryId(), 0u);
+    again.SetDoorOpen(0, true);  // door states are not geometry
+    EXPECT_EQ(again.geometryId(), first.geometryId());
+    NavMeshData::ForgetBuilds();
+    ASSERT_TRUE(afterForgetting.Build(Rooms::Sources(), {}));
+    EXPECT_NE(afterForgetting.geometryId(), first.geometryId());  // built afresh: a new name
+    ASSERT_TRUE(first.Build(Moved(0.01f), {}));
+    EXPECT_NE(first.geometryId(), moved.geometryId());  // the moved one was forgotten too
+    EXPECT_FALSE(first.Build(NothingWalkable(), {}));
+    EXPECT_EQ(first.geometryId(), 0u);  // a failed rebuild leaves no name behind
+}
+
 }  // namespace

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <glm/trigonometric.hpp>
 #include <limits>
+#include <vector>
 
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
@@ -146,6 +149,65 @@ TEST_F(PhysicsQueryTest, DebugDrawIsSilentUntilARendererIsGiven) {
     Physics::DrawDebug();
     EXPECT_GE(counter.lines, 24);  // at least the two boxes' edges
     Physics::SetDebugDraw(nullptr);
+}
+
+// The bounds test that lets rays be skipped: it may say "maybe" too often,
+// never "no" where a ray meets an accepted collider.
+TEST_F(PhysicsQueryTest, MayMeetAnswersNoOnlyWhereNoRayMeetsAnAcceptedCollider) {
+    auto items = [](engine::Collider& c) { return c.name() == "Item"; };
+    struct Case {
+        const char* name;
+        std::vector<glm::vec3> directions;
+        float maxDistance;
+        int mask;
+        bool expected;
+    };
+    const Case cases[] = {
+        {"the item ahead, through the wall", {{0, 0, 1}}, 20, Physics::AllLayers, true},
+        {"short of the item (only the wall in reach)", {{0, 0, 1}}, 8, Physics::AllLayers, false},
+        {"reaching just into the item's face", {{0, 0, 1}}, 9.51f, Physics::AllLayers, true},
+        {"the item's layer left out", {{0, 0, 1}}, 20, kWallMask, false},
+        {"backwards", {{0, 0, -1}}, 20, Physics::AllLayers, false},
+        {"one ray of a fan towards it", {{-1, 0, 0}, {1, 0, 0}, {0.05f, 0, 1}}, 20, Physics::AllLayers, true},
+        {"a fan to the sides only", {{-1, 0, 0}, {1, 0, 0}}, 20, Physics::AllLayers, false},
+        {"no directions", {}, 20, Physics::AllLayers, false},
+        {"a zero direction", {{0, 0, 0}}, 20, Physics::AllLayers, false},
+        {"no reach", {{0, 0, 1}}, 0, Physics::AllLayers, false},
+        {"infinite reach", {{0, 0, 1}}, std::numeric_limits<float>::infinity(), Physics::AllLayers, true},
+        {"unnormalised direction", {{0, 0, 7}}, 20, Physics::AllLayers, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(Physics::MayMeet({0, 1, 0}, c.directions, c.maxDistance, c.mask, items), c.expected);
+    }
+    // A collider moved since the last query is seen where it is now.
+    item->transform().SetPosition({0, 1, 6});
+    EXPECT_TRUE(Physics::MayMeet({0, 1, 0}, {{0, 0, 1}}, 8, Physics::AllLayers, items));
+    item->SetEnabled(false);
+    EXPECT_FALSE(Physics::MayMeet({0, 1, 0}, {{0, 0, 1}}, 8, Physics::AllLayers, items));
+}
+
+// Against the rays themselves: wherever one meets an accepted collider first,
+// the bounds test of that ray says maybe.
+TEST_F(PhysicsQueryTest, MayMeetNeverMissesWhatARayMeets) {
+    for (int i = 0; i < 12; ++i)
+        BoxAt("Item", {-6.0f + static_cast<float>(i), 0.5f + 0.25f * static_cast<float>(i % 3), 2.0f + static_cast<float>(i % 4)},
+              {0.3f, 0.3f, 0.3f}, kItemLayer);
+    auto items = [](engine::Collider& c) { return c.name() == "Item"; };
+    int met = 0;
+    for (int k = 0; k < 720; ++k) {
+        const float turn = glm::radians(0.5f * static_cast<float>(k));
+        const glm::vec3 direction{std::sin(turn), 0.1f * std::cos(3.0f * turn), std::cos(turn)};
+        const glm::vec3 from{0.0f, 0.6f + 0.001f * static_cast<float>(k % 100), 0.0f};
+        for (float reach : {1.5f, 4.0f, 12.0f}) {
+            RaycastHit hit;
+            const bool hits = Physics::Raycast(from, direction, reach, Physics::AllLayers, &hit) && items(*hit.collider);
+            if (!hits) continue;
+            ++met;
+            ASSERT_TRUE(Physics::MayMeet(from, {direction}, reach, Physics::AllLayers, items)) << "ray " << k << " reach " << reach;
+        }
+    }
+    EXPECT_GT(met, 20);  // the sweep does meet the boxes (the wall hides some)
 }
 
 }  // namespace
