@@ -301,27 +301,10 @@ std::size_t CoveringBatch(const UiDrawList& list, int width, int height) {
         if (batch.texture || batch.clipped) continue;
         // Rectangles are emitted as two triangles over four new vertices.
         for (std::uint32_t i = batch.firstIndex; i + 6 <= batch.firstIndex + batch.indexCount; i += 6) {
-            float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
-            bool opaque = true;
-            for (std::uint32_t k = 0; k < 6; ++k) {
-                const UiDrawList::Vertex& v = list.vertices[list.indices[i + k]];
-                opaque &= v.color.a >= 1.0f;
-                x0 = std::min(x0, v.position.x), y0 = std::min(y0, v.position.y);
-                x1 = std::max(x1, v.position.x), y1 = std::max(y1, v.position.y);
-            }
-            if (!opaque || x0 > 0 || y0 > 0 || x1 < static_cast<float>(width) || y1 < static_cast<float>(height)) continue;
-            // Every corner of the two triangles on the box's corners, and the two covering it (equal areas).
-            bool corners = true;
-            float area = 0;
-            for (std::uint32_t t = 0; t < 6; t += 3) {
-                glm::vec2 p[3];
-                for (int k = 0; k < 3; ++k) {
-                    p[k] = list.vertices[list.indices[i + t + k]].position;
-                    corners &= (p[k].x == x0 || p[k].x == x1) && (p[k].y == y0 || p[k].y == y1);
-                }
-                area += std::abs((p[1].x - p[0].x) * (p[2].y - p[0].y) - (p[2].x - p[0].x) * (p[1].y - p[0].y)) * 0.5f;
-            }
-            if (corners && area >= (x1 - x0) * (y1 - y0) * 0.999f) return b;
+            float x0, y0, x1, y1;
+            if (UiDrawPlan::OpaqueRectangle(list, i, x0, y0, x1, y1) && x0 <= 0 && y0 <= 0 &&
+                x1 >= static_cast<float>(width) && y1 >= static_cast<float>(height))
+                return b;
         }
     }
     return list.batches.size();

@@ -104,6 +104,30 @@ bool UiDrawPlan::SolidTriangle(const UiDrawList& list, std::uint32_t i, const Te
     return Footprint(list, i, *texture, *table, t) && table->AllWhite(t.x0, t.y0, t.x1, t.y1);
 }
 
+bool UiDrawPlan::OpaqueRectangle(const UiDrawList& list, std::uint32_t first, float& x0, float& y0, float& x1,
+                                 float& y1) {
+    Box box;
+    for (std::uint32_t k = 0; k < 6; ++k) {
+        const UiDrawList::Vertex& v = list.vertices[list.indices[first + k]];
+        if (!(v.color.a >= 1.0f)) return false;
+        box.Add(v.position);
+    }
+    if (!(box.x1 > box.x0 && box.y1 > box.y0)) return false;
+    // Every corner on the box's corners, and the two triangles covering it (equal areas).
+    float area = 0;
+    for (std::uint32_t t = 0; t < 6; t += 3) {
+        glm::vec2 p[3];
+        for (int k = 0; k < 3; ++k) {
+            p[k] = list.vertices[list.indices[first + t + k]].position;
+            if ((p[k].x != box.x0 && p[k].x != box.x1) || (p[k].y != box.y0 && p[k].y != box.y1)) return false;
+        }
+        area += std::abs((p[1].x - p[0].x) * (p[2].y - p[0].y) - (p[2].x - p[0].x) * (p[1].y - p[0].y)) * 0.5f;
+    }
+    if (area < (box.x1 - box.x0) * (box.y1 - box.y0) * 0.999f) return false;
+    x0 = box.x0, y0 = box.y0, x1 = box.x1, y1 = box.y1;
+    return true;
+}
+
 std::size_t UiDrawPlan::FindOccluders(const UiDrawList& list, const Step& run, const WhiteTable* table,
                                const std::unordered_set<const Texture2D*>* opaqueImages) {
     const Texture2D* texture = run.texture;
@@ -118,25 +142,7 @@ std::size_t UiDrawPlan::FindOccluders(const UiDrawList& list, const Step& run, c
     // Rectangles are emitted as two triangles over four vertices.
     for (std::uint32_t i = run.firstIndex; i + 6 <= run.firstIndex + run.indexCount; i += 6) {
         Box box;
-        bool clear = false;
-        for (std::uint32_t k = 0; k < 6; ++k) {
-            const UiDrawList::Vertex& v = list.vertices[list.indices[i + k]];
-            clear |= !(v.color.a >= 1.0f);
-            box.Add(v.position);
-        }
-        if (clear || !(box.x1 > box.x0 && box.y1 > box.y0)) continue;
-        // Every corner on the box's corners, and the two triangles covering it (equal areas).
-        bool corners = true;
-        float area = 0;
-        for (std::uint32_t t = 0; t < 6; t += 3) {
-            glm::vec2 p[3];
-            for (int k = 0; k < 3; ++k) {
-                p[k] = list.vertices[list.indices[i + t + k]].position;
-                corners &= (p[k].x == box.x0 || p[k].x == box.x1) && (p[k].y == box.y0 || p[k].y == box.y1);
-            }
-            area += std::abs((p[1].x - p[0].x) * (p[2].y - p[0].y) - (p[2].x - p[0].x) * (p[1].y - p[0].y)) * 0.5f;
-        }
-        if (!corners || area < (box.x1 - box.x0) * (box.y1 - box.y0) * 0.999f) continue;
+        if (!OpaqueRectangle(list, i, box.x0, box.y0, box.x1, box.y1)) continue;
         if (!opaque) {
             Texels a, b;
             if (!Footprint(list, i, *texture, *table, a) || !Footprint(list, i + 3, *texture, *table, b)) continue;

@@ -80,6 +80,12 @@ public:
     // Drops the texel tables of textures not planned for a while; call once a frame.
     void EndFrame();
 
+    // Whether the six indices from `first` draw one opaque rectangle: alpha 1
+    // at every vertex, both triangles' corners on the corners of their
+    // bounding box and together covering it. Its box (pixels) when they do.
+    static bool OpaqueRectangle(const UiDrawList& list, std::uint32_t first, float& x0, float& y0, float& x1,
+                                float& y1);
+
 private:
     // Counts of non-white texels over the rectangle from (0, 0), one row and
     // column of zeros in front: a rectangle's count in four reads.
