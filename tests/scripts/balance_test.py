@@ -7,8 +7,8 @@ import unittest
 
 ROOT = pathlib.Path(__file__).resolve().parents[2]
 loader = importlib.machinery.SourceFileLoader("balance", str(ROOT / "scripts" / "balance"))
-spec = importlib.util.spec_from_loader("balance", loader)
-balance = importlib.util.module_from_spec(spec)
+found = importlib.util.spec_from_loader("balance", loader)
+balance = importlib.util.module_from_spec(found)
 loader.exec_module(balance)
 
 
